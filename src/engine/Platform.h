@@ -1,0 +1,34 @@
+// Platform.h: what the game asks of the device; the SDL backend implements it, tests use FakePlatform.
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+struct LocalDateTime {
+    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    bool operator==(const LocalDateTime&) const = default;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual Vec2 screenSize() const = 0;          // pixels, width x height
+    virtual float dpi() const = 0;                // a default where the device cannot tell
+    virtual LocalDateTime localNow() const = 0;
+    virtual std::string systemLanguage() const = 0;  // "English", "Korean", ...
+    virtual Reachability internetReachability() const = 0;
+    virtual void openURL(const std::string& url) = 0;
+    virtual void shareText(const std::string& subject, const std::string& text) = 0;
+    virtual void vibrate() = 0;
+    virtual void quit() = 0;
+    virtual void setTargetFrameRate(int fps) = 0;
+    virtual void log(LogLevel level, const std::string& message) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// StackManager.h: knows every screen, keeps the stack of open screen names, creates and removes the
+// game-play screen, fades the display to black and back, and turns the back button into an action.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Ref.h"
+#include "game/frame/Singleton.h"
+
+namespace game {
+
+class StackManager : public Singleton<StackManager> {
+public:
+    std::vector<std::string> screenStack;
+
+    // The screens of the layout, set by it.
+    engine::Node* mainMenu = nullptr;
+    engine::Node* settingsScreen = nullptr;
+    engine::Node* pauseScreen = nullptr;
+    engine::Node* rescueScreen = nullptr;
+    engine::Node* gameOverScreen = nullptr;
+    engine::Node* quitConfirmGameScreen = nullptr;
+    engine::Node* levelUpScreen = nullptr;
+    engine::Node* tipScreen = nullptr;
+    engine::Node* adsScreen = nullptr;
+    engine::Node* rewardScreen = nullptr;
+    engine::Node* dailyRewardScreen = nullptr;
+    engine::Node* reviewScreen = nullptr;
+    engine::Node* tutorialCompleteScreen = nullptr;
+    engine::Node* moreGameScreen = nullptr;
+    engine::Node* shopScreen = nullptr;
+    engine::Ref<engine::Node> gamePlayScreen;
+    engine::Image* loadingImage = nullptr;
+
+    void start() override;   // opens the main menu
+    void update() override;  // the back button
+
+    void Push(const std::string& screenName);
+    void Pop(const std::string& screenName);
+    std::string Peek() const;
+    engine::Node* SpawnUIScreen(const std::string& name);
+    void ActivateGamePlay();
+    void DeactivateGamePlay();
+    void Fade(float duration);
+    void ProcessBackButton(const std::string& currentScreen);
+    void ActivateReward(int rewardCoin);
+    void DailyReward(int rate);
+};
+
+}  // namespace game

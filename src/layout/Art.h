@@ -1,0 +1,45 @@
+// Art.h: every picture of the game, generated once at start-up: block images per colour class and image
+// set, the two area shades, the bomb, panels, buttons, icons, tip illustrations, particles.
+//
+// Names:
+//   "block-S-K"   block picture of image set S (0..2) for colour class K (0..3)
+//   "cell-1", "cell-2"   the two area shades of empty cells
+//   "bomb"        the bomb block (its counter is a text drawn over it)
+//   "panel"       white rounded panel, nine-sliced, tinted by the image colour
+//   "button"      white rounded button, nine-sliced, tinted
+//   "pill"        fully rounded bar (experience bar, toggles), nine-sliced
+//   "circle"      white disc
+//   "ring"        white circle outline
+//   "particle"    soft white square for bursts
+//   "glow"        soft radial white glow
+//   "icon-NAME"   white icons on transparent, tinted by the image colour, for NAME in: pause home tip
+//                 sound-on sound-off music-on music-off vibes-on vibes-off play replay close crown coin
+//                 trophy star settings shop video palette undo exchange next hand rank quit tutorial
+//                 share modes lock
+//   "tip-N"       tip illustrations, N in 0..2
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Picture.h"
+
+namespace layout {
+
+class Art {
+public:
+    // Pictures are immutable once made, so one set serves every world of the process.
+    static const Art& shared();
+    // The picture of that name; an unknown name is a programming error and aborts with its name.
+    const engine::Picture& get(std::string_view name) const;
+    const engine::Picture* find(std::string_view name) const;
+    std::size_t count() const { return pictures_.size(); }
+
+private:
+    Art();
+    std::map<std::string, std::unique_ptr<engine::Picture>, std::less<>> pictures_;
+};
+
+}  // namespace layout
