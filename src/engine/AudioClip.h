@@ -11,7 +11,6 @@ struct AudioClip {
     std::string name;                  // reported in the driver's "played" list
     int sampleRate = 44100;
     std::vector<std::int16_t> samples;  // mono
-    std::uint64_t id = 0;              // unique per clip, assigned at creation; the backend caches by it
 
     AudioClip() = default;
     AudioClip(std::string name_, int rate, std::vector<std::int16_t> pcm);

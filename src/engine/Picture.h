@@ -1,4 +1,5 @@
-// Picture.h: a picture in memory (RGBA pixels) that images show; made by the layout, drawn by the backend.
+// Picture.h: a picture in memory (RGBA pixels) that images show; made by the layout, drawn by the backend,
+// which caches its texture by the picture's address (pictures live as long as the process).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,6 @@ struct Picture {
     std::vector<std::uint32_t> pixels;  // row-major, top row first, 0xAARRGGBB, straight alpha
     // Nine-slice insets in pixels: corners keep their size when the picture is stretched to a node.
     int sliceLeft = 0, sliceRight = 0, sliceTop = 0, sliceBottom = 0;
-    std::uint64_t id = 0;         // unique per picture, assigned at creation; the backend caches by it
 
     Picture() = default;
     Picture(std::string name_, int w, int h);

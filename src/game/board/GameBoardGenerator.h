@@ -1,0 +1,47 @@
+// GameBoardGenerator.h: lays out the grid of cells when a game starts, numbering and shading the areas.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Node.h"
+#include "engine/Picture.h"
+
+namespace game {
+
+class Block;
+
+// The saved game being resumed; its grid is a list of rows of comma-separated cell values.
+struct PreviousSessionData {
+    std::vector<std::string> blockGridInfo;
+};
+
+class GameBoardGenerator : public engine::Behaviour {
+public:
+    int TotalRows = 9;
+    int TotalColumns = 9;
+    int AreaSize = 3;
+    int blockSpace = 5;
+    engine::Node* BoardContent = nullptr;
+    engine::Prefab emptyBlockTemplate;
+    const engine::Picture* emptyBlockSprite1 = nullptr;
+    const engine::Picture* emptyBlockSprite2 = nullptr;
+    int startPosx = 0;
+    int startPosy = 0;
+    int blockWidth = 56;
+    int blockHeight = 56;
+    int cellIndex = 0;
+    float BlockSize = 1.0f;
+    std::shared_ptr<PreviousSessionData> previousSessionData;
+
+    void start() override;
+
+    void GenerateBoard();
+    engine::Node& GenerateNewBlock(int rowIndex, int columnIndex);
+    int GetAreaNumber(int rowIndex, int columnIndex) const;
+    const engine::Picture* GetAreaSprite(int rowIndex, int columnIndex) const;
+};
+
+}  // namespace game

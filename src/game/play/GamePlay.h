@@ -1,0 +1,85 @@
+// GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, completion
+// detection with the colour rule, the clearing sequence and its scoring, the move check and the ending.
+#pragma once
+
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/EventSystem.h"
+#include "engine/Node.h"
+#include "engine/Picture.h"
+#include "engine/Ref.h"
+#include "game/GameTypes.h"
+#include "game/frame/Singleton.h"
+
+namespace game {
+
+class Block;
+class ShapeInfo;
+
+class GamePlay : public Singleton<GamePlay>, public engine::PointerHandler {
+public:
+    // cells, row-major: entry r * TotalColumns + c is row r, column c
+    std::vector<Block*> blockGrid;
+
+    // dragging and placing
+    engine::Ref<ShapeInfo> currentShape;
+    std::vector<Block*> highlightingBlocks;
+    const engine::AudioClip* blockSelectSound = nullptr;
+    const engine::AudioClip* blockPlaceSound = nullptr;
+    const engine::AudioClip* blockNotPlacedSound = nullptr;
+    int MoveCount = 0;
+
+    // completion and clearing
+    std::vector<Block*> breakMarkBlocks;
+    std::vector<engine::Node*> actionPanels;   // one effect container per colour class
+    std::vector<engine::Prefab> breakEffectObjs;  // one burst template per colour class
+    const engine::AudioClip* lineClear1 = nullptr;
+    const engine::AudioClip* newBestClip = nullptr;
+    const engine::AudioClip* gameOverClip = nullptr;
+    const engine::Picture* BombSprite = nullptr;
+    bool isCheckBestScore = false;
+    int tutorialStep = -1;
+
+    // end of game
+    int MaxAllowedRescuePerGame = 0;
+    int TotalRescueDone = 0;
+    bool isLevelUpOnScreen = false;
+    bool isRescueOnScreen = false;
+
+    void start() override;
+
+    // pointer events of the play area
+    void onPointerDown(const engine::PointerEvent& eventData) override;
+    void onDrag(const engine::PointerEvent& eventData) override;
+    void onPointerUp(const engine::PointerEvent& eventData) override;
+
+    bool CanPlaceShape(Block& currentHittingBlock);
+    void SetHighLightImage();
+    void StopHighlighting();
+    void SetImageToPlacingBlocks();
+
+    std::vector<Block*> GetEntireRow(int rowID, const std::vector<Block*>* includeBlocks) const;
+    std::vector<Block*> GetEntireColumn(int columnID, const std::vector<Block*>* includeBlocks) const;
+    std::vector<Block*> GetEntireType(BlockType blockType) const;
+    void SetBreakMark();
+    void StopBreakMark();
+    void CheckBoardStatus();
+
+    using Lines = std::vector<std::vector<Block*>>;
+    engine::Task BreakAllCompletedBlocks(Lines breakingRows, Lines breakingColumns, Lines breakingAreas,
+                                         int placingShapeBlockCount);
+    engine::Task BreakBlocks(std::vector<Block*> blocks);
+    void CheckBestScore();
+
+    bool CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes);
+    bool CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const;
+    void OnUnableToPlaceShape();
+    void OnGameOver();
+    engine::Task GameOverDelay(float delayTime);
+
+    // The cell at (row, column), or null off the board.
+    Block* CellAt(int row, int column) const;
+};
+
+}  // namespace game
