@@ -1,0 +1,507 @@
+// ScriptDriver.cpp: the headless scripted driver. It runs the real game (layout and all) over a fake
+// platform with a manual clock, silent audio and a real store, one command a line; `dump` answers in JSON.
+//
+// Lines `seed`, `now` and `pref` before the first line that advances time or acts on the game prepare
+// the world before start-up; after it they act at once.
+#include "app/ScriptDriver.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Json.h"
+#include "engine/AudioOutput.h"
+#include "engine/FakePlatform.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "game/GameTypes.h"
+#include "game/board/Block.h"
+#include "game/board/ShapeInfo.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/frame/GameController.h"
+#include "game/frame/InputManager.h"
+#include "game/frame/StackManager.h"
+#include "game/play/GamePlay.h"
+#include "game/play/GameRandom.h"
+#include "game/score/ScoreManager.h"
+#include "game/tray/BlockShapeSpawner.h"
+#include "layout/Scene.h"
+#include "sdl/Snapshot.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A line that cannot be run: its message is reported with the line number.
+struct BadLine {
+    std::string message;
+};
+
+// The fake platform, with warnings and errors also shown on standard error.
+class DriverPlatform : public engine::FakePlatform {
+public:
+    explicit DriverPlatform(std::ostream& err) : err_(err) {}
+    void log(engine::LogLevel level, const std::string& message) override {
+        engine::FakePlatform::log(level, message);
+        if (level == engine::LogLevel::Warning) err_ << "[warning] " << message << '\n';
+        if (level == engine::LogLevel::Error) err_ << "[error] " << message << '\n';
+    }
+
+private:
+    std::ostream& err_;
+};
+
+int parseInt(const std::string& word) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) throw BadLine{"not a whole number: '" + word + "'"};
+    return value;
+}
+
+float parseSeconds(const std::string& word) {
+    char* end = nullptr;
+    float value = std::strtof(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || !(value >= 0.0f) || value > 86400.0f)
+        throw BadLine{"not a number of seconds: '" + word + "'"};
+    return value;
+}
+
+engine::LocalDateTime parseDateTime(const std::string& word) {
+    engine::LocalDateTime t;
+    char sep = 0;
+    int n = std::sscanf(word.c_str(), "%d-%d-%d%c%d:%d:%d", &t.year, &t.month, &t.day, &sep, &t.hour, &t.minute,
+                        &t.second);
+    bool ok = (n == 3 || n >= 6) && (n == 3 || sep == 'T' || sep == ' ') && t.month >= 1 && t.month <= 12 &&
+              t.day >= 1 && t.day <= 31 && t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 &&
+              t.second >= 0 && t.second < 61;
+    if (!ok) throw BadLine{"not an ISO date and time: '" + word + "'"};
+    if (n == 3) t.hour = t.minute = t.second = 0;
+    if (n == 6) t.second = 0;
+    return t;
+}
+
+game::BlockType parseType(const std::string& word) {
+    int v = parseInt(word);
+    if (v < -1 || v > 2) throw BadLine{"not a colour class (-1, 0, 1 or 2): '" + word + "'"};
+    return static_cast<game::BlockType>(v);
+}
+
+std::vector<std::string> split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+class Driver {
+public:
+    Driver(const DriverOptions& options, std::ostream& out, std::ostream& err)
+        : options_(options), out_(out), platform_(err) {
+        dataDir_ = options.dataDir;
+        if (dataDir_.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) throw BadLine{"cannot make a temporary data folder"};
+            dataDir_ = pattern;
+            temporary_ = true;
+        }
+        prefs_ = std::make_unique<engine::Preferences>(
+            dataDir_ + "/prefs.db", [this](engine::LogLevel l, const std::string& m) { platform_.log(l, m); });
+    }
+
+    ~Driver() {
+        world_.reset();
+        prefs_.reset();
+        std::error_code ec;
+        if (temporary_) std::filesystem::remove_all(dataDir_, ec);
+    }
+
+    // Runs one line; false once `quit` was read.
+    bool run(const std::vector<std::string>& w) {
+        const std::string& cmd = w[0];
+        auto args = [&](std::size_t n) {
+            if (w.size() != n + 1) throw BadLine{"'" + cmd + "' takes " + std::to_string(n) + " argument(s)"};
+        };
+        if (cmd == "seed") {
+            args(1);
+            seed_ = static_cast<std::uint32_t>(parseInt(w[1]));
+            if (world_) game::GameRandom::Seed(*world_, *seed_);
+        } else if (cmd == "now") {
+            if (w.size() < 2 || w.size() > 3) throw BadLine{"'now' takes an ISO date and time"};
+            platform_.now = parseDateTime(w.size() == 3 ? w[1] + "T" + w[2] : w[1]);
+        } else if (cmd == "pref") {
+            prefCommand(w);
+        } else if (cmd == "quit") {
+            args(0);
+            return false;
+        } else {
+            started();
+            gameCommand(w, args);
+        }
+        return true;
+    }
+
+private:
+    void started() {
+        if (world_) return;
+        world_ = std::make_unique<engine::World>(platform_, *prefs_, audio_);
+        if (seed_) game::GameRandom::Seed(*world_, *seed_);
+        layout::BuildScene(*world_, {options_.resourceDir, options_.frameRateOverlay});
+        world_->step(kFrame);
+    }
+
+    void prefCommand(const std::vector<std::string>& w) {
+        if (w.size() >= 2 && w[1] == "set" && w.size() >= 4) {
+            std::string value = w[3];
+            for (std::size_t i = 4; i < w.size(); ++i) value += " " + w[i];
+            int number = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+            if (ec == std::errc() && end == value.data() + value.size())
+                prefs_->setInt(w[2], number);
+            else
+                prefs_->setString(w[2], value);
+        } else if (w.size() == 3 && w[1] == "del") {
+            prefs_->deleteKey(w[2]);
+        } else if (w.size() == 3 && w[1] == "get") {
+            Json j;
+            j.beginObject().key("pref").value(w[2]).key("value");
+            if (!prefs_->hasKey(w[2])) {
+                j.null();
+            } else {
+                std::string text = prefs_->getString(w[2]);
+                int number = 0;
+                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+                if (!text.empty() && ec == std::errc() && end == text.data() + text.size())
+                    j.value(number);
+                else
+                    j.value(text);
+            }
+            out_ << j.endObject().str() << std::endl;
+        } else {
+            throw BadLine{"'pref' takes: set KEY VALUE, del KEY or get KEY"};
+        }
+    }
+
+    template <class Args>
+    void gameCommand(const std::vector<std::string>& w, Args args) {
+        engine::World& world = *world_;
+        const std::string& cmd = w[0];
+        if (cmd == "tap") {
+            args(1);
+            engine::Node* n = findPath(w[1]);
+            if (!n) throw BadLine{"no node at '" + w[1] + "'"};
+            if (!n->activeInHierarchy()) throw BadLine{"'" + w[1] + "' is not shown"};
+            engine::Vec2 p = n->worldPosition();
+            world.pointerDown(0, p);
+            world.pointerUp(0, p);
+            world.step(kFrame);
+        } else if (cmd == "back") {
+            args(0);
+            world.keyPressed(engine::Key::Back);
+            world.step(kFrame);
+        } else if (cmd == "down" || cmd == "move" || cmd == "up") {
+            args(2);
+            engine::Vec2 p{static_cast<float>(parseInt(w[1])), static_cast<float>(parseInt(w[2]))};
+            if (cmd == "down") world.pointerDown(0, p);
+            if (cmd == "move") world.pointerMove(0, p);
+            if (cmd == "up") world.pointerUp(0, p);
+            world.step(kFrame);
+        } else if (cmd == "drop") {
+            args(3);
+            drop(parseInt(w[1]), parseInt(w[2]), parseInt(w[3]));
+        } else if (cmd == "fill") {
+            args(3);
+            cell(w[1], w[2]).SetBlockImage(100, parseType(w[3]));
+        } else if (cmd == "empty") {
+            args(2);
+            cell(w[1], w[2]).BreakBlock();
+        } else if (cmd == "give") {
+            if (w.size() < 4) throw BadLine{"'give' takes SLOT ID TYPE..."};
+            std::vector<game::BlockType> types;
+            for (std::size_t i = 3; i < w.size(); ++i) types.push_back(parseType(w[i]));
+            give(parseInt(w[1]), parseInt(w[2]), types);
+        } else if (cmd == "catalogue") {
+            args(0);
+            catalogue();
+        } else if (cmd == "wait") {
+            args(1);
+            advance(parseSeconds(w[1]));
+        } else if (cmd == "frames") {
+            args(1);
+            int n = parseInt(w[1]);
+            if (n < 0) throw BadLine{"'frames' takes a count of zero or more"};
+            for (int i = 0; i < n; ++i) world.step(kFrame);
+        } else if (cmd == "pause" || cmd == "resume") {
+            args(0);
+            world.applicationPause(cmd == "pause");
+            world.step(kFrame);
+        } else if (cmd == "dump") {
+            args(0);
+            dump();
+        } else if (cmd == "shot") {
+            args(1);
+            std::string error;
+            if (!sdl::SaveSnapshot(world, w[1], error)) throw BadLine{"cannot write '" + w[1] + "': " + error};
+        } else {
+            throw BadLine{"unknown command '" + cmd + "'"};
+        }
+    }
+
+    // Each "/"-separated name is looked for at any depth below the previous one.
+    engine::Node* findPath(const std::string& path) const {
+        engine::Node* at = &world_->root();
+        std::size_t pos = 0;
+        while (at) {
+            std::size_t slash = path.find('/', pos);
+            std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+            if (part.empty()) throw BadLine{"empty name in path '" + path + "'"};
+            at = at->findDeep(part);
+            if (slash == std::string::npos) break;
+            pos = slash + 1;
+        }
+        return at;
+    }
+
+    void advance(float seconds) {
+        double end = world_->time() + seconds;
+        while (world_->time() + 1e-9 < end)
+            world_->step(static_cast<float>(std::min<double>(kFrame, end - world_->time())));
+    }
+
+    game::GamePlay& gamePlay() const {
+        game::GamePlay* g = game::GamePlay::Find(*world_);
+        if (!g || !game::StackManager::Instance(*world_).gamePlayScreen) throw BadLine{"no game is on screen"};
+        return *g;
+    }
+
+    game::Block& cell(const std::string& row, const std::string& col) const {
+        game::Block* b = gamePlay().CellAt(parseInt(row), parseInt(col));
+        if (!b) throw BadLine{"no cell at row " + row + ", column " + col};
+        return *b;
+    }
+
+    engine::Node& slot(int index) const {
+        gamePlay();
+        game::BlockShapeSpawner* spawner = game::BlockShapeSpawner::Find(*world_);
+        if (!spawner || index < 0 || index >= static_cast<int>(spawner->ShapeContainers.size()))
+            throw BadLine{"no tray slot " + std::to_string(index)};
+        return *spawner->ShapeContainers[index];
+    }
+
+    // Drags the slot's shape along the pointer path so that its first block lands on the cell.
+    void drop(int slotIndex, int row, int col) {
+        engine::World& world = *world_;
+        engine::Node& s = slot(slotIndex);
+        game::ShapeInfo* shape = game::BlockShapeSpawner::Instance(world).ShapeInSlot(s);
+        if (!shape) throw BadLine{"tray slot " + std::to_string(slotIndex) + " is empty"};
+        game::Block* target = gamePlay().CellAt(row, col);
+        if (!target) throw BadLine{"no cell at row " + std::to_string(row) + ", column " + std::to_string(col)};
+        engine::Ref<game::ShapeInfo> picked(shape);
+        engine::Vec2 start = shape->node().worldPosition();
+        world.pointerDown(0, start);
+        world.step(kFrame);
+        // Once picked up, the first block keeps a fixed offset from the pointer.
+        engine::Vec2 offset{0, 0};
+        if (picked && picked->firstBlock.block) offset = picked->firstBlock.block->worldPosition() - start;
+        engine::Vec2 goal = target->node().worldPosition() - offset;
+        constexpr int kSteps = 8;
+        for (int i = 1; i <= kSteps; ++i) {
+            world.pointerMove(0, engine::lerp(start, goal, static_cast<float>(i) / kSteps));
+            world.step(kFrame);
+        }
+        world.pointerUp(0, goal);
+        world.step(kFrame);
+    }
+
+    void give(int slotIndex, int shapeID, const std::vector<game::BlockType>& types) {
+        engine::Node& s = slot(slotIndex);
+        game::BlockShapeSpawner& spawner = game::BlockShapeSpawner::Instance(*world_);
+        const game::ShapeBlockSpawn* entry = catalogueEntry(spawner, shapeID);
+        if (!entry) throw BadLine{"no shape " + std::to_string(shapeID) + " in the active catalogue"};
+        std::size_t blocks = blockCells(*entry).size();
+        if (types.size() != blocks)
+            throw BadLine{"shape " + std::to_string(shapeID) + " has " + std::to_string(blocks) + " blocks"};
+        if (game::ShapeInfo* old = spawner.ShapeInSlot(s)) game::BlockShapeSpawner::DiscardShape(*old);
+        spawner.CreateShapeWithID(s, shapeID, false, &types);
+        spawner.CheckOnBoardShapeStatus();
+    }
+
+    static const game::ShapeBlockSpawn* catalogueEntry(const game::BlockShapeSpawner& spawner, int id) {
+        if (!spawner.ActiveShapeBlockModule) return nullptr;
+        for (const auto& e : spawner.ActiveShapeBlockModule->ShapeBlocks)
+            if (e.BlockID == id) return &e;
+        return nullptr;
+    }
+
+    // The [row, column] of each block of a catalogue template, in template order, read from a copy of it.
+    std::vector<std::pair<int, int>> blockCells(const game::ShapeBlockSpawn& entry) const {
+        engine::Node& scratch = world_->root().addChild("CatalogueScratch");
+        scratch.setActive(false);
+        engine::Node& shape = entry.shapeBlock(scratch);
+        std::vector<std::pair<int, int>> cells;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+            for (const auto& ch : n.children()) {
+                const std::string& name = ch->name();
+                std::size_t a = name.find('-'), b = a == std::string::npos ? a : name.find('-', a + 1);
+                if (b != std::string::npos && name.find('-', b + 1) == std::string::npos)
+                    cells.emplace_back(std::atoi(name.substr(a + 1, b - a - 1).c_str()),
+                                       std::atoi(name.substr(b + 1).c_str()));
+                walk(*ch);
+            }
+        };
+        walk(shape);
+        scratch.destroy();
+        return cells;
+    }
+
+    void catalogue() {
+        gamePlay();
+        const game::BlockShapeSpawner& spawner = game::BlockShapeSpawner::Instance(*world_);
+        Json j;
+        j.beginObject().key("catalogue").beginArray();
+        if (spawner.ActiveShapeBlockModule)
+            for (const auto& e : spawner.ActiveShapeBlockModule->ShapeBlocks) {
+                j.beginObject().key("id").value(e.BlockID).key("weight").value(e.spawnProbability);
+                j.key("blocks").beginArray();
+                for (auto [r, c] : blockCells(e)) j.beginArray().value(r).value(c).endArray();
+                j.endArray().endObject();
+            }
+        out_ << j.endArray().endObject().str() << std::endl;
+    }
+
+    void dump() {
+        engine::World& world = *world_;
+        auto& stack = game::StackManager::Instance(world);
+        game::GameMode mode = game::GameController::gameMode(world);
+        Json j;
+        j.beginObject().key("stack").beginArray();
+        for (const auto& name : stack.screenStack) j.value(name);
+        j.endArray();
+        j.key("mode").value(game::ModeName(mode));
+        j.key("input").value(game::InputManager::isTouchAvailable(world));
+
+        game::GamePlay* play = stack.gamePlayScreen ? game::GamePlay::Find(world) : nullptr;
+        j.key("game");
+        if (!play) {
+            j.null();
+        } else {
+            int side = 0;
+            for (auto* b : play->blockGrid) side = std::max(side, b->columnID + 1);
+            int rows = side ? static_cast<int>(play->blockGrid.size()) / side : 0;
+            auto grid = [&](const char* key, auto field) {
+                j.key(key).beginArray();
+                for (int r = 0; r < rows; ++r) {
+                    j.beginArray();
+                    for (int c = 0; c < side; ++c) j.value(field(*play->blockGrid[r * side + c]));
+                    j.endArray();
+                }
+                j.endArray();
+            };
+            j.beginObject().key("rows").value(rows).key("cols").value(side);
+            grid("ids", [](const game::Block& b) { return b.blockID; });
+            grid("types", [](const game::Block& b) { return static_cast<int>(b.blockType); });
+            grid("areas", [](const game::Block& b) { return b.areaNumber(); });
+            grid("bombs", [](const game::Block& b) { return b.isBomb ? b.bombCounter : 0; });
+            j.endObject();
+        }
+
+        j.key("tray");
+        game::BlockShapeSpawner* spawner = play ? game::BlockShapeSpawner::Find(world) : nullptr;
+        if (!spawner) {
+            j.null();
+        } else {
+            j.beginArray();
+            for (engine::Node* s : spawner->ShapeContainers) {
+                game::ShapeInfo* shape = s && s->activeSelf() ? spawner->ShapeInSlot(*s) : nullptr;
+                if (!shape) {
+                    j.null();
+                    continue;
+                }
+                j.beginObject().key("id").value(shape->ShapeID).key("types").beginArray();
+                for (const auto& b : shape->ShapeBlocks) j.value(static_cast<int>(b.blockType));
+                j.endArray().key("canPlace").value(shape->canPlace).endObject();
+            }
+            j.endArray();
+        }
+
+        std::string suffix = game::ModeName(mode);
+        game::ScoreManager* score = play ? game::ScoreManager::Find(world) : nullptr;
+        j.key("score");
+        score ? j.value(score->Score) : j.null();
+        j.key("best").value(score ? score->bestScore : world.prefs().getInt("BestScore_" + suffix, 0));
+        j.key("level").value(score ? score->Level : world.prefs().getInt("Level_" + suffix, 1));
+        j.key("exp");
+        score ? j.value(score->exp) : j.null();
+        j.key("moves");
+        play ? j.value(play->MoveCount) : j.null();
+        j.key("coins").value(game::CurrencyManager::Instance(world).GetCoinBalance());
+        j.key("popup");
+        if (!score || !score->lastPopup.shown) {
+            j.null();
+        } else {
+            const auto& p = score->lastPopup;
+            j.beginObject().key("form").value(p.form).key("index").value(p.index).key("text").value(p.text);
+            j.key("x").value(static_cast<double>(p.position.x)).key("y").value(static_cast<double>(p.position.y));
+            j.endObject();
+        }
+        j.key("played").beginArray();
+        auto& played = world.playedClips();
+        for (std::size_t i = playedSeen_; i < played.size(); ++i) j.value(played[i]);
+        playedSeen_ = played.size();
+        j.endArray();
+        j.key("vibrations").value(platform_.vibrations - vibrationsSeen_);
+        vibrationsSeen_ = platform_.vibrations;
+        out_ << j.endObject().str() << std::endl;
+    }
+
+    const DriverOptions& options_;
+    std::ostream& out_;
+    DriverPlatform platform_;
+    engine::SilentAudio audio_;
+    std::string dataDir_;
+    bool temporary_ = false;
+    std::unique_ptr<engine::Preferences> prefs_;
+    std::unique_ptr<engine::World> world_;
+    std::optional<std::uint32_t> seed_;
+    std::size_t playedSeen_ = 0;
+    int vibrationsSeen_ = 0;
+};
+
+}  // namespace
+
+int RunScript(const DriverOptions& options, std::ostream& out, std::ostream& err) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (options.scriptPath != "-") {
+        file.open(options.scriptPath);
+        if (!file) {
+            err << "kestrune: cannot read the script '" << options.scriptPath << "'\n";
+            return 2;
+        }
+        in = &file;
+    }
+    int lineNumber = 0;
+    try {
+        Driver driver(options, out, err);
+        for (std::string line; std::getline(*in, line);) {
+            ++lineNumber;
+            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+            auto words = split(line);
+            if (words.empty()) continue;
+            if (!driver.run(words)) break;
+        }
+    } catch (const BadLine& bad) {
+        err << "kestrune: line " << lineNumber << ": " << bad.message << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace app

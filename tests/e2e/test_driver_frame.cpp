@@ -1,0 +1,73 @@
+// The scripted driver end to end: start-up, the first run, play into a game, back, bad lines, pictures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "e2e/DriverRun.h"
+
+using testing_support::RunDriver;
+
+namespace {
+
+TEST(DriverFrame, PlayFadesIntoAnEmptyClassicBoard) {
+    auto r = RunDriver("pref set isFirstGame 1\ntap MainScreen/btn-play\nwait 1\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto& d = r.lastDump();
+    ASSERT_FALSE(d.is_null());
+    EXPECT_EQ(d["stack"].back(), "GamePlay");
+    EXPECT_EQ(d["mode"], "CLASSIC");
+    const auto& game = d["game"];
+    ASSERT_TRUE(game.is_object());
+    ASSERT_EQ(game["rows"], 9);
+    ASSERT_EQ(game["cols"], 9);
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 9; ++col) {
+            EXPECT_EQ(game["ids"][row][col], -1);
+            EXPECT_EQ(game["types"][row][col], -1);
+            EXPECT_EQ(game["areas"][row][col], row / 3 * 3 + col / 3) << row << "," << col;
+        }
+}
+
+TEST(DriverFrame, FreshStoreGoesIntoTheTutorial) {
+    auto r = RunDriver("wait 1\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lastDump()["mode"], "TUTORIAL");
+    EXPECT_EQ(r.lastDump()["stack"].back(), "GamePlay");
+}
+
+TEST(DriverFrame, BackOnTheMainMenuAsksToQuit) {
+    auto r = RunDriver("pref set isFirstGame 1\nframes 2\nback\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto stack = r.lastDump()["stack"];
+    EXPECT_EQ(stack.back(), "Quit-Confirm-Game");
+    EXPECT_NE(std::find(stack.begin(), stack.end(), "MainScreen"), stack.end());
+}
+
+TEST(DriverFrame, BadLinesStopWithTheirLineNumber) {
+    struct Case {
+        const char* script;
+        const char* says;
+    } cases[] = {
+        {"frames 1\nfly away\n", "line 2"},
+        {"wait soon\n", "line 1"},
+        {"pref set isFirstGame 1\nframes 1\ntap MainScreen/btn-nothing\n", "line 3"},
+        {"frames 1\ndrop 0 0 0\n", "line 2"},
+    };
+    for (const auto& c : cases) {
+        auto r = RunDriver(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " said: " << r.err;
+    }
+}
+
+TEST(DriverFrame, PrefsWrittenBeforeStartUpAreReadAtStartUp) {
+    auto r = RunDriver("pref set isFirstGame 1\npref set Level_CLASSIC 7\nframes 2\npref get Level_CLASSIC\n"
+                       "pref get nothing\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lines[0]["value"], 7);
+    EXPECT_TRUE(r.lines[1]["value"].is_null());
+    EXPECT_EQ(r.lastDump()["level"], 7);
+    EXPECT_TRUE(r.lastDump()["game"].is_null());
+}
+
+}  // namespace
