@@ -1,6 +1,7 @@
 // The scripted driver end to end: start-up, the first run, play into a game, back, bad lines, pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "e2e/DriverRun.h"

@@ -4,8 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <vector>
 
 #include "e2e/DriverRun.h"
