@@ -15,6 +15,15 @@ struct SingletonRegistry {
     std::map<std::type_index, engine::Ref<engine::Component>> instances;
 };
 
+// Whether the component's object (or one above it) is destroyed at the end of this frame. Such an
+// instance stays readable until then, but a newcomer replaces it: the game-play screen is removed and
+// rebuilt within one frame on a restart, and the new screen's components must not destroy themselves.
+inline bool IsGoingAway(const engine::Component& c) {
+    for (const engine::Node* n = &c.node(); n; n = n->parent())
+        if (n->markedForDestroy()) return true;
+    return false;
+}
+
 template <class T>
 class Singleton : public engine::Behaviour {
 public:
@@ -67,7 +76,7 @@ template <class T>
 bool Singleton<T>::RegisterInstance() {
     auto& reg = world().state<SingletonRegistry>().instances;
     auto it = reg.find(typeid(T));
-    if (it != reg.end() && it->second && it->second.get() != this) {
+    if (it != reg.end() && it->second && it->second.get() != this && !IsGoingAway(*it->second)) {
         duplicate_ = true;
         node().destroy();
         return false;

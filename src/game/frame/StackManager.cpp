@@ -1,0 +1,135 @@
+// StackManager.cpp: the screen stack, the game-play screen's life, the black fade and the back button.
+#include "game/frame/StackManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "game/Const.h"
+#include "game/frame/ExtentionMethods.h"
+#include "game/frame/GameController.h"
+#include "game/frame/InputManager.h"
+#include "game/play/GamePlay.h"
+
+namespace game {
+
+using ExtentionMethods::Activate;
+using ExtentionMethods::Deactivate;
+
+namespace {
+constexpr const char* kGamePlayName = "GamePlay";
+}
+
+void StackManager::start() {
+    if (mainMenu) Activate(*mainMenu);
+}
+
+void StackManager::update() {
+    if (!world().keyDown(engine::Key::Back)) return;
+    // The gate is asked before the stack is looked at: a back press always locks input briefly.
+    if (!InputManager::Instance(world()).canInput(Const::INPUT_LOCK_TIME, true)) return;
+    if (!screenStack.empty()) ProcessBackButton(Peek());
+}
+
+void StackManager::Push(const std::string& screenName) {
+    if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
+        screenStack.push_back(screenName);
+}
+
+void StackManager::Pop(const std::string& screenName) { std::erase(screenStack, screenName); }
+
+std::string StackManager::Peek() const { return screenStack.empty() ? std::string() : screenStack.back(); }
+
+engine::Node* StackManager::SpawnUIScreen(const std::string& name) {
+    const engine::Prefab* prefab = world().findTemplate(name);
+    if (!prefab) {
+        world().log(engine::LogLevel::Error, "No screen template named " + name);
+        return nullptr;
+    }
+    engine::Node* canvas = GameController::Instance(world()).UICanvas;
+    engine::Node& screen = world().instantiate(*prefab, canvas ? *canvas : world().root());
+    screen.setName(name);
+    screen.setLocalPosition({0, 0});
+    screen.setLocalScale(1.0f);
+    screen.setSize({static_cast<float>(Const::DISPLAY_WIDTH), static_cast<float>(Const::DISPLAY_HEIGHT)});
+    Activate(screen);
+    return &screen;
+}
+
+void StackManager::ActivateGamePlay() {
+    // A screen already marked for destruction is gone for the game's purposes: a restart removes the
+    // old game and starts the new one before the end of the frame actually frees it.
+    if (gamePlayScreen && !gamePlayScreen->markedForDestroy()) return;
+    gamePlayScreen = SpawnUIScreen(kGamePlayName);
+}
+
+void StackManager::DeactivateGamePlay() {
+    if (gamePlayScreen) gamePlayScreen->destroy();
+}
+
+void StackManager::Fade(float duration) {
+    if (!loadingImage) return;
+    engine::Node& layer = loadingImage->node();
+    // A fade started while another runs takes over; the old one must not hide the layer half-way.
+    engine::tween::kill(layer);
+    loadingImage->color = engine::Color::black().withAlpha(0.0f);
+    layer.setActive(true);
+    float half = duration / 2.0f;
+    engine::tween::fade(*loadingImage, 1.0f, half);
+    engine::tween::fade(*loadingImage, 0.0f, half).delay(half).onComplete([&layer] { layer.setActive(false); });
+}
+
+void StackManager::ProcessBackButton(const std::string& currentScreen) {
+    auto closeAnimated = [](engine::Node* screen) {
+        if (screen) Deactivate(*screen, true);
+    };
+    auto open = [](engine::Node* screen) {
+        if (screen) Activate(*screen);
+    };
+    // The level-up, daily-reward and shop screens deliberately ignore the back button.
+    const std::map<std::string, std::function<void()>> actions = {
+        {"MainScreen", [&] { open(quitConfirmGameScreen); }},
+        {"Settings", [&] { closeAnimated(settingsScreen); }},
+        {"Paused", [&] { closeAnimated(pauseScreen); }},
+        {"Rescue",
+         [&] {
+             closeAnimated(rescueScreen);
+             if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->OnGameOver();
+         }},
+        {"GameOver",
+         [&] {
+             closeAnimated(gameOverScreen);
+             open(mainMenu);
+         }},
+        {"Quit-Confirm-Game", [&] { closeAnimated(quitConfirmGameScreen); }},
+        {"Tip", [&] { closeAnimated(tipScreen); }},
+        {"Ads", [&] { closeAnimated(adsScreen); }},
+        {"Reward", [&] { closeAnimated(rewardScreen); }},
+        {"Review", [&] { closeAnimated(reviewScreen); }},
+        {"TutorialComplete",
+         [&] {
+             closeAnimated(tutorialCompleteScreen);
+             DeactivateGamePlay();
+             open(mainMenu);
+         }},
+        {"MoreGame", [&] { closeAnimated(moreGameScreen); }},
+        {kGamePlayName, [&] { open(pauseScreen); }},
+    };
+    auto it = actions.find(currentScreen);
+    if (it != actions.end()) it->second();
+}
+
+void StackManager::ActivateReward(int rewardCoin) {
+    // The reward screen's component (and its amount) comes with the economy screens; until then the
+    // screen opens as it is.
+    (void)rewardCoin;
+    if (rewardScreen) Activate(*rewardScreen);
+}
+
+void StackManager::DailyReward(int rate) {
+    world().log(engine::LogLevel::Debug, "Daily reward is not built yet (rate " + std::to_string(rate) + ")");
+}
+
+}  // namespace game

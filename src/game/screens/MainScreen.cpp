@@ -1,0 +1,67 @@
+// MainScreen.cpp: start-up from the menu, its refresh whenever it is shown, and its game starts.
+#include "game/screens/MainScreen.h"
+
+#include <string>
+
+#include "engine/World.h"
+#include "game/Const.h"
+#include "game/frame/ExtentionMethods.h"
+#include "game/frame/GameController.h"
+#include "game/frame/StackManager.h"
+#include "game/screens/ButtonPress.h"
+#include "game/screens/GameInfo.h"
+
+namespace game {
+
+void MainScreen::onEnable() {
+    if (isTutorial) GameInfo::Instance(world()).CheckLogin();
+    engine::Preferences& prefs = world().prefs();
+    // The menu always shows the CLASSIC values, whatever mode was played last.
+    const std::string kMenuMode = ModeName(GameMode::CLASSIC);
+    if (txtLevel) txtLevel->text = std::to_string(prefs.getInt("Level_" + kMenuMode, 1));
+    if (txtBestScore) txtBestScore->text = std::to_string(prefs.getInt("BestScore_" + kMenuMode, 0));
+}
+
+void MainScreen::start() {
+    SetDragThreshold();
+    if (world().prefs().getInt("isFirstGame", 0) != 0) {
+        GameInfo::Instance(world()).CheckLogin();
+        return;
+    }
+    // First run ever: straight into the tutorial; the check-in waits until the menu is shown again.
+    GameController::gameMode(world()) = GameMode::TUTORIAL;
+    StackManager::Instance(world()).ActivateGamePlay();
+    world().prefs().setInt("isFirstGame", 1);
+    ExtentionMethods::Deactivate(node(), true);
+    isTutorial = true;
+}
+
+void MainScreen::SetDragThreshold() {
+    if (!eventSystem) return;
+    eventSystem->dragThreshold = static_cast<int>(dragThresholdCM * world().platform().dpi() / inchToCm);
+}
+
+void MainScreen::OnPlayButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    startCoroutine(ActiveGamePlayDelay(Const::SCREEN_FADE_TIME));
+}
+
+void MainScreen::OnTutorialButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    startCoroutine(TutorialDelay(Const::SCREEN_FADE_TIME));
+}
+
+engine::Task MainScreen::ActiveGamePlayDelay(float delayTime) { return StartGameBehindFade(GameMode::CLASSIC, delayTime); }
+
+engine::Task MainScreen::TutorialDelay(float delayTime) { return StartGameBehindFade(GameMode::TUTORIAL, delayTime); }
+
+engine::Task MainScreen::StartGameBehindFade(GameMode mode, float delayTime) {
+    StackManager& stack = StackManager::Instance(world());
+    stack.Fade(delayTime);
+    co_await engine::wait(delayTime / 2.0f);
+    GameController::gameMode(world()) = mode;
+    stack.ActivateGamePlay();
+    ExtentionMethods::Deactivate(node(), true);
+}
+
+}  // namespace game

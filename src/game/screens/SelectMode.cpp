@@ -1,0 +1,51 @@
+// SelectMode.cpp: which mode buttons show, and starting a game straight from one (no fade).
+#include "game/screens/SelectMode.h"
+
+#include "game/frame/ExtentionMethods.h"
+#include "game/frame/GameController.h"
+#include "game/frame/StackManager.h"
+#include "game/screens/ButtonPress.h"
+#include "game/screens/GameInfo.h"
+
+namespace game {
+
+const char* SelectMode::ButtonName(GameMode mode) {
+    switch (mode) {
+        case GameMode::CLASSIC: return "btn-classic";
+        case GameMode::TIMED: return "btn-timed";
+        case GameMode::BLAST: return "btn-blast";
+        case GameMode::ADVANCE: return "btn-advance";
+        case GameMode::CHALLENGE: return "btn-challenge";
+        case GameMode::TUTORIAL: return nullptr;
+    }
+    return nullptr;
+}
+
+void SelectMode::awake() { SetUpModeSelection(); }
+
+void SelectMode::SetUpModeSelection() {
+    if (!mainContent) return;
+    // In list order, so that the last entry of a mode wins; buttons without an entry keep their state.
+    for (const GameModesInfo& info : GameInfo::Instance(world()).gameModesInfo) {
+        const char* name = ButtonName(info.gameMode);
+        if (!name) continue;
+        if (engine::Node* button = mainContent->find(name)) button->setActive(info.isActive);
+    }
+}
+
+void SelectMode::StartMode(GameMode mode) {
+    if (!AcceptButtonPress(world())) return;
+    GameController::gameMode(world()) = mode;
+    StackManager& stack = StackManager::Instance(world());
+    stack.ActivateGamePlay();
+    if (stack.mainMenu) ExtentionMethods::Deactivate(*stack.mainMenu, true);
+    // The pop-up closes with the menu; left open it would linger behind the menu on the way home.
+    ExtentionMethods::Deactivate(node(), true);
+}
+
+void SelectMode::OnCloseButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    ExtentionMethods::Deactivate(node(), true);
+}
+
+}  // namespace game

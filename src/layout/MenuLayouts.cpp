@@ -1,0 +1,147 @@
+// MenuLayouts.cpp: the main menu, the mode-selection pop-up, the quit confirmation, and the plain pop-ups
+// that stand for screens whose content comes later.
+#include "engine/Image.h"
+#include "engine/World.h"
+#include "game/frame/ExtentionMethods.h"
+#include "game/frame/StackManager.h"
+#include "game/screens/ButtonPress.h"
+#include "game/screens/GameModeData.h"
+#include "game/screens/MainScreen.h"
+#include "game/screens/QuitconfirmGame.h"
+#include "game/screens/SelectMode.h"
+#include "layout/Art.h"
+#include "layout/ScreenLayouts.h"
+#include "layout/Widgets.h"
+
+namespace layout {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kMenuButton{460, 110};
+constexpr Vec2 kPopupButton{420, 96};
+constexpr float kCloseDiameter = 72;
+
+// A layout-only button action: the usual gate and click, then the screen opens.
+void openScreen(engine::World& world, Node* target) {
+    if (!game::AcceptButtonPress(world)) return;
+    if (target) game::ExtentionMethods::Activate(*target);
+}
+
+// The close icon in the window's upper right corner.
+Node& closeButton(Node& window, std::function<void()> onClick) {
+    Vec2 corner{window.size().x / 2 - kCloseDiameter * 0.7f, window.size().y / 2 - kCloseDiameter * 0.7f};
+    return iconButton(window, "btn-close", "close", corner, kCloseDiameter, palette::danger, std::move(onClick));
+}
+
+Node& windowTitle(Node& window, const std::string& text) {
+    Node& title = label(window, "Title", text, {0, window.size().y / 2 - 80}, {window.size().x - 180, 80}, 52,
+                        palette::windowText);
+    title.get<engine::Text>()->bold = true;
+    return title;
+}
+
+// A stat on the menu: a caption above a number, on a dark card.
+engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, const char* icon, Vec2 pos) {
+    Node& card = panel(parent, name, pos, {300, 170}, palette::boardFrame);
+    Node& iconNode = card.addChild("Icon");
+    iconNode.setLocalPosition({-100, 40});
+    iconNode.setSize({56, 56});
+    iconNode.add<engine::Image>(&Art::shared().get(icon), palette::accent);
+    label(card, "Caption", caption, {30, 40}, {180, 50}, 32, palette::muted);
+    Node& value = label(card, "Value", "0", {0, -30}, {280, 80}, 64, Color::white());
+    value.get<engine::Text>()->bold = true;
+    return *value.get<engine::Text>();
+}
+
+}  // namespace
+
+Node& BuildMainScreen(Node& canvas) {
+    Node& root = screen(canvas, "MainScreen");
+    auto& menu = root.add<game::MainScreen>();
+    menu.eventSystem = &canvas.world().eventSystem();
+    menu.dragThresholdCM = 0.5f;
+
+    Node& title = label(root, "Title", "Kestrune", {0, 400}, {680, 140}, 110, palette::accent);
+    title.get<engine::Text>()->bold = true;
+    label(root, "Subtitle", "BLOCK PUZZLE", {0, 310}, {680, 60}, 36, palette::muted);
+
+    menu.txtLevel = &statCard(root, "LevelCard", "LEVEL", "icon-star", {-165, 120});
+    menu.txtBestScore = &statCard(root, "BestCard", "BEST", "icon-crown", {165, 120});
+
+    textButton(root, "btn-play", "PLAY", {0, -110}, kMenuButton, palette::primary,
+               [&menu] { menu.OnPlayButtonPressed(); });
+    textButton(root, "btn-modes", "MODES", {0, -250}, kMenuButton, palette::secondary,
+               [&canvas] { openScreen(canvas.world(), canvas.find("SelectMode")); });
+    textButton(root, "btn-tutorial", "TUTORIAL", {0, -390}, kMenuButton, palette::muted,
+               [&menu] { menu.OnTutorialButtonPressed(); });
+    iconButton(root, "btn-settings", "settings", {290, 560}, 96, palette::secondary, [&canvas] {
+        openScreen(canvas.world(), game::StackManager::Instance(canvas.world()).settingsScreen);
+    });
+    return root;
+}
+
+Node& BuildSelectMode(Node& canvas) {
+    Node& window = popup(canvas, "SelectMode", {600, 860});
+    Node& root = *window.parent();
+    auto& select = root.add<game::SelectMode>();
+    windowTitle(window, "SELECT MODE");
+    closeButton(window, [&select] { select.OnCloseButtonPressed(); });
+
+    Node& content = window.addChild("Modes");
+    content.setSize({560, 640});
+    content.setLocalPosition({0, -50});
+    select.mainContent = &content;
+
+    struct ModeButton {
+        game::GameMode mode;
+        const char* caption;
+        void (game::SelectMode::*handler)();
+        Color color;
+    };
+    const ModeButton buttons[] = {
+        {game::GameMode::CLASSIC, "CLASSIC", &game::SelectMode::OnClassicButtonPressed, palette::primary},
+        {game::GameMode::TIMED, "TIMED", &game::SelectMode::OnTimedButtonPressed, palette::secondary},
+        {game::GameMode::BLAST, "BLAST", &game::SelectMode::OnBlastButtonPressed, palette::danger},
+        {game::GameMode::ADVANCE, "ADVANCE", &game::SelectMode::OnAdvanceButtonPressed, palette::accent},
+        {game::GameMode::CHALLENGE, "CHALLENGE", &game::SelectMode::OnChallengeButtonPressed, palette::muted},
+    };
+    float y = 240;
+    for (const ModeButton& b : buttons) {
+        auto handler = b.handler;
+        Node& button = textButton(content, game::SelectMode::ButtonName(b.mode), b.caption, {0, y}, kPopupButton,
+                                  b.color, [&select, handler] { (select.*handler)(); });
+        button.add<game::GameModeData>().GameModeName = b.caption;
+        y -= 120;
+    }
+    return root;
+}
+
+Node& BuildQuitConfirmGame(Node& canvas) {
+    Node& window = popup(canvas, "Quit-Confirm-Game", {600, 560});
+    Node& root = *window.parent();
+    auto& quit = root.add<game::QuitconfirmGame>();
+    windowTitle(window, "QUIT");
+    closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
+    label(window, "Message", "Do you want to quit the game?", {0, 40}, {520, 120}, 38, palette::windowText);
+    textButton(window, "btn-stay", "STAY", {-130, -170}, {230, 96}, palette::primary,
+               [&quit] { quit.OnStayButtonPressed(); });
+    textButton(window, "btn-quit", "QUIT", {130, -170}, {230, 96}, palette::danger,
+               [&quit] { quit.OnQuitButtonPressed(); });
+    return root;
+}
+
+Node& BuildPlaceholderScreen(Node& canvas, const char* name, const char* title) {
+    Node& window = popup(canvas, name, {600, 440});
+    Node& root = *window.parent();
+    windowTitle(window, title);
+    closeButton(window, [&root] {
+        if (game::AcceptButtonPress(root.world())) game::ExtentionMethods::Deactivate(root, true);
+    });
+    return root;
+}
+
+}  // namespace layout

@@ -1,0 +1,106 @@
+// Scene.cpp: the whole layout of a run: canvas background, the game-wide components, every screen of the
+// stack (under "Screens", where created screens go too), the fade layer above them, the templates and
+// the text resources.
+#include "layout/Scene.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Image.h"
+#include "game/GameTypes.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/frame/CanvasScaleSetter.h"
+#include "game/frame/GameController.h"
+#include "game/frame/InputManager.h"
+#include "game/frame/StackManager.h"
+#include "game/screens/GameInfo.h"
+#include "layout/GamePlayTemplate.h"
+#include "layout/ScreenLayouts.h"
+#include "layout/Widgets.h"
+
+namespace layout {
+
+using engine::Node;
+
+namespace {
+
+Node& fullCanvas(Node& parent, const std::string& name) {
+    Node& n = parent.addChild(name);
+    n.setSize(parent.world().root().size());
+    return n;
+}
+
+void setUpGameInfo(game::GameInfo& info) {
+    using game::GameMode;
+    // Every mode is offered; those whose own rules are still to come play by the classic ones.
+    int index = 0;
+    for (GameMode mode : {GameMode::CLASSIC, GameMode::TIMED, GameMode::BLAST, GameMode::ADVANCE, GameMode::CHALLENGE})
+        info.gameModesInfo.push_back({game::ModeName(mode), mode, index++, true});
+    info.ReviewURL_Google = "https://play.google.com/store/apps/details?id=com.kestrune.blockpuzzle";
+    info.moreGameURL = {"https://play.google.com/store/apps/developer?id=Kestrune"};
+}
+
+// Loads "<dir>/<name>" or "<dir>/<name>.xml" as the text resource `name`; a missing file is skipped.
+void loadTextResource(engine::World& world, const std::string& dir, const std::string& name) {
+    for (const std::string& path : {dir + "/" + name, dir + "/" + name + ".xml"}) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) continue;
+        std::ostringstream text;
+        text << file.rdbuf();
+        world.addText(name, text.str());
+        return;
+    }
+}
+
+void buildScreens(Node& screens, game::StackManager& stack) {
+    stack.mainMenu = &BuildMainScreen(screens);
+    stack.settingsScreen = &BuildSettings(screens);
+    stack.pauseScreen = &BuildPausedScreen(screens);
+    stack.rescueScreen = &BuildPlaceholderScreen(screens, "Rescue", "RESCUE");
+    stack.gameOverScreen = &BuildGameOver(screens);
+    stack.quitConfirmGameScreen = &BuildQuitConfirmGame(screens);
+    stack.levelUpScreen = &BuildLevelUp(screens);
+    stack.tipScreen = &BuildTipScreen(screens);
+    stack.adsScreen = &BuildPlaceholderScreen(screens, "Ads", "NOT ENOUGH COINS");
+    stack.rewardScreen = &BuildPlaceholderScreen(screens, "Reward", "REWARD");
+    stack.dailyRewardScreen = &BuildPlaceholderScreen(screens, "DailyReward", "DAILY REWARD");
+    stack.reviewScreen = &BuildPlaceholderScreen(screens, "Review", "RATE US");
+    stack.tutorialCompleteScreen = &BuildTutorialComplete(screens);
+    stack.moreGameScreen = &BuildPlaceholderScreen(screens, "MoreGame", "MORE GAMES");
+    stack.shopScreen = &BuildPlaceholderScreen(screens, "Shop", "SHOP");
+    BuildHelpPopup(screens);
+    BuildSelectMode(screens);
+}
+
+}  // namespace
+
+void BuildScene(engine::World& world, const SceneOptions& options) {
+    Node& canvas = world.root();
+    fullCanvas(canvas, "Background").add<engine::Image>(nullptr, palette::background);
+
+    Node& screens = fullCanvas(canvas, "Screens");
+
+    Node& globals = canvas.addChild("GameController");
+    globals.add<game::GameController>().UICanvas = &screens;
+    globals.add<game::InputManager>();
+    setUpGameInfo(globals.add<game::GameInfo>());
+    globals.add<game::CurrencyManager>();
+    canvas.add<game::CanvasScaleSetter>();
+    BuildAudio(canvas);
+
+    auto& stack = canvas.addChild("StackManager").add<game::StackManager>();
+    buildScreens(screens, stack);
+
+    RegisterGamePlayTemplate(world);
+    for (const char* name : {"BoardTemplate", "strings-en", "strings-ko"}) loadTextResource(world, options.resourceDir, name);
+
+    // After "Screens", so the fade covers every screen, including the ones brought to the front.
+    Node& loading = fullCanvas(canvas, "LoadingImage");
+    stack.loadingImage = &loading.add<engine::Image>(nullptr, engine::Color::black());
+    loading.setActive(false);
+
+    BuildFrameRateOverlay(canvas, options.frameRateOverlay);
+    world.awaken(canvas);
+}
+
+}  // namespace layout

@@ -1,0 +1,123 @@
+// Widgets.cpp: the panels, labels, buttons and pop-up windows every screen layout is built from.
+#include "layout/Widgets.h"
+
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Tween.h"
+#include "game/Const.h"
+#include "game/frame/PopupAnimation.h"
+#include "layout/Art.h"
+
+namespace layout {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kWindowOpenTime = 0.3f;
+constexpr float kLayerFadeTime = 0.2f;
+
+Node& node(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
+    Node& n = parent.addChild(name);
+    n.setLocalPosition(pos);
+    n.setSize(size);
+    return n;
+}
+
+Node& pictureButton(Node& parent, const std::string& name, const char* picture, Vec2 pos, Vec2 size, Color color,
+                    std::function<void()> onClick) {
+    Node& n = node(parent, name, pos, size);
+    n.add<engine::Image>(&Art::shared().get(picture), color).raycastTarget = true;
+    n.add<engine::Button>(std::move(onClick));
+    return n;
+}
+
+// The dimmed layer: fades in to the palette's dim and out to clear.
+void addLayerClips(engine::Animator& animator) {
+    animator.addClip("FadeIn", [](Node& layer) {
+        auto* image = layer.get<engine::Image>();
+        image->color.a = 0.0f;
+        engine::tween::fade(*image, palette::dim.a, kLayerFadeTime);
+    });
+    animator.addClip("FadeOut", [](Node& layer) {
+        engine::tween::fade(*layer.get<engine::Image>(), 0.0f, kLayerFadeTime);
+    });
+}
+
+// The window: pops in from 0.7 with a small overshoot while fading in; shrinks a little and fades out.
+void addWindowClips(engine::Animator& animator) {
+    animator.addClip("Open", [](Node& window) {
+        auto* group = window.get<engine::CanvasGroup>();
+        window.setLocalScale(0.7f);
+        group->alpha = 0.0f;
+        engine::tween::scale(window, 1.0f, kWindowOpenTime).ease(engine::Ease::OutBack);
+        engine::tween::fade(*group, 1.0f, kWindowOpenTime);
+    });
+    animator.addClip("Close", [](Node& window) {
+        engine::tween::scale(window, 0.8f, game::Const::POPUP_CLOSE_TIME).ease(engine::Ease::InQuad);
+        engine::tween::fade(*window.get<engine::CanvasGroup>(), 0.0f, game::Const::POPUP_CLOSE_TIME)
+            .ease(engine::Ease::InQuad);
+    });
+}
+
+}  // namespace
+
+Node& panel(Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color color) {
+    Node& n = node(parent, name, pos, size);
+    n.add<engine::Image>(&Art::shared().get("panel"), color);
+    return n;
+}
+
+Node& label(Node& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
+            Color color, engine::Text::Align align) {
+    Node& n = node(parent, name, pos, size);
+    n.add<engine::Text>(text, fontSize, color).align = align;
+    return n;
+}
+
+Node& textButton(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Vec2 size, Color color,
+                 std::function<void()> onClick) {
+    Node& n = pictureButton(parent, name, "button", pos, size, color, std::move(onClick));
+    Node& text = label(n, "Caption", caption, {0, 0}, size, size.y * 0.42f, Color::white());
+    text.get<engine::Text>()->bold = true;
+    return n;
+}
+
+Node& iconButton(Node& parent, const std::string& name, const std::string& icon, Vec2 pos, float diameter, Color color,
+                 std::function<void()> onClick) {
+    Node& n = pictureButton(parent, name, "circle", pos, {diameter, diameter}, color, std::move(onClick));
+    float side = diameter * 0.6f;
+    node(n, "Icon", {0, 0}, {side, side}).add<engine::Image>(&Art::shared().get("icon-" + icon));
+    return n;
+}
+
+Node& screen(Node& parent, const std::string& name) {
+    Node& n = node(parent, name, {0, 0},
+                   {static_cast<float>(game::Const::DISPLAY_WIDTH), static_cast<float>(game::Const::DISPLAY_HEIGHT)});
+    n.setActive(false);
+    return n;
+}
+
+Node& popup(Node& parent, const std::string& name, Vec2 windowSize, Color windowColor) {
+    Node& root = screen(parent, name);
+
+    Node& layer = node(root, "BlackLay", {0, 0}, root.size());
+    auto& dim = layer.add<engine::Image>(nullptr, palette::dim);
+    dim.raycastTarget = true;  // a click beside the window must not reach the screen behind
+    addLayerClips(layer.add<engine::Animator>());
+
+    Node& window = panel(root, "Window", {0, 0}, windowSize, windowColor);
+    window.add<engine::CanvasGroup>();
+    addWindowClips(window.add<engine::Animator>());
+
+    auto& animation = root.add<game::PopupAnimation>();
+    animation.BlackLayImage = &dim;
+    animation.WindowContent = &window;
+    return window;
+}
+
+}  // namespace layout
