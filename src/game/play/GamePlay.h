@@ -11,10 +11,12 @@
 #include "engine/Ref.h"
 #include "game/GameTypes.h"
 #include "game/frame/Singleton.h"
+#include "game/play/Completion.h"
 
 namespace game {
 
 class Block;
+class GameBoardGenerator;
 class ShapeInfo;
 
 class GamePlay : public Singleton<GamePlay>, public engine::PointerHandler {
@@ -48,6 +50,7 @@ public:
     bool isRescueOnScreen = false;
 
     void start() override;
+    void onDisable() override;
 
     // pointer events of the play area
     void onPointerDown(const engine::PointerEvent& eventData) override;
@@ -80,6 +83,17 @@ public:
 
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;
+
+private:
+    // The board as the completion rules read it; cells in `previewed` count as previewed.
+    completion::BoardCells ReadBoard(const std::vector<Block*>& previewed) const;
+    std::vector<Block*> CellsAt(const std::vector<int>& indices) const;
+    Lines CellsAt(const std::vector<std::vector<int>>& lines) const;
+    void SendShapeBack(ShapeInfo& shape);
+
+    engine::Ref<GameBoardGenerator> boardGenerator_;
+    int touchPointerId_ = -1;       // the finger whose touch set isTouching
+    bool gameOverStarted_ = false;  // the ending runs once, however many checks find no move
 };
 
 }  // namespace game

@@ -1,0 +1,439 @@
+// GamePlay.cpp: the rules controller: picking up, dragging and dropping shapes, the preview and its
+// break marks, collecting completions, the clearing sequence with its scoring and bursts, the move
+// check over the tray and the ending of a game.
+#include "game/play/GamePlay.h"
+
+#include <algorithm>
+
+#include "engine/HitArea.h"
+#include "engine/Image.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "game/Const.h"
+#include "game/board/Block.h"
+#include "game/board/GameBoardGenerator.h"
+#include "game/board/ShapeInfo.h"
+#include "game/frame/ExtentionMethods.h"
+#include "game/frame/GameController.h"
+#include "game/frame/InputManager.h"
+#include "game/frame/StackManager.h"
+#include "game/hud/GamePlayUI.h"
+#include "game/play/ClearScore.h"
+#include "game/play/EffectPool.h"
+#include "game/score/ScoreManager.h"
+#include "game/screens/GameInfo.h"
+#include "game/settings/AudioManager.h"
+#include "game/tray/BlockShapeSpawner.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kBreakMarkDim{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr engine::Color kShapeGreyed{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr float kBreakMarkPulse = 1.0f;
+
+// Tints an image, keeping its opacity.
+void Tint(engine::Image& image, engine::Color tint) { image.color = tint.withAlpha(image.color.a); }
+
+bool Contains(const std::vector<Block*>& cells, const Block* cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+}  // namespace
+
+void GamePlay::start() {
+    boardGenerator_ = node().getInChildren<GameBoardGenerator>(true);
+    if (!boardGenerator_) return;
+    boardGenerator_->GenerateBoard();
+
+    highlightingBlocks.clear();
+    breakMarkBlocks.clear();
+
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL)
+        tutorialStep = 0;
+    else
+        GameInfo::Instance(world()).CheckLogin();
+
+    const ScoreManager& score = ScoreManager::Instance(world());
+    isCheckBestScore = score.bestScore == 0 || score.Score > score.bestScore;
+}
+
+void GamePlay::onDisable() {
+    // A game removed in the middle of a drag never sees its pointer-up; the next game must still
+    // be able to start one.
+    if (touchPointerId_ < 0) return;
+    if (auto* input = InputManager::Find(world())) input->isTouching = false;
+    touchPointerId_ = -1;
+}
+
+Block* GamePlay::CellAt(int row, int column) const {
+    if (!boardGenerator_) return nullptr;
+    const int columns = boardGenerator_->TotalColumns;
+    if (row < 0 || column < 0 || column >= columns) return nullptr;
+    const std::size_t index = static_cast<std::size_t>(row) * columns + column;
+    return index < blockGrid.size() ? blockGrid[index] : nullptr;
+}
+
+// --- dragging and placing ---
+
+void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
+    InputManager& input = InputManager::Instance(world());
+    if (input.isTouching) return;
+    input.isTouching = true;
+    touchPointerId_ = eventData.pointerId;
+
+    engine::Node* touched = eventData.pointerCurrentRaycast;
+    if (!touched || touched->childCount() == 0) return;
+    ShapeInfo* shape = touched->get<ShapeInfo>();
+    if (!shape) return;
+    currentShape = shape;
+
+    engine::Node& shapeNode = shape->node();
+    shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
+    shapeNode.setWorldPosition(eventData.position + engine::Vec2(0, Const::DRAG_OFFSET_WORLD * engine::kUnitsPerWorld));
+    AudioManager::Instance(world()).PlaySound(blockSelectSound);
+    if (!shape->canPlace) GamePlayUI::Instance(world()).ShowAlert(AlertPostion::TOP, true, false, 2.0f);
+}
+
+void GamePlay::onDrag(const engine::PointerEvent& eventData) {
+    if (eventData.pointerId != touchPointerId_) return;
+    ShapeInfo* shape = currentShape.get();
+    if (!shape) return;
+    shape->node().setWorldPosition(eventData.position +
+                                   engine::Vec2(0, Const::DRAG_OFFSET_WORLD * engine::kUnitsPerWorld));
+
+    Block* cell = nullptr;
+    if (shape->firstBlock.block)
+        if (engine::HitArea* hit = world().overlapPoint(shape->firstBlock.block->worldPosition()))
+            cell = hit->node().get<Block>();
+    if (!cell) {
+        StopHighlighting();
+        StopBreakMark();
+        return;
+    }
+    if (CanPlaceShape(*cell)) {
+        SetHighLightImage();
+        SetBreakMark();
+    }
+}
+
+void GamePlay::onPointerUp(const engine::PointerEvent& eventData) {
+    InputManager& input = InputManager::Instance(world());
+    if (!input.isTouching || eventData.pointerId != touchPointerId_) return;
+    input.isTouching = false;
+    touchPointerId_ = -1;
+
+    ShapeInfo* shape = currentShape.get();
+    if (!shape) return;
+    if (highlightingBlocks.empty()) {
+        SendShapeBack(*shape);
+        return;
+    }
+    SetImageToPlacingBlocks();
+    StopBreakMark();
+    ++MoveCount;
+    CheckBoardStatus();
+}
+
+void GamePlay::SendShapeBack(ShapeInfo& shape) {
+    engine::Node& shapeNode = shape.node();
+    engine::Image* image = shapeNode.get<engine::Image>();
+    // Not to be picked up again while it is still flying.
+    if (image) image->raycastTarget = false;
+    engine::tween::move(shapeNode, {0, 0}, Const::CONTAINER_SHAPE_COMEBACK_TIME);
+    engine::Ref<engine::Image> landed(image);
+    engine::tween::scale(shapeNode, Const::CONTAINER_SHAPE_SCALE, Const::CONTAINER_SHAPE_COMEBACK_TIME)
+        .onComplete([landed] {
+            if (landed) landed->raycastTarget = true;
+        });
+    AudioManager::Instance(world()).PlaySound(blockNotPlacedSound);
+    if (!shape.canPlace) GamePlayUI::Instance(world()).CloseAlert();
+    currentShape.reset();
+}
+
+bool GamePlay::CanPlaceShape(Block& currentHittingBlock) {
+    StopHighlighting();
+    StopBreakMark();
+    const ShapeInfo* shape = currentShape.get();
+    if (!shape) return false;
+    for (const ShapeBlock& b : shape->ShapeBlocks) {
+        Block* cell = CellAt(currentHittingBlock.rowID + b.rowID - shape->startOffsetX,
+                             currentHittingBlock.columnID + b.columnID - shape->startOffsetY);
+        if (!cell || cell->isFilled) {
+            highlightingBlocks.clear();
+            return false;
+        }
+        if (!Contains(highlightingBlocks, cell)) highlightingBlocks.push_back(cell);
+    }
+    return true;
+}
+
+void GamePlay::SetHighLightImage() {
+    const ShapeInfo* shape = currentShape.get();
+    if (!shape || highlightingBlocks.size() != shape->ShapeBlocks.size()) return;
+    for (std::size_t i = 0; i < highlightingBlocks.size(); ++i)
+        highlightingBlocks[i]->SetHighlightImage(shape->ShapeID, shape->ShapeBlocks[i].blockType);
+}
+
+void GamePlay::StopHighlighting() {
+    for (Block* cell : highlightingBlocks) cell->StopHighlighting();
+    highlightingBlocks.clear();
+}
+
+void GamePlay::SetImageToPlacingBlocks() {
+    ShapeInfo* shape = currentShape.get();
+    if (!shape) return;
+    if (highlightingBlocks.size() == shape->ShapeBlocks.size())
+        for (std::size_t i = 0; i < highlightingBlocks.size(); ++i)
+            highlightingBlocks[i]->SetBlockImage(shape->ShapeID, shape->ShapeBlocks[i].blockType);
+    AudioManager::Instance(world()).PlaySound(blockPlaceSound);
+    currentShape.reset();
+    BlockShapeSpawner::DiscardShape(*shape);
+}
+
+// --- completion ---
+
+completion::BoardCells GamePlay::ReadBoard(const std::vector<Block*>& previewed) const {
+    completion::BoardCells board;
+    board.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    board.rows = board.columns ? static_cast<int>(blockGrid.size()) / board.columns : 0;
+    board.cells.reserve(blockGrid.size());
+    for (const Block* cell : blockGrid)
+        board.cells.push_back({cell->isFilled, Contains(previewed, cell), cell->blockType, cell->areaNumber()});
+    return board;
+}
+
+std::vector<Block*> GamePlay::CellsAt(const std::vector<int>& indices) const {
+    std::vector<Block*> cells;
+    cells.reserve(indices.size());
+    for (int i : indices) cells.push_back(blockGrid[i]);
+    return cells;
+}
+
+GamePlay::Lines GamePlay::CellsAt(const std::vector<std::vector<int>>& lines) const {
+    Lines out;
+    out.reserve(lines.size());
+    for (const auto& line : lines) out.push_back(CellsAt(line));
+    return out;
+}
+
+std::vector<Block*> GamePlay::GetEntireRow(int rowID, const std::vector<Block*>* includeBlocks) const {
+    const completion::BoardCells board = ReadBoard(includeBlocks ? *includeBlocks : std::vector<Block*>{});
+    if (rowID < 0 || rowID >= board.rows) return {};
+    const std::vector<int> line = completion::RowCells(board, rowID);
+    return completion::IsLineComplete(board, line) ? CellsAt(line) : std::vector<Block*>{};
+}
+
+std::vector<Block*> GamePlay::GetEntireColumn(int columnID, const std::vector<Block*>* includeBlocks) const {
+    const completion::BoardCells board = ReadBoard(includeBlocks ? *includeBlocks : std::vector<Block*>{});
+    if (columnID < 0 || columnID >= board.columns) return {};
+    const std::vector<int> line = completion::ColumnCells(board, columnID);
+    return completion::IsLineComplete(board, line) ? CellsAt(line) : std::vector<Block*>{};
+}
+
+std::vector<Block*> GamePlay::GetEntireType(BlockType blockType) const {
+    return CellsAt(completion::CellsOfType(ReadBoard({}), blockType));
+}
+
+void GamePlay::SetBreakMark() {
+    std::vector<int> previewed;
+    previewed.reserve(highlightingBlocks.size());
+    for (const Block* cell : highlightingBlocks)
+        previewed.push_back(static_cast<int>(std::find(blockGrid.begin(), blockGrid.end(), cell) - blockGrid.begin()));
+
+    StopBreakMark();
+    breakMarkBlocks = CellsAt(completion::BreakMarkSet(ReadBoard(highlightingBlocks), previewed));
+    for (Block* cell : breakMarkBlocks) {
+        if (!cell->blockImage) continue;
+        engine::Image& image = *cell->blockImage;
+        const float alpha = image.color.a;
+        image.color = kBreakMarkDim.withAlpha(alpha);
+        engine::tween::color(image, engine::Color::white().withAlpha(alpha), kBreakMarkPulse)
+            .loops(-1, engine::LoopType::Yoyo);
+    }
+}
+
+void GamePlay::StopBreakMark() {
+    for (Block* cell : breakMarkBlocks) {
+        if (!cell->blockImage) continue;
+        engine::tween::kill(cell->blockImage->node());
+        Tint(*cell->blockImage, engine::Color::white());
+    }
+    breakMarkBlocks.clear();
+}
+
+void GamePlay::CheckBoardStatus() {
+    const int placingShapeBlockCount = static_cast<int>(highlightingBlocks.size());
+    std::vector<int> placed;
+    placed.reserve(highlightingBlocks.size());
+    for (const Block* cell : highlightingBlocks)
+        placed.push_back(static_cast<int>(std::find(blockGrid.begin(), blockGrid.end(), cell) - blockGrid.begin()));
+    highlightingBlocks.clear();
+
+    const completion::Completed done = completion::FindCompleted(ReadBoard({}), placed);
+    if (done.any()) {
+        startCoroutine(BreakAllCompletedBlocks(CellsAt(done.rows), CellsAt(done.columns), CellsAt(done.areas),
+                                               placingShapeBlockCount));
+        return;
+    }
+    BlockShapeSpawner::Instance(world()).FillShapeContainer(true);
+    ScoreManager::Instance(world()).AddScore(placingShapeBlockCount, false, -1, true);
+    CheckBestScore();
+}
+
+// --- clearing ---
+
+engine::Task GamePlay::BreakAllCompletedBlocks(Lines breakingRows, Lines breakingColumns, Lines breakingAreas,
+                                               int placingShapeBlockCount) {
+    ClearCounts counts;
+    counts.rows = static_cast<int>(breakingRows.size());
+    counts.columns = static_cast<int>(breakingColumns.size());
+    counts.areas = static_cast<int>(breakingAreas.size());
+    counts.boardSide = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    counts.areaSize = boardGenerator_ ? boardGenerator_->AreaSize : 0;
+    counts.placedCount = placingShapeBlockCount;
+
+    std::vector<Block*> cells;
+    std::vector<BlockType> matched;
+    auto collect = [&](const Lines& lines, int& singles) {
+        for (const auto& line : lines) {
+            std::vector<BlockType> classes;
+            for (Block* cell : line) {
+                if (!Contains(cells, cell)) cells.push_back(cell);
+                classes.push_back(cell->blockType);
+            }
+            if (!completion::IsSingleColoured(classes)) continue;
+            ++singles;
+            if (std::find(matched.begin(), matched.end(), classes.front()) == matched.end())
+                matched.push_back(classes.front());
+        }
+    };
+    collect(breakingRows, counts.singleRows);
+    collect(breakingColumns, counts.singleColumns);
+    collect(breakingAreas, counts.singleAreas);
+
+    // The colour rule: every other block of a matched class goes with the clear.
+    for (BlockType t : matched)
+        for (Block* cell : GetEntireType(t))
+            if (!Contains(cells, cell)) {
+                cells.push_back(cell);
+                ++counts.extraCells;
+            }
+    counts.classMatched = !matched.empty();
+
+    const ClearOutcome outcome = ScoreClear(counts);
+    AudioManager& audio = AudioManager::Instance(world());
+    for (int i = 0; i < outcome.clearSounds; ++i) audio.PlaySound(lineClear1);
+    for (int i = 0; i < outcome.vibrations; ++i) audio.PlayVibes();
+
+    if (placingShapeBlockCount > 0) {
+        ScoreManager& score = ScoreManager::Instance(world());
+        switch (ChoosePopup(counts)) {
+            case ClearPopup::Colour: score.AddScore(outcome.points, true, 1, true); break;
+            case ClearPopup::Multi: score.AddScore(outcome.points, true, 0, true); break;
+            case ClearPopup::AtLine: {
+                const auto& line = counts.rows == 1 ? breakingRows.front()
+                                   : counts.columns == 1 ? breakingColumns.front()
+                                                         : breakingAreas.front();
+                std::vector<engine::Vec2> positions;
+                for (const Block* cell : line) positions.push_back(cell->node().worldPosition());
+                score.AddScore(outcome.points, PopupPosition(positions), true, true);
+                break;
+            }
+        }
+    }
+
+    engine::Task breaking = BreakBlocks(std::move(cells));
+    co_await breaking;
+
+    BlockShapeSpawner::Instance(world()).FillShapeContainer(true);
+    co_await engine::nextFrame();
+
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) {
+        InputManager& input = InputManager::Instance(world());
+        input.DisableTouch();
+        co_await engine::wait(1.0f);
+        ++tutorialStep;
+        input.EnableTouch();
+    }
+    CheckBestScore();
+}
+
+engine::Task GamePlay::BreakBlocks(std::vector<Block*> blocks) {
+    EffectPool effects(actionPanels, breakEffectObjs);
+    for (Block* cell : blocks) {
+        if (cell->blockType != BlockType::NONE && cell->blockImage)
+            effects.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
+        cell->BreakBlock();
+        co_await engine::wait(0.02f);
+    }
+    co_await engine::nextFrame();
+}
+
+void GamePlay::CheckBestScore() {
+    const ScoreManager& score = ScoreManager::Instance(world());
+    if (isCheckBestScore || score.bestScore <= 0 || score.Score <= score.bestScore) return;
+    AudioManager::Instance(world()).PlaySound(newBestClip);
+    GamePlayUI::Instance(world()).ShowBestScore();
+    isCheckBestScore = true;
+}
+
+// --- move check and ending ---
+
+bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const {
+    if (!placingBlockShape || placingBlockShape->ShapeBlocks.empty()) return true;
+    for (const ShapeBlock& b : placingBlockShape->ShapeBlocks) {
+        const Block* cell = CellAt(placingBlock.rowID + b.rowID - placingBlockShape->startOffsetX,
+                                   placingBlock.columnID + b.columnID - placingBlockShape->startOffsetY);
+        if (!cell || cell->isFilled) return false;
+    }
+    return true;
+}
+
+bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
+    int can = 0, cannot = 0;
+    for (ShapeInfo* shape : OnBoardBlockShapes) {
+        if (!shape) continue;
+        const bool fits = std::any_of(blockGrid.begin(), blockGrid.end(), [&](const Block* cell) {
+            return !cell->isFilled && CheckShapeCanPlace(*cell, shape);
+        });
+        shape->canPlace = fits;
+        ++(fits ? can : cannot);
+        for (const ShapeBlock& b : shape->ShapeBlocks)
+            if (engine::Image* image = b.block ? b.block->get<engine::Image>() : nullptr)
+                Tint(*image, fits ? engine::Color::white() : kShapeGreyed);
+    }
+    GamePlayUI::Instance(world()).ActiveChangeButtonAnimation(cannot >= can);
+    return can > 0;
+}
+
+void GamePlay::OnUnableToPlaceShape() {
+    if (TotalRescueDone < MaxAllowedRescuePerGame || MaxAllowedRescuePerGame < 0) {
+        GamePlayUI::Instance(world()).currentGameOverReson = GameOverReason::OUT_OF_MOVES;
+        // No rescue offer exists yet: a game left waiting for one could never end.
+        world().log(engine::LogLevel::Warning, "No rescue offer available: ending the game.");
+        OnGameOver();
+        return;
+    }
+    world().log(engine::LogLevel::Debug, "GameOver Called..");
+    OnGameOver();
+}
+
+void GamePlay::OnGameOver() {
+    if (gameOverStarted_) return;
+    gameOverStarted_ = true;
+    startCoroutine(GameOverDelay(Const::GAMEOVER_FADE_TIME));
+}
+
+engine::Task GamePlay::GameOverDelay(float delayTime) {
+    StackManager& stack = StackManager::Instance(world());
+    stack.Fade(delayTime);
+    co_await engine::wait(delayTime * 0.5f);
+    // This screen is removed at the end of this frame, so what follows runs in this same resume.
+    AudioManager::Instance(world()).PlaySound(gameOverClip);
+    stack.DeactivateGamePlay();
+    if (stack.gameOverScreen) ExtentionMethods::Activate(*stack.gameOverScreen);
+}
+
+}  // namespace game
