@@ -12,6 +12,7 @@
 #include "game/Const.h"
 #include "game/board/Block.h"
 #include "game/board/GameBoardGenerator.h"
+#include "game/board/PlacementRule.h"
 #include "game/board/ShapeInfo.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
@@ -38,6 +39,13 @@ void Tint(engine::Image& image, engine::Color tint) { image.color = tint.withAlp
 
 bool Contains(const std::vector<Block*>& cells, const Block* cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
+    std::vector<placement::Cell> cells;
+    cells.reserve(shape.ShapeBlocks.size());
+    for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
+    return cells;
 }
 
 }  // namespace
@@ -157,9 +165,9 @@ bool GamePlay::CanPlaceShape(Block& currentHittingBlock) {
     StopBreakMark();
     const ShapeInfo* shape = currentShape.get();
     if (!shape) return false;
-    for (const ShapeBlock& b : shape->ShapeBlocks) {
-        Block* cell = CellAt(currentHittingBlock.rowID + b.rowID - shape->startOffsetX,
-                             currentHittingBlock.columnID + b.columnID - shape->startOffsetY);
+    for (placement::Cell at : placement::CoveredCells(ShapeCells(*shape),
+                                                      {currentHittingBlock.rowID, currentHittingBlock.columnID})) {
+        Block* cell = CellAt(at.row, at.column);
         if (!cell || cell->isFilled) {
             highlightingBlocks.clear();
             return false;
@@ -381,22 +389,29 @@ void GamePlay::CheckBestScore() {
 
 // --- move check and ending ---
 
+placement::Grid GamePlay::ReadGrid() const {
+    placement::Grid grid;
+    grid.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    grid.rows = grid.columns ? static_cast<int>(blockGrid.size()) / grid.columns : 0;
+    grid.filled.reserve(blockGrid.size());
+    for (const Block* cell : blockGrid) grid.filled.push_back(cell->isFilled);
+    return grid;
+}
+
 bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const {
     if (!placingBlockShape || placingBlockShape->ShapeBlocks.empty()) return true;
-    for (const ShapeBlock& b : placingBlockShape->ShapeBlocks) {
-        const Block* cell = CellAt(placingBlock.rowID + b.rowID - placingBlockShape->startOffsetX,
-                                   placingBlock.columnID + b.columnID - placingBlockShape->startOffsetY);
-        if (!cell || cell->isFilled) return false;
-    }
-    return true;
+    return placement::FitsAt(ReadGrid(), ShapeCells(*placingBlockShape), {placingBlock.rowID, placingBlock.columnID});
 }
 
 bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
+    const placement::Grid grid = ReadGrid();
     int can = 0, cannot = 0;
     for (ShapeInfo* shape : OnBoardBlockShapes) {
         if (!shape) continue;
+        const std::vector<placement::Cell> blocks = ShapeCells(*shape);
+        // Only empty cells can take the first block, so only they are tried.
         const bool fits = std::any_of(blockGrid.begin(), blockGrid.end(), [&](const Block* cell) {
-            return !cell->isFilled && CheckShapeCanPlace(*cell, shape);
+            return !cell->isFilled && placement::FitsAt(grid, blocks, {cell->rowID, cell->columnID});
         });
         shape->canPlace = fits;
         ++(fits ? can : cannot);

@@ -10,6 +10,7 @@
 #include "engine/Picture.h"
 #include "engine/Ref.h"
 #include "game/GameTypes.h"
+#include "game/board/PlacementRule.h"
 #include "game/frame/Singleton.h"
 #include "game/play/Completion.h"
 
@@ -87,6 +88,8 @@ public:
 private:
     // The board as the completion rules read it; cells in `previewed` count as previewed.
     completion::BoardCells ReadBoard(const std::vector<Block*>& previewed) const;
+    // Which cells are filled, as the placement rule reads them.
+    placement::Grid ReadGrid() const;
     std::vector<Block*> CellsAt(const std::vector<int>& indices) const;
     Lines CellsAt(const std::vector<std::vector<int>>& lines) const;
     void SendShapeBack(ShapeInfo& shape);
