@@ -36,8 +36,6 @@ public:
     float BlockSize = 1.0f;
     std::shared_ptr<PreviousSessionData> previousSessionData;
 
-    void start() override;
-
     void GenerateBoard();
     engine::Node& GenerateNewBlock(int rowIndex, int columnIndex);
     int GetAreaNumber(int rowIndex, int columnIndex) const;

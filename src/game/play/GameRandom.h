@@ -21,6 +21,10 @@ public:
     static double Value(engine::World& world);
     // Uniform integer in [lo, hiExclusive) from the shared generator.
     static int Range(engine::World& world, int lo, int hiExclusive);
+
+    // The same draws from any generator, so pure rules can take theirs as an argument.
+    static double Value(std::mt19937& random);
+    static int Range(std::mt19937& random, int lo, int hiExclusive);
 };
 
 }  // namespace game

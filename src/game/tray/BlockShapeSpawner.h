@@ -49,6 +49,10 @@ public:
     ShapeInfo* ShapeInSlot(const engine::Node& slot) const;
     // Takes a shape out of its slot at once and destroys it (the slot reads empty immediately).
     static void DiscardShape(ShapeInfo& shape);
+
+private:
+    // A hidden node under the spawner where discarded shapes wait for their destruction.
+    engine::Node& DiscardHolder();
 };
 
 }  // namespace game

@@ -1,0 +1,115 @@
+// Block.cpp: the states of one board cell (empty, previewed, filled, bomb) and how its picture shows them.
+#include "game/board/Block.h"
+
+#include <string>
+
+#include "game/frame/GameController.h"
+#include "game/play/GamePlay.h"
+#include "game/tray/BlockShapeSpawner.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kPreviewColor{1, 1, 1, 0.5f};
+
+bool IsBombMode(engine::World& world) {
+    const GameMode mode = GameController::gameMode(world);
+    return mode == GameMode::BLAST || mode == GameMode::CHALLENGE;
+}
+
+// The tray's picture for a colour class; none for NONE or a class the tray has no picture for.
+const engine::Picture* ClassImage(engine::World& world, BlockType type) {
+    const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world);
+    const int t = static_cast<int>(type);
+    if (!spawner || t < 0 || t >= static_cast<int>(spawner->blockTypeSprites.size())) return nullptr;
+    return spawner->blockTypeSprites[t];
+}
+
+}  // namespace
+
+void Block::onEnable() {
+    if (!IsBombMode(world())) return;
+    // A fresh copy of the template is enabled before the board generator hands it its picture.
+    engine::Node* picture = blockImage ? &blockImage->node() : node().childCount() ? &node().child(0) : nullptr;
+    if (picture && picture->childCount() > 0) txtCounter = picture->child(0).get<engine::Text>();
+}
+
+void Block::SetHighlightImage(int _blockID, BlockType _blockType) {
+    blockID = _blockID;
+    blockType = _blockType;
+    if (!blockImage) return;
+    blockImage->picture = ClassImage(world(), _blockType);
+    blockImage->color = kPreviewColor;
+}
+
+void Block::StopHighlighting() {
+    if (blockImage) {
+        blockImage->picture = nullptr;
+        blockImage->color = engine::Color::clear();
+    }
+    blockID = -1;
+    blockType = BlockType::NONE;
+}
+
+void Block::SetBlockImage(int _blockID, BlockType _blockType) {
+    blockID = _blockID;
+    blockType = _blockType;
+    if (blockImage) {
+        blockImage->picture = ClassImage(world(), _blockType);
+        blockImage->color = engine::Color::white();
+    }
+    isFilled = true;
+}
+
+void Block::ConvertToFilledBlock(int _blockID) {
+    isFilled = true;
+    blockID = _blockID;
+}
+
+void Block::ConvertToBomb(int counterValue) {
+    if (blockImage) {
+        const GamePlay* play = GamePlay::Find(world());
+        blockImage->picture = play ? play->BombSprite : nullptr;
+        blockImage->color = engine::Color::white();
+    }
+    isBomb = true;
+    isFilled = true;
+    SetCounter(counterValue);
+}
+
+void Block::SetCounter(int counterValue) {
+    bombCounter = counterValue;
+    if (!txtCounter) return;
+    txtCounter->node().setActive(true);
+    txtCounter->text = std::to_string(counterValue);
+}
+
+void Block::DecreaseCounter() {
+    --bombCounter;
+    if (txtCounter) txtCounter->text = std::to_string(bombCounter);
+}
+
+void Block::RemoveCounter() {
+    if (txtCounter) {
+        txtCounter->text = "";
+        txtCounter->node().setActive(false);
+    }
+    isBomb = false;
+    bombCounter = 0;
+}
+
+void Block::BreakBlock() {
+    if (blockImage) {
+        // The clearing effect may have moved the picture; the next block must sit on the cell again.
+        blockImage->node().setLocalPosition({0, 0});
+        blockImage->picture = nullptr;
+        blockImage->color = engine::Color::clear();
+    }
+    blockID = -1;
+    blockType = BlockType::NONE;
+    isFilled = false;
+    if (IsBombMode(world())) RemoveCounter();
+}
+
+}  // namespace game

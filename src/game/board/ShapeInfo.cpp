@@ -1,0 +1,135 @@
+// ShapeInfo.cpp: reading a shape's blocks from its block objects' names, colouring them, and the
+// first block that anchors the shape on the board.
+#include "game/board/ShapeInfo.h"
+
+#include <charconv>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/board/ColouringRule.h"
+#include "game/frame/GameController.h"
+#include "game/play/GameRandom.h"
+#include "game/score/ScoreManager.h"
+#include "game/tray/BlockShapeSpawner.h"
+
+namespace game {
+
+namespace {
+
+// Every object below the root, depth-first in child order; inactive ones too, they are still blocks.
+std::vector<engine::Node*> ObjectsBelow(const engine::Node& root) {
+    std::vector<engine::Node*> out;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        for (const auto& child : n.children()) {
+            out.push_back(child.get());
+            walk(*child);
+        }
+    };
+    walk(root);
+    return out;
+}
+
+// A part that is not a whole decimal number reads as 0, as the template form allows.
+int PartAsInt(std::string_view part) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return ec == std::errc() && end == part.data() + part.size() ? value : 0;
+}
+
+struct BlockPlace {
+    int row;
+    int column;
+};
+
+// The block's place from a name of exactly three "-"-separated parts ("Block-1-2"); none otherwise.
+std::optional<BlockPlace> PlaceFromName(std::string_view name) {
+    const auto first = name.find('-');
+    if (first == std::string_view::npos) return std::nullopt;
+    const auto second = name.find('-', first + 1);
+    if (second == std::string_view::npos || name.find('-', second + 1) != std::string_view::npos)
+        return std::nullopt;
+    return BlockPlace{PartAsInt(name.substr(first + 1, second - first - 1)), PartAsInt(name.substr(second + 1))};
+}
+
+void ShowClass(engine::World& world, engine::Node& block, BlockType type) {
+    const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world);
+    engine::Image* image = block.get<engine::Image>();
+    const int t = static_cast<int>(type);
+    if (!spawner || !image || t < 0 || t >= static_cast<int>(spawner->blockTypeSprites.size())) return;
+    image->picture = spawner->blockTypeSprites[t];
+}
+
+}  // namespace
+
+void ShapeInfo::CreateBlockList() {
+    engine::World& w = world();
+    ShapeBlocks.clear();
+    const std::vector<engine::Node*> objects = ObjectsBelow(node());
+
+    const ScoreManager* score = ScoreManager::Find(w);
+    const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(w);
+    const int level = score ? score->Level : 1;
+    const bool tutorial = GameController::gameMode(w) == GameMode::TUTORIAL;
+    const int classCount = colouring::ClassCount(level, tutorial, spawner ? spawner->blockTypeCount : 2);
+
+    std::vector<engine::Node*> blocks;
+    std::vector<BlockPlace> places;
+    for (engine::Node* object : objects)
+        if (auto place = PlaceFromName(object->name())) {
+            blocks.push_back(object);
+            places.push_back(*place);
+        }
+
+    const colouring::Draws draws{[&w] { return GameRandom::Value(w); },
+                                 [&w](int lo, int hi) { return GameRandom::Range(w, lo, hi); }};
+    const std::vector<BlockType> classes =
+        colouring::ChooseClasses(static_cast<int>(blocks.size()), classCount, draws);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        ShapeBlocks.emplace_back(blocks[i], places[i].row, places[i].column, classes[i]);
+        ShowClass(w, *blocks[i], classes[i]);
+    }
+    Init();
+}
+
+void ShapeInfo::CreateBlockList(const std::vector<BlockType>& ShapeBlockTypes) {
+    ShapeBlocks.clear();
+    const std::vector<engine::Node*> objects = ObjectsBelow(node());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        auto place = PlaceFromName(objects[i]->name());
+        if (!place) continue;
+        // A list from another shape must not read past its end; such a block keeps class A.
+        BlockType type = BlockType::A;
+        if (i < ShapeBlockTypes.size()) {
+            type = ShapeBlockTypes[i];
+        } else {
+            world().log(engine::LogLevel::Error, "Shape " + std::to_string(ShapeID) + ": no class for block " +
+                                                     std::to_string(i) + ", using A.");
+        }
+        ShapeBlocks.emplace_back(objects[i], place->row, place->column, type);
+        ShowClass(world(), *objects[i], type);
+    }
+    Init();
+}
+
+void ShapeInfo::Init() {
+    if (ShapeBlocks.empty()) {
+        world().log(engine::LogLevel::Error, "Shape " + std::to_string(ShapeID) + " has no blocks.");
+        return;
+    }
+    firstBlock = ShapeBlocks.front();
+    const engine::Image* image = firstBlock.block ? firstBlock.block->get<engine::Image>() : nullptr;
+    blockImage = image ? image->picture : nullptr;
+    startOffsetX = firstBlock.rowID;
+    startOffsetY = firstBlock.columnID;
+}
+
+std::vector<placement::Cell> ShapeInfo::BlockCells() const {
+    std::vector<placement::Cell> cells;
+    cells.reserve(ShapeBlocks.size());
+    for (const ShapeBlock& b : ShapeBlocks) cells.push_back({b.rowID, b.columnID});
+    return cells;
+}
+
+}  // namespace game

@@ -1,0 +1,205 @@
+// BlockShapeSpawner.cpp: the tray: drawing shapes from the pool, creating them in their slots, packing
+// them to the left, refilling, the move check hand-off, and the bursts of discarded shapes.
+#include "game/tray/BlockShapeSpawner.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/Image.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "game/Const.h"
+#include "game/board/ShapeInfo.h"
+#include "game/frame/GameController.h"
+#include "game/play/EffectPool.h"
+#include "game/play/GamePlay.h"
+#include "game/play/GameRandom.h"
+#include "game/tray/ShapePool.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kDiscardHolderName = "DiscardedShapes";
+
+}  // namespace
+
+void BlockShapeSpawner::awake() {
+    if (!RegisterInstance()) return;
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) {
+        ActiveShapeBlockModule = shapeBlockList_Tutorial;
+        for (std::size_t i = 1; i < ShapeContainers.size(); ++i)
+            if (ShapeContainers[i]) ShapeContainers[i]->setActive(false);
+        if (ShapeContainers.size() > 1) ShapeContainers.resize(1);
+    } else {
+        ActiveShapeBlockModule = shapeBlockList;
+    }
+}
+
+void BlockShapeSpawner::start() {
+    FillShapeContainer(true);
+    // The first tray's leftovers are dropped: the game proper draws from a fresh bag.
+    createShapeBlockProbabilityList();
+}
+
+void BlockShapeSpawner::FillShapeContainer(bool checkOnBoard) {
+    ReorderShapes();
+    const bool allEmpty = std::none_of(ShapeContainers.begin(), ShapeContainers.end(),
+                                       [this](engine::Node* slot) { return ShapeInSlot(*slot) != nullptr; });
+    if (keepFilledAlways || allEmpty)
+        for (engine::Node* slot : ShapeContainers)
+            if (!ShapeInSlot(*slot)) AddRandomShapeToContainer(*slot);
+    if (checkOnBoard) CheckOnBoardShapeStatus();
+}
+
+void BlockShapeSpawner::AddRandomShapeToContainer(engine::Node& slot) {
+    if (!poolBuilt || shapeBlockProbabilityPool.empty()) createShapeBlockProbabilityList();
+    std::optional<int> id = shapepool::TakeFront(shapeBlockProbabilityPool);
+    if (!id) {
+        world().log(engine::LogLevel::Error, "The shape pool is empty: no catalogue entry has a positive weight.");
+        return;
+    }
+    CreateShapeWithID(slot, *id, true);
+}
+
+ShapeInfo* BlockShapeSpawner::CreateShapeWithID(engine::Node& slot, int shapeID, bool doAnimate,
+                                                const std::vector<BlockType>* ShapeBlockTypes) {
+    const ShapeBlockSpawn* entry = nullptr;
+    if (ActiveShapeBlockModule)
+        for (const ShapeBlockSpawn& e : ActiveShapeBlockModule->ShapeBlocks)
+            if (e.BlockID == shapeID) {
+                entry = &e;
+                break;
+            }
+    if (!entry) {
+        // A saved tray from another catalogue, say: the slot stays empty.
+        world().log(engine::LogLevel::Error, "No shape " + std::to_string(shapeID) + " in the active catalogue.");
+        return nullptr;
+    }
+    engine::Node& made = world().instantiate(entry->shapeBlock, slot);
+    ShapeInfo* shape = made.get<ShapeInfo>();
+    if (!shape) {
+        world().log(engine::LogLevel::Error, "Shape template " + std::to_string(shapeID) + " carries no ShapeInfo.");
+        made.destroy();
+        return nullptr;
+    }
+    made.setLocalScale(Const::CONTAINER_SHAPE_SCALE);
+    if (ShapeBlockTypes)
+        shape->CreateBlockList(*ShapeBlockTypes);
+    else
+        shape->CreateBlockList();
+    if (doAnimate) {
+        made.setLocalPosition({static_cast<float>(Const::DISPLAY_WIDTH), 0});
+        engine::tween::move(made, {0, 0}, Const::CONTAINER_SHAPE_SPAWN_TIME);
+    } else {
+        made.setLocalPosition({0, 0});
+    }
+    return shape;
+}
+
+void BlockShapeSpawner::createShapeBlockProbabilityList() {
+    std::mt19937 random = GameRandom::NewPoolGenerator(world());
+    shapeBlockProbabilityPool.clear();
+    if (ActiveShapeBlockModule)
+        shapeBlockProbabilityPool = shapepool::Build(*ActiveShapeBlockModule, shapeBlockPoolCount, random);
+    poolBuilt = true;
+}
+
+void BlockShapeSpawner::AddShapeInProbabilityPool(int blockID, int probability) {
+    shapepool::Add(shapeBlockProbabilityPool, blockID, probability, shapeBlockPoolCount);
+}
+
+void BlockShapeSpawner::ReorderShapes() {
+    std::deque<engine::Node*> emptySlots;
+    for (engine::Node* slot : ShapeContainers) {
+        ShapeInfo* shape = ShapeInSlot(*slot);
+        if (!shape) {
+            emptySlots.push_back(slot);
+            continue;
+        }
+        if (emptySlots.empty()) continue;
+        engine::Node* target = emptySlots.front();
+        emptySlots.pop_front();
+        engine::Node& n = shape->node();
+        n.setParent(*target, true);
+        engine::tween::move(n, {0, 0}, Const::CONTAINER_SHAPE_REORDER_TIME);
+        emptySlots.push_back(slot);
+    }
+}
+
+void BlockShapeSpawner::CheckOnBoardShapeStatus() {
+    std::vector<ShapeInfo*> shapes;
+    for (engine::Node* slot : ShapeContainers)
+        if (ShapeInfo* shape = ShapeInSlot(*slot)) shapes.push_back(shape);
+    GamePlay& play = GamePlay::Instance(world());
+    if (!play.CanExistingBlocksPlaced(shapes)) play.OnUnableToPlaceShape();
+}
+
+std::string BlockShapeSpawner::GetAllOnBoardShapeNames() const {
+    std::string names;
+    for (engine::Node* slot : ShapeContainers) {
+        const ShapeInfo* shape = ShapeInSlot(*slot);
+        names += std::to_string(shape ? shape->ShapeID : -1) + ",";
+    }
+    if (!names.empty()) names.pop_back();
+    return names;
+}
+
+void BlockShapeSpawner::SetShapeContainerBlockImage() {
+    for (engine::Node* slot : ShapeContainers) {
+        ShapeInfo* shape = ShapeInSlot(*slot);
+        if (!shape) continue;
+        engine::Node& root = shape->node();
+        for (std::size_t i = 0; i < root.childCount() && i < shape->ShapeBlocks.size(); ++i) {
+            engine::Image* image = root.child(i).get<engine::Image>();
+            const int t = static_cast<int>(shape->ShapeBlocks[i].blockType);
+            if (image && image->picture && t >= 0 && t < static_cast<int>(blockTypeSprites.size()))
+                image->picture = blockTypeSprites[t];
+        }
+    }
+}
+
+engine::Task BlockShapeSpawner::BreakShape(engine::Node& parent) {
+    GamePlay& play = GamePlay::Instance(world());
+    EffectPool effects(play.actionPanels, play.breakEffectObjs);
+    // The burst effect knows the four pictures of a set; a block showing another picture bursts not.
+    const std::size_t known = std::min<std::size_t>(blockTypeSprites.size(), 4);
+    for (const auto& child : parent.children()) {
+        const engine::Image* image = child->get<engine::Image>();
+        if (!image || !image->picture) continue;
+        const auto end = blockTypeSprites.begin() + static_cast<std::ptrdiff_t>(known);
+        const auto it = std::find(blockTypeSprites.begin(), end, image->picture);
+        if (it != end) effects.Show(static_cast<int>(it - blockTypeSprites.begin()), child->worldPosition());
+    }
+    co_await engine::nextFrame();
+}
+
+engine::Vec2 BlockShapeSpawner::GetBlockPosition() const {
+    const ShapeInfo* shape = ShapeContainers.empty() ? nullptr : ShapeInSlot(*ShapeContainers.front());
+    return shape ? shape->node().worldPosition() : engine::Vec2{0, 0};
+}
+
+ShapeInfo* BlockShapeSpawner::ShapeInSlot(const engine::Node& slot) const {
+    // A shape dropped on the board this frame is still a child until the frame ends; it is gone already.
+    for (const auto& child : slot.children())
+        if (!child->markedForDestroy()) return child->get<ShapeInfo>();
+    return nullptr;
+}
+
+void BlockShapeSpawner::DiscardShape(ShapeInfo& shape) {
+    engine::Node& n = shape.node();
+    if (BlockShapeSpawner* spawner = Find(n.world()))
+        n.setParent(spawner->DiscardHolder(), true);
+    else
+        n.setActive(false);
+    n.destroy();
+}
+
+engine::Node& BlockShapeSpawner::DiscardHolder() {
+    if (engine::Node* holder = node().find(kDiscardHolderName)) return *holder;
+    engine::Node& holder = node().addChild(kDiscardHolderName);
+    holder.setActive(false);
+    return holder;
+}
+
+}  // namespace game
