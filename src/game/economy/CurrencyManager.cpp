@@ -1,0 +1,39 @@
+// CurrencyManager.cpp: the coin balance, kept in the store on every change.
+#include "game/economy/CurrencyManager.h"
+
+#include <climits>
+
+#include "engine/World.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kBalanceKey = "coinBalance";
+constexpr int INIT_COIN = 0;
+}  // namespace
+
+void CurrencyManager::awake() {
+    if (!RegisterInstance()) return;
+    coinBalance = world().prefs().getInt(kBalanceKey, INIT_COIN);
+}
+
+void CurrencyManager::AddCoinBalance(int coinBalanceToIncrease) {
+    if (coinBalanceToIncrease < 1) return;
+    int previous = coinBalance;
+    // A balance near the top of the range stays at the top: wrapping round would turn it negative.
+    coinBalance = coinBalanceToIncrease > INT_MAX - previous ? INT_MAX : previous + coinBalanceToIncrease;
+    world().prefs().setInt(kBalanceKey, coinBalance);
+    OnCoinBalanceUpdated.raise(previous, coinBalance);
+}
+
+bool CurrencyManager::deductBalance(int coinBalanceToDeduct) {
+    // A negative payment would be a hidden gift: refused like one the balance cannot cover.
+    if (coinBalanceToDeduct < 0 || coinBalanceToDeduct > coinBalance) return false;
+    int previous = coinBalance;
+    coinBalance -= coinBalanceToDeduct;
+    world().prefs().setInt(kBalanceKey, coinBalance);
+    OnCoinBalanceUpdated.raise(previous, coinBalance);
+    return true;
+}
+
+}  // namespace game

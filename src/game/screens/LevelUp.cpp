@@ -1,0 +1,64 @@
+// LevelUp.cpp: showing the level reached, locking the screen for the banner, and the tap to continue.
+#include "game/screens/LevelUp.h"
+
+#include <string>
+
+#include "engine/Tween.h"
+#include "game/GameTypes.h"
+#include "game/frame/ExtentionMethods.h"
+#include "game/frame/GameController.h"
+#include "game/play/GamePlay.h"
+#include "game/screens/ButtonPress.h"
+
+namespace game {
+
+namespace {
+constexpr float kBannerTime = 1.5f;
+constexpr float kHintBlinkTime = 1.0f;
+}  // namespace
+
+const char* LevelUpCoinBonus(int level) {
+    if ((level - 1) % 10 == 0) return "30";
+    if ((level - 1) % 5 == 0) return "10";
+    return "5";
+}
+
+void LevelUp::onEnable() {
+    if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->isLevelUpOnScreen = true;
+    if (backLayerBtn) backLayerBtn->interactable = false;
+    // The level just reached, already stored by the score.
+    level = world().prefs().getInt(std::string("Level_") + ModeName(GameController::gameMode(world())), 1);
+    if (txtLevel) txtLevel->text = std::to_string(level);
+    if (txtCoinBonus) txtCoinBonus->text = LevelUpCoinBonus(level);
+    startCoroutine(Continue());
+}
+
+void LevelUp::onDisable() {
+    // Lets a rescue offer that waited for this screen go on.
+    if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->isLevelUpOnScreen = false;
+}
+
+engine::Task LevelUp::Continue() {
+    if (levelUpObj) levelUpObj->setActive(true);
+    co_await engine::wait(kBannerTime);
+    if (levelUpObj) levelUpObj->setActive(false);
+    if (backLayerBtn) backLayerBtn->interactable = true;
+    if (continueImage) {
+        continueImage->node().setActive(true);
+        continueImage->color.a = 1.0f;
+        engine::tween::fade(*continueImage, 0.0f, kHintBlinkTime).loops(-1, engine::LoopType::Restart);
+    }
+}
+
+void LevelUp::OnCloseButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    if (continueImage) {
+        engine::tween::kill(continueImage->node());
+        continueImage->color = engine::Color::white();
+        continueImage->node().setActive(false);
+    }
+    if (backLayerBtn) backLayerBtn->interactable = false;
+    ExtentionMethods::Deactivate(node(), true);
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+// PausedScreen.cpp: the ways out of a paused game, each behind the black fade.
+#include "game/screens/PausedScreen.h"
+
+#include "game/Const.h"
+#include "game/frame/ExtentionMethods.h"
+#include "game/frame/GameController.h"
+#include "game/frame/StackManager.h"
+#include "game/screens/ButtonPress.h"
+#include "game/screens/ScreenChange.h"
+
+namespace game {
+
+using ExtentionMethods::Activate;
+using ExtentionMethods::Deactivate;
+
+void PausedScreen::onEnable() { hasGameExit = false; }
+
+void PausedScreen::OnCloseButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    Deactivate(node(), true);
+}
+
+void PausedScreen::OnHomeButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
+}
+
+void PausedScreen::OnResetButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    startCoroutine(ResetGame(Const::SCREEN_FADE_TIME));
+}
+
+void PausedScreen::OnTutorialButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    startCoroutine(TutorialDelay(Const::SCREEN_FADE_TIME));
+}
+
+engine::Task PausedScreen::ActiveHomeDelay(float delayTime) {
+    engine::Task fade = FadeSwitch(world(), delayTime);
+    co_await fade;
+    hasGameExit = true;
+    StackManager& stack = StackManager::Instance(world());
+    if (stack.mainMenu) Activate(*stack.mainMenu);
+    // The game is removed only at the end of this frame, so the game left here can still be saved
+    // after this point.
+    stack.DeactivateGamePlay();
+    Deactivate(node(), false);
+}
+
+engine::Task PausedScreen::ResetGame(float delayTime) {
+    engine::Task fade = FadeSwitch(world(), delayTime);
+    co_await fade;
+    if (loadingObj) loadingObj->setActive(true);
+    engine::Task replace = ReplaceGamePlay(world(), GameController::gameMode(world()));
+    co_await replace;
+    if (loadingObj) loadingObj->setActive(false);
+    Deactivate(node(), false);
+}
+
+engine::Task PausedScreen::TutorialDelay(float delayTime) {
+    engine::Task fade = FadeSwitch(world(), delayTime);
+    co_await fade;
+    // The game being left is neither saved nor deleted.
+    engine::Task replace = ReplaceGamePlay(world(), GameMode::TUTORIAL);
+    co_await replace;
+    Deactivate(node(), false);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// PausedScreen.h: the pause screen ("Paused"): back to the game, home (the game is kept), restart, or the
+// tutorial.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Node.h"
+
+namespace game {
+
+class PausedScreen : public engine::Behaviour {
+public:
+    engine::Node* loadingObj = nullptr;  // shown while the game restarts
+    bool hasGameExit = false;           // the player left the game from here
+
+    void onEnable() override;
+
+    void OnCloseButtonPressed();
+    void OnHomeButtonPressed();
+    void OnResetButtonPressed();
+    void OnTutorialButtonPressed();
+
+    engine::Task ActiveHomeDelay(float delayTime);
+    engine::Task ResetGame(float delayTime);
+    engine::Task TutorialDelay(float delayTime);
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// SwitchButton.h: what the sound, music and vibration buttons share: the click that toggles their switch,
+// and the on- or off-picture that follows it while the button is visible.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Button.h"
+#include "engine/Event.h"
+#include "engine/Image.h"
+#include "engine/Picture.h"
+
+namespace game {
+
+class AudioManager;
+
+class SwitchButton : public engine::Behaviour {
+public:
+    void start() override;      // adds the click listener
+    void onEnable() override;   // subscribes and shows the current state
+    void onDisable() override;  // unsubscribes
+
+    void initStatus();
+    void OnStatusChanged(bool isEnabled);
+
+protected:
+    // Which switch of AudioManager the button drives.
+    struct Switch {
+        bool AudioManager::*state;
+        engine::Event<bool> AudioManager::*changed;
+        void (AudioManager::*toggle)();
+    };
+    // The four layout fields, named by each button.
+    struct Parts {
+        engine::Button* button;
+        engine::Image* image;
+        const engine::Picture* onSprite;
+        const engine::Picture* offSprite;
+    };
+    explicit SwitchButton(Switch which) : switch_(which) {}
+    virtual Parts parts() const = 0;
+
+private:
+    Switch switch_;
+};
+
+}  // namespace game

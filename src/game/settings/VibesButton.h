@@ -1,0 +1,21 @@
+// VibesButton.h: the vibration switch button, shown on the settings and pause screens.
+#pragma once
+
+#include "game/settings/SwitchButton.h"
+
+namespace game {
+
+class VibesButton : public SwitchButton {
+public:
+    engine::Button* btnVibes = nullptr;
+    engine::Image* btnVibesImage = nullptr;
+    const engine::Picture* VibesOnSprite = nullptr;
+    const engine::Picture* VibesOffSprite = nullptr;
+
+    VibesButton();
+
+protected:
+    Parts parts() const override { return {btnVibes, btnVibesImage, VibesOnSprite, VibesOffSprite}; }
+};
+
+}  // namespace game

@@ -1,0 +1,291 @@
+// ScreensLayout.cpp: the settings, pause, game-over, tutorial-complete, level-up, tips and help screens,
+// the sound components with their clips, and the frame-rate overlay.
+#include <string>
+
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "game/frame/ExtentionMethods.h"
+#include "game/screens/ButtonPress.h"
+#include "game/screens/FrameChecker.h"
+#include "game/screens/GameOver.h"
+#include "game/screens/HelpPopup.h"
+#include "game/screens/LevelUp.h"
+#include "game/screens/PausedScreen.h"
+#include "game/screens/TipScreen.h"
+#include "game/screens/TutorialComplete.h"
+#include "game/settings/AudioManager.h"
+#include "game/settings/BackgroundMusic.h"
+#include "game/settings/MusicButton.h"
+#include "game/settings/SoundButton.h"
+#include "game/settings/VibesButton.h"
+#include "layout/Art.h"
+#include "layout/ScreenLayouts.h"
+#include "layout/Sounds.h"
+#include "layout/Widgets.h"
+#include "layout/WindowParts.h"
+
+namespace layout {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kWideButton{440, 96};
+constexpr Vec2 kHalfButton{250, 96};
+constexpr float kSwitchDiameter = 120;
+constexpr int kTipCount = 3;
+
+const engine::Picture* picture(const std::string& name) { return &Art::shared().get(name); }
+
+engine::Image& icon(Node& parent, const std::string& name, const std::string& art, Vec2 pos, float side,
+                    Color color) {
+    Node& n = parent.addChild(name);
+    n.setLocalPosition(pos);
+    n.setSize({side, side});
+    return n.add<engine::Image>(picture(art), color);
+}
+
+engine::Text& text(Node& parent, const std::string& name, const std::string& value, Vec2 pos, Vec2 size,
+                   float fontSize, Color color, bool bold = false) {
+    auto* t = label(parent, name, value, pos, size, fontSize, color).get<engine::Text>();
+    t->bold = bold;
+    return *t;
+}
+
+// One switch: a round button whose icon follows the switch; the icon is the image the component swaps.
+template <class SwitchT>
+SwitchT& switchButton(Node& parent, const std::string& name, const std::string& art, const char* caption, Vec2 pos) {
+    Node& button = iconButton(parent, "btn-" + name, art + "-on", pos, kSwitchDiameter, palette::secondary, {});
+    text(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {200, 40}, 28,
+         palette::windowText);
+    return button.add<SwitchT>();
+}
+
+// The sound, music and vibration switches side by side, as on the settings and pause screens.
+void switchRow(Node& window, float y) {
+    auto& sound = switchButton<game::SoundButton>(window, "sound", "icon-sound", "SOUND", {-170, y});
+    sound.btnSound = sound.node().get<engine::Button>();
+    sound.btnSoundImage = sound.node().find("Icon")->get<engine::Image>();
+    sound.soundOnSprite = picture("icon-sound-on");
+    sound.soundOffSprite = picture("icon-sound-off");
+
+    auto& music = switchButton<game::MusicButton>(window, "music", "icon-music", "MUSIC", {0, y});
+    music.btnMusic = music.node().get<engine::Button>();
+    music.btnMusicImage = music.node().find("Icon")->get<engine::Image>();
+    music.musicOnSprite = picture("icon-music-on");
+    music.musicOffSprite = picture("icon-music-off");
+
+    auto& vibes = switchButton<game::VibesButton>(window, "vibes", "icon-vibes", "VIBRATION", {170, y});
+    vibes.btnVibes = vibes.node().get<engine::Button>();
+    vibes.btnVibesImage = vibes.node().find("Icon")->get<engine::Image>();
+    vibes.VibesOnSprite = picture("icon-vibes-on");
+    vibes.VibesOffSprite = picture("icon-vibes-off");
+}
+
+// A caption above a number on a tinted card, as the game-over panel lists score, best and level.
+engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Color color) {
+    Node& card = panel(parent, name, pos, {500, 120}, color);
+    text(card, "Caption", caption, {-120, 0}, {220, 60}, 34, Color::white());
+    return text(card, "Value", "0", {110, 0}, {240, 80}, 56, Color::white(), true);
+}
+
+}  // namespace
+
+Node& BuildSettings(Node& canvas) {
+    Node& window = popup(canvas, "Settings", {600, 520});
+    Node& root = *window.parent();
+    windowTitle(window, "SETTINGS");
+    // The settings screen has no component of its own yet: its close button is the plain close.
+    closeButton(window, [&root] {
+        if (game::AcceptButtonPress(root.world())) game::ExtentionMethods::Deactivate(root, true);
+    });
+    switchRow(window, 20);
+    return root;
+}
+
+Node& BuildPausedScreen(Node& canvas) {
+    Node& window = popup(canvas, "Paused", {600, 920});
+    Node& root = *window.parent();
+    auto& paused = root.add<game::PausedScreen>();
+    windowTitle(window, "PAUSED");
+    icon(window, "Icon", "icon-pause", {0, 250}, 90, palette::accent);
+    switchRow(window, 110);
+
+    textButton(window, "btn-close", "RESUME", {0, -80}, kWideButton, palette::primary,
+               [&paused] { paused.OnCloseButtonPressed(); });
+    textButton(window, "btn-reset", "RESTART", {0, -195}, kWideButton, palette::secondary,
+               [&paused] { paused.OnResetButtonPressed(); });
+    textButton(window, "btn-home", "HOME", {-115, -310}, {210, 96}, palette::muted,
+               [&paused] { paused.OnHomeButtonPressed(); });
+    textButton(window, "btn-tutorial", "TUTORIAL", {115, -310}, {210, 96}, palette::accent,
+               [&paused] { paused.OnTutorialButtonPressed(); });
+
+    Node& loading = panel(root, "Loading", {0, 0}, {420, 140}, palette::boardFrame);
+    text(loading, "Caption", "LOADING...", {0, 0}, {400, 80}, 48, palette::accent, true);
+    loading.setActive(false);
+    paused.loadingObj = &loading;
+    return root;
+}
+
+Node& BuildGameOver(Node& canvas) {
+    Node& window = popup(canvas, "GameOver", {620, 900});
+    Node& root = *window.parent();
+    auto& gameOver = root.add<game::GameOver>();
+    gameOver.newBestClip = &Sounds::shared().get("new-best");
+
+    Node& regular = window.addChild("GameOverPanel");
+    regular.setSize(window.size());
+    windowTitle(regular, "GAME OVER");
+    gameOver.txtCurrentScore = &statCard(regular, "Score", "SCORE", {0, 210}, palette::secondary);
+    gameOver.txtCurrentBestScore = &statCard(regular, "Best", "BEST", {0, 70}, palette::accent);
+    gameOver.txtLevel = &statCard(regular, "Level", "LEVEL", {0, -70}, palette::primary);
+    gameOver.gameOverObj = &regular;
+
+    Node& best = window.addChild("NewBestPanel");
+    best.setSize(window.size());
+    windowTitle(best, "NEW BEST SCORE!");
+    gameOver.imgCrown = &icon(best, "Crown", "icon-crown", {0, 230}, 150, palette::accent);
+    gameOver.txtBestScore = &text(best, "BestScore", "0", {0, 70}, {520, 120}, 110, palette::accent, true);
+    gameOver.imgBestScore = &icon(best, "Badge", "icon-trophy", {0, -90}, 120, palette::accent);
+    best.setActive(false);
+    gameOver.newBestObj = &best;
+
+    textButton(window, "btn-home", "HOME", {-140, -340}, kHalfButton, palette::muted,
+               [&gameOver] { gameOver.OnHomeButtonPressed(); });
+    textButton(window, "btn-replay", "REPLAY", {140, -340}, kHalfButton, palette::primary,
+               [&gameOver] { gameOver.OnReplayButtonPressed(); });
+    return root;
+}
+
+Node& BuildTutorialComplete(Node& canvas) {
+    Node& window = popup(canvas, "TutorialComplete", {600, 900});
+    Node& root = *window.parent();
+    auto& complete = root.add<game::TutorialComplete>();
+    windowTitle(window, "WELL DONE!");
+    icon(window, "Icon", "icon-star", {0, 250}, 130, palette::accent);
+    text(window, "Message", "You have finished the tutorial.", {0, 130}, {540, 60}, 34, palette::windowText);
+
+    Node& reward = panel(window, "Reward", {0, 20}, {420, 120}, palette::boardFrame);
+    icon(reward, "Coin", "icon-coin", {-120, 0}, 80, palette::accent);
+    complete.rewardTxt = &text(reward, "Amount", "0", {50, 0}, {240, 90}, 64, palette::accent, true);
+    complete.rewardObj = &reward;
+
+    textButton(window, "btn-play", "PLAY", {0, -130}, kWideButton, palette::primary,
+               [&complete] { complete.OnPlayButtonPressed(); });
+    textButton(window, "btn-reset", "AGAIN", {-115, -250}, {210, 96}, palette::secondary,
+               [&complete] { complete.OnResetButtonPressed(); });
+    textButton(window, "btn-home", "HOME", {115, -250}, {210, 96}, palette::muted,
+               [&complete] { complete.OnHomeButtonPressed(); });
+    return root;
+}
+
+Node& BuildLevelUp(Node& canvas) {
+    Node& window = popup(canvas, "LevelUp", {560, 560});
+    Node& root = *window.parent();
+    auto& levelUp = root.add<game::LevelUp>();
+
+    icon(window, "Star", "icon-star", {0, 150}, 150, palette::accent);
+    text(window, "Caption", "LEVEL", {0, 30}, {400, 60}, 40, palette::muted, true);
+    levelUp.txtLevel = &text(window, "Level", "1", {0, -60}, {400, 120}, 110, palette::windowText, true);
+    Node& bonus = panel(window, "Bonus", {0, -200}, {300, 90}, palette::boardFrame);
+    icon(bonus, "Coin", "icon-coin", {-80, 0}, 60, palette::accent);
+    levelUp.txtCoinBonus = &text(bonus, "Amount", "5", {40, 0}, {160, 70}, 52, palette::accent, true);
+
+    // The banner above the window, shown while the screen cannot be dismissed yet.
+    Node& banner = panel(root, "Banner", {0, 360}, {520, 120}, palette::accent);
+    text(banner, "Caption", "LEVEL UP!", {0, 0}, {500, 100}, 72, Color::white(), true);
+    banner.setActive(false);
+    levelUp.levelUpObj = &banner;
+
+    Node& hint = root.addChild("Continue");
+    hint.setLocalPosition({0, -400});
+    hint.setSize({80, 80});
+    levelUp.continueImage = &hint.add<engine::Image>(picture("icon-hand"));
+    text(hint, "Caption", "TAP TO CONTINUE", {0, -70}, {500, 50}, 34, Color::white(), true);
+    hint.setActive(false);
+
+    // Last, so that it takes every tap on the screen.
+    Node& back = root.addChild("btn-close");
+    back.setSize(root.size());
+    back.add<engine::Image>(nullptr, Color::clear()).raycastTarget = true;
+    levelUp.backLayerBtn = &back.add<engine::Button>([&levelUp] { levelUp.OnCloseButtonPressed(); });
+    return root;
+}
+
+Node& BuildTipScreen(Node& canvas) {
+    Node& window = popup(canvas, "Tip", {620, 940});
+    Node& root = *window.parent();
+    auto& tips = root.add<game::TipScreen>();
+    windowTitle(window, "TIPS");
+    closeButton(window, [&tips] { tips.OnCloseButtonPressed(); });
+    for (int i = 0; i < kTipCount; ++i) tips.tipSprites.push_back(picture("tip-" + std::to_string(i)));
+
+    Node& tip = window.addChild("Picture");
+    tip.setLocalPosition({0, 150});
+    tip.setSize({480, 360});
+    tips.imgTip = &tip.add<engine::Image>(tips.tipSprites.front());
+    tips.txtTip1 = &text(window, "Tip1", "", {0, -90}, {540, 100}, 32, palette::windowText);
+    tips.txtTip2 = &text(window, "Tip2", "", {0, -200}, {540, 100}, 32, palette::muted);
+
+    textButton(window, "btn-next", "NEXT", {0, -350}, kWideButton, palette::primary,
+               [&tips] { tips.OnNextButtonPressed(); });
+    return root;
+}
+
+Node& BuildHelpPopup(Node& canvas) {
+    Node& window = popup(canvas, "HelpPopup", {620, 760});
+    Node& root = *window.parent();
+    auto& help = root.add<game::HelpPopup>();
+    windowTitle(window, "HOW TO PLAY");
+    closeButton(window, [&help] { help.OnCloseButtonPressed(); });
+
+    struct Line {
+        const char* art;
+        const char* sentence;
+    };
+    const Line lines[] = {
+        {"icon-hand", "Drag the shapes from the tray onto the board."},
+        {"icon-star", "Fill a row, a column or a 3x3 area to clear it."},
+        {"icon-palette", "One colour in a cleared line scores extra."},
+        {"icon-lock", "The game ends when no shape fits any more."},
+    };
+    float y = 170;
+    for (const Line& line : lines) {
+        icon(window, std::string("Icon-") + line.art, line.art, {-240, y}, 64, palette::secondary);
+        label(window, std::string("Line-") + line.art, line.sentence, {40, y}, {460, 100}, 30, palette::windowText,
+              engine::Text::Align::Left);
+        y -= 130;
+    }
+    return root;
+}
+
+void BuildAudio(Node& root) {
+    const Sounds& sounds = Sounds::shared();
+    Node& effects = root.addChild("AudioManager");
+    effects.add<engine::AudioSource>();
+    auto& audio = effects.add<game::AudioManager>();
+    audio.clickSound = &sounds.get("click");
+    audio.gameOverSound = &sounds.get("game-over");
+    audio.gainCoinSound = &sounds.get("gain-coin");
+    audio.tutorialCompleteSound = &sounds.get("tutorial-complete");
+    audio.levelUpSound = &sounds.get("level-up");
+
+    Node& music = root.addChild("BackgroundMusic");
+    music.add<engine::AudioSource>();
+    music.add<game::BackgroundMusic>().BGMusicMain = &sounds.get("music");
+}
+
+Node& BuildFrameRateOverlay(Node& canvas, bool visible) {
+    Node& overlay = canvas.addChild("FrameRate");
+    auto& output = overlay.add<engine::Text>();
+    auto& checker = overlay.add<game::FrameChecker>();
+    checker.output = &output;
+    checker.visible = visible;
+    return overlay;
+}
+
+}  // namespace layout
