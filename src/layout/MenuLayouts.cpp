@@ -12,6 +12,7 @@
 #include "layout/Art.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
+#include "layout/WindowParts.h"
 
 namespace layout {
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr Vec2 kMenuButton{460, 110};
 constexpr Vec2 kPopupButton{420, 96};
-constexpr float kCloseDiameter = 72;
 
 // A layout-only button action: the usual gate and click, then the screen opens.
 void openScreen(engine::World& world, Node* target) {
@@ -31,17 +31,11 @@ void openScreen(engine::World& world, Node* target) {
     if (target) game::ExtentionMethods::Activate(*target);
 }
 
-// The close icon in the window's upper right corner.
-Node& closeButton(Node& window, std::function<void()> onClick) {
-    Vec2 corner{window.size().x / 2 - kCloseDiameter * 0.7f, window.size().y / 2 - kCloseDiameter * 0.7f};
-    return iconButton(window, "btn-close", "close", corner, kCloseDiameter, palette::danger, std::move(onClick));
-}
-
-Node& windowTitle(Node& window, const std::string& text) {
-    Node& title = label(window, "Title", text, {0, window.size().y / 2 - 80}, {window.size().x - 180, 80}, 52,
-                        palette::windowText);
-    title.get<engine::Text>()->bold = true;
-    return title;
+// A pop-up window with its title; the screen is the window's parent.
+Node& titledPopup(Node& canvas, const char* name, Vec2 size, const std::string& title) {
+    Node& window = popup(canvas, name, size);
+    windowTitle(window, title);
+    return window;
 }
 
 // A stat on the menu: a caption above a number, on a dark card.
@@ -85,10 +79,9 @@ Node& BuildMainScreen(Node& canvas) {
 }
 
 Node& BuildSelectMode(Node& canvas) {
-    Node& window = popup(canvas, "SelectMode", {600, 860});
+    Node& window = titledPopup(canvas, "SelectMode", {600, 860}, "SELECT MODE");
     Node& root = *window.parent();
     auto& select = root.add<game::SelectMode>();
-    windowTitle(window, "SELECT MODE");
     closeButton(window, [&select] { select.OnCloseButtonPressed(); });
 
     Node& content = window.addChild("Modes");
@@ -121,10 +114,9 @@ Node& BuildSelectMode(Node& canvas) {
 }
 
 Node& BuildQuitConfirmGame(Node& canvas) {
-    Node& window = popup(canvas, "Quit-Confirm-Game", {600, 560});
+    Node& window = titledPopup(canvas, "Quit-Confirm-Game", {600, 560}, "QUIT");
     Node& root = *window.parent();
     auto& quit = root.add<game::QuitconfirmGame>();
-    windowTitle(window, "QUIT");
     closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
     label(window, "Message", "Do you want to quit the game?", {0, 40}, {520, 120}, 38, palette::windowText);
     textButton(window, "btn-stay", "STAY", {-130, -170}, {230, 96}, palette::primary,
@@ -135,9 +127,8 @@ Node& BuildQuitConfirmGame(Node& canvas) {
 }
 
 Node& BuildPlaceholderScreen(Node& canvas, const char* name, const char* title) {
-    Node& window = popup(canvas, name, {600, 440});
+    Node& window = titledPopup(canvas, name, {600, 440}, title);
     Node& root = *window.parent();
-    windowTitle(window, title);
     closeButton(window, [&root] {
         if (game::AcceptButtonPress(root.world())) game::ExtentionMethods::Deactivate(root, true);
     });
