@@ -125,11 +125,4 @@ void ShapeInfo::Init() {
     startOffsetY = firstBlock.columnID;
 }
 
-std::vector<placement::Cell> ShapeInfo::BlockCells() const {
-    std::vector<placement::Cell> cells;
-    cells.reserve(ShapeBlocks.size());
-    for (const ShapeBlock& b : ShapeBlocks) cells.push_back({b.rowID, b.columnID});
-    return cells;
-}
-
 }  // namespace game

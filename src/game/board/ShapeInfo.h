@@ -8,7 +8,6 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "game/GameTypes.h"
-#include "game/board/PlacementRule.h"
 
 namespace game {
 
@@ -36,9 +35,6 @@ public:
     void CreateBlockList();
     void CreateBlockList(const std::vector<BlockType>& ShapeBlockTypes);
     void Init();
-
-    // The blocks' places inside the shape, in ShapeBlocks order, as the placement rule reads them.
-    std::vector<placement::Cell> BlockCells() const;
 };
 
 }  // namespace game

@@ -1,0 +1,18 @@
+// Catalogue.h: the shape catalogues of the tray: the normal one with its weights, and the tutorial's
+// single block. Each entry's template builds a shape root (ShapeInfo and a touch area covering it) with
+// one "Block-row-column" child per block, laid out on the board's cell step so that a shape at the
+// board's block size sits exactly on the cells.
+#pragma once
+
+#include "game/board/ShapeBlockList.h"
+
+namespace layout {
+
+// Catalogues are immutable once built, so one of each serves every world of the process.
+const game::ShapeBlockList& NormalCatalogue();
+const game::ShapeBlockList& TutorialCatalogue();
+
+// The shape ID the tray exchange inserts: a single block, never drawn from the pool.
+inline constexpr int kExchangeShapeID = 100;
+
+}  // namespace layout

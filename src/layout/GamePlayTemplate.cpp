@@ -1,0 +1,166 @@
+// GamePlayTemplate.cpp: the "GamePlay" screen template: the board with its cell template, the tray
+// slots, the effect panels and their bursts, the rules controller's layout data, then the head-up
+// display on top.
+#include "layout/GamePlayTemplate.h"
+
+#include <string>
+
+#include "engine/HitArea.h"
+#include "engine/Image.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Text.h"
+#include "game/Const.h"
+#include "game/board/Block.h"
+#include "game/board/GameBoardGenerator.h"
+#include "game/play/EffectAutoDestruct.h"
+#include "game/play/GamePlay.h"
+#include "game/tray/BlockShapeSpawner.h"
+#include "layout/Art.h"
+#include "layout/Catalogue.h"
+#include "layout/HudLayout.h"
+#include "layout/Sounds.h"
+#include "layout/Widgets.h"
+
+namespace layout {
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+// The board and the tray as the rules see them.
+struct BoardData {
+    int TotalRows = 9;
+    int TotalColumns = 9;
+    int AreaSize = 3;
+    float BlockSize = 1.0f;
+    int blockTypeCount = 2;
+    bool keepFilledAlways = false;
+    int shapeBlockPoolCount = 1;
+    int MaxAllowedRescuePerGame = 0;
+    const char* blockTypeSprites[4] = {"block-0-0", "block-0-1", "block-0-2", "block-0-3"};
+};
+constexpr BoardData kBoard;
+
+// Where things sit on the 720 x 1280 canvas: the board under the head-up display's top panel, the
+// tray below the board.
+constexpr float kBoardCentreY = 90.0f;
+constexpr float kBoardFrameMargin = 14.0f;
+constexpr float kTrayY = -380.0f;
+constexpr float kSlotSpacing = 232.0f;
+constexpr Vec2 kSlotSize{220.0f, 220.0f};
+constexpr int kSlotCount = 3;
+
+// The burst colour of each colour class, close to the class's block picture.
+constexpr Color kClassColors[] = {
+    {1.00f, 0.62f, 0.25f, 1},  // A
+    {0.33f, 0.62f, 1.00f, 1},  // B
+    {0.45f, 0.85f, 0.40f, 1},  // C
+};
+
+Node& canvasNode(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
+    Node& n = parent.addChild(name);
+    n.setLocalPosition(pos);
+    n.setSize(size);
+    return n;
+}
+
+// One cell: its area shade, the hit area the drag tests against, the Block, the block picture and,
+// under it, the bomb counter (hidden until a bomb is placed).
+Node& CellTemplate(Node& parent) {
+    const Art& art = Art::shared();
+    Node& cell = parent.addChild("Block");
+    cell.setSize({56, 56});
+    cell.add<engine::Image>(&art.get("cell-1"));
+    cell.add<engine::HitArea>(Vec2{56, 56});
+    game::Block& block = cell.add<game::Block>();
+    Node& picture = cell.addChild("BlockImage");
+    picture.setSize({54, 54});
+    block.blockImage = &picture.add<engine::Image>(nullptr, Color::clear());
+    Node& counter = picture.addChild("Counter");
+    counter.setSize({54, 54});
+    counter.add<engine::Text>("", 28.0f, Color::white()).bold = true;
+    counter.setActive(false);
+    return cell;
+}
+
+// A burst for one colour class; it hides itself for reuse once its particles are gone.
+engine::Prefab BurstTemplate(int type) {
+    return [type](Node& parent) -> Node& {
+        Node& burst = parent.addChild("Burst-" + std::to_string(type));
+        burst.setSize({56, 56});
+        auto& emitter = burst.add<engine::ParticleEmitter>();
+        emitter.color = kClassColors[type];
+        emitter.picture = &Art::shared().get("particle");
+        burst.add<game::EffectAutoDestruct>();
+        return burst;
+    };
+}
+
+Node& BuildGamePlay(Node& parent) {
+    const Art& art = Art::shared();
+    const Sounds& sounds = Sounds::shared();
+    const Vec2 canvas{static_cast<float>(game::Const::DISPLAY_WIDTH), static_cast<float>(game::Const::DISPLAY_HEIGHT)};
+
+    Node& screen = canvasNode(parent, "GamePlay", {0, 0}, canvas);
+    // Presses anywhere on the screen, a shape included, bubble up to the rules controller here.
+    screen.add<engine::Image>(nullptr, Color::clear()).raycastTarget = true;
+
+    auto& generator = screen.add<game::GameBoardGenerator>();
+    auto& play = screen.add<game::GamePlay>();
+    auto& spawner = screen.add<game::BlockShapeSpawner>();
+
+    canvasNode(screen, "Background", {0, 0}, canvas).add<engine::Image>(nullptr, palette::background);
+
+    const int cellSide = static_cast<int>(kBoard.BlockSize * generator.blockWidth);
+    const float boardSide = static_cast<float>(kBoard.TotalColumns * (cellSide + generator.blockSpace) - generator.blockSpace);
+    Node& frame = panel(screen, "BoardFrame", {0, kBoardCentreY},
+                        {boardSide + 2 * kBoardFrameMargin, boardSide + 2 * kBoardFrameMargin}, palette::boardFrame);
+    Node& boardContent = canvasNode(frame, "BoardContent", {0, 0}, {boardSide, boardSide});
+
+    Node& tray = canvasNode(screen, "Tray", {0, kTrayY}, {canvas.x, kSlotSize.y});
+    for (int i = 0; i < kSlotCount; ++i)
+        spawner.ShapeContainers.push_back(
+            &canvasNode(tray, "Slot-" + std::to_string(i), {(i - (kSlotCount - 1) / 2.0f) * kSlotSpacing, 0}, kSlotSize));
+
+    // Above the board and the tray, so bursts draw over the cells they come from.
+    for (int t = 0; t < 3; ++t) {
+        play.actionPanels.push_back(&canvasNode(screen, "Effects-" + std::to_string(t), {0, 0}, canvas));
+        play.breakEffectObjs.push_back(BurstTemplate(t));
+    }
+
+    generator.TotalRows = kBoard.TotalRows;
+    generator.TotalColumns = kBoard.TotalColumns;
+    generator.AreaSize = kBoard.AreaSize;
+    generator.BlockSize = kBoard.BlockSize;
+    generator.BoardContent = &boardContent;
+    generator.emptyBlockTemplate = CellTemplate;
+    generator.emptyBlockSprite1 = &art.get("cell-1");
+    generator.emptyBlockSprite2 = &art.get("cell-2");
+
+    play.blockSelectSound = &sounds.get("select");
+    play.blockPlaceSound = &sounds.get("place");
+    play.blockNotPlacedSound = &sounds.get("not-placed");
+    play.lineClear1 = &sounds.get("line-clear");
+    play.newBestClip = &sounds.get("new-best");
+    play.gameOverClip = &sounds.get("game-over");
+    play.BombSprite = &art.get("bomb");
+    play.MaxAllowedRescuePerGame = kBoard.MaxAllowedRescuePerGame;
+
+    spawner.keepFilledAlways = kBoard.keepFilledAlways;
+    spawner.shapeBlockList = &NormalCatalogue();
+    spawner.shapeBlockList_Tutorial = &TutorialCatalogue();
+    spawner.shapeBlockPoolCount = kBoard.shapeBlockPoolCount;
+    spawner.blockTypeCount = kBoard.blockTypeCount;
+    for (const char* name : kBoard.blockTypeSprites) spawner.blockTypeSprites.push_back(&art.get(name));
+
+    BuildHud(screen);
+    return screen;
+}
+
+}  // namespace
+
+void RegisterGamePlayTemplate(engine::World& world) { world.addTemplate("GamePlay", BuildGamePlay); }
+
+}  // namespace layout
