@@ -12,6 +12,8 @@ public:
     bool loop = false;
     float volume = 1.0f;
 
+    ~AudioSource() override;  // a looping voice must not outlive its player
+
     void playOneShot(const AudioClip& clip, float volume = 1.0f);  // recorded in World::playedClips
     void play();      // (re)starts `clip`
     void pause();

@@ -45,6 +45,7 @@ public:
 
 private:
     friend class World;
+    friend class Node;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

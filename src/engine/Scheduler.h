@@ -73,7 +73,6 @@ private:
         std::string name;
         double due;
         float rate;        // < 0: once
-        std::uint64_t frame;  // frame in which it was scheduled
         std::function<void()> fn;
         bool cancelled = false;
     };

@@ -93,11 +93,18 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return tweens_; }
 
-    // Internal: behaviours report in and out here.
+    // Internal: nodes and behaviours report in and out here.
     void registerBehaviour(Behaviour& b);
+    void unregisterBehaviour(const Behaviour& b);
     void enableBehaviour(Behaviour& b);   // on-enable now, start queued
     void disableBehaviour(Behaviour& b);  // on-disable, sequences stopped
     void markDestroy(Node& node);
+    void nodeActivated(Node& node);       // the node became active in the hierarchy
+    void nodeDeactivated(Node& node);     // the node stopped being active in the hierarchy
+    void registerHitArea(HitArea& area);
+    void unregisterHitArea(const HitArea& area);
+    // While a template builds, new children wait for the template's awakening instead of starting at once.
+    bool building() const { return building_ > 0; }
 
 private:
     struct Input {
@@ -113,6 +120,7 @@ private:
     void destroyMarked();
     void destroyNode(Node& node);
     void compactBehaviours();
+    static void collectBehaviours(Node& node, std::vector<Behaviour*>& out, bool awakenedOnly);
 
     Platform& platform_;
     Preferences& prefs_;
@@ -125,6 +133,9 @@ private:
     std::map<std::string, std::string> texts_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
     std::vector<Behaviour*> behaviours_;      // registration order; nulls compacted after each frame
+    bool behavioursHaveGaps_ = false;
+    std::vector<HitArea*> hitAreas_;          // creation order
+    int building_ = 0;
     std::vector<Ref<Node>> pendingDestroy_;
     std::vector<Input> input_;
     std::vector<Key> keysDown_;
@@ -135,7 +146,6 @@ private:
     float deltaTime_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t tick_ = 0;
-    bool stepping_ = false;
 };
 
 template <class T>

@@ -1,0 +1,46 @@
+// Task.cpp: how frames of a sequence hand over to each other, and how the waits park the sequence.
+#include "engine/Task.h"
+
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+std::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle self) noexcept {
+    promise_type& p = self.promise();
+    Routine* r = p.routine;
+    if (p.continuation) {
+        // A sub-sequence ended: its frame stays with the named Task that holds it; the awaiting frame goes on.
+        if (r && !r->stack.empty() && r->stack.back() == self) r->stack.pop_back();
+        return p.continuation;
+    }
+    // The outermost frame ended: the scheduler destroys it once control is back.
+    if (r) r->wake = Routine::Wake::Done;
+    return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Task::SubAwaiter::await_suspend(Handle parent) noexcept {
+    Routine* r = parent.promise().routine;
+    child.promise().routine = r;
+    child.promise().continuation = parent;
+    if (r) r->stack.push_back(child);
+    return child;
+}
+
+Task& Task::operator=(Task&& o) noexcept {
+    if (this != &o) {
+        if (h_) h_.destroy();
+        h_ = std::exchange(o.h_, {});
+    }
+    return *this;
+}
+
+Task::~Task() {
+    if (h_) h_.destroy();
+}
+
+void WaitSeconds::await_suspend(Task::Handle h) const noexcept { h.promise().routine->waitSeconds(seconds); }
+void WaitNextFrame::await_suspend(Task::Handle h) const noexcept { h.promise().routine->waitNextFrame(); }
+void WaitEndOfFrame::await_suspend(Task::Handle h) const noexcept { h.promise().routine->waitEndOfFrame(); }
+void WaitPhysicsStep::await_suspend(Task::Handle h) const noexcept { h.promise().routine->waitPhysicsStep(); }
+
+}  // namespace engine
