@@ -31,7 +31,7 @@ std::vector<Cell> CoveredCells(const std::vector<Cell>& blocks, Cell anchor);
 // Every covered cell exists and is empty. A shape without blocks fits nowhere.
 bool FitsAt(const Grid& grid, const std::vector<Cell>& blocks, Cell anchor);
 
-// Some anchor on the board where the shape fits.
+// Some empty cell of the board where the shape fits with its first block on it.
 bool FitsAnywhere(const Grid& grid, const std::vector<Cell>& blocks);
 
 }  // namespace game::placement

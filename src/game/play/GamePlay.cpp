@@ -98,6 +98,8 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     currentShape = shape;
 
     engine::Node& shapeNode = shape->node();
+    // A shape still sliding into its slot would otherwise be pulled away from the finger.
+    engine::tween::kill(shapeNode);
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
     shapeNode.setWorldPosition(eventData.position + engine::Vec2(0, Const::DRAG_OFFSET_WORLD * engine::kUnitsPerWorld));
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
@@ -408,11 +410,7 @@ bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlo
     int can = 0, cannot = 0;
     for (ShapeInfo* shape : OnBoardBlockShapes) {
         if (!shape) continue;
-        const std::vector<placement::Cell> blocks = ShapeCells(*shape);
-        // Only empty cells can take the first block, so only they are tried.
-        const bool fits = std::any_of(blockGrid.begin(), blockGrid.end(), [&](const Block* cell) {
-            return !cell->isFilled && placement::FitsAt(grid, blocks, {cell->rowID, cell->columnID});
-        });
+        const bool fits = placement::FitsAnywhere(grid, ShapeCells(*shape));
         shape->canPlace = fits;
         ++(fits ? can : cannot);
         for (const ShapeBlock& b : shape->ShapeBlocks)

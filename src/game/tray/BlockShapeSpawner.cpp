@@ -122,7 +122,11 @@ void BlockShapeSpawner::ReorderShapes() {
         emptySlots.pop_front();
         engine::Node& n = shape->node();
         n.setParent(*target, true);
-        engine::tween::move(n, {0, 0}, Const::CONTAINER_SHAPE_REORDER_TIME);
+        // A clear that ends while the player holds this shape must not pull it out from under the
+        // finger; it lands in its new slot when it is sent back.
+        const GamePlay* play = GamePlay::Find(world());
+        if (!play || play->currentShape.get() != shape)
+            engine::tween::move(n, {0, 0}, Const::CONTAINER_SHAPE_REORDER_TIME);
         emptySlots.push_back(slot);
     }
 }

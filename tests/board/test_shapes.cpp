@@ -1,0 +1,207 @@
+// Shapes: the colouring rule of new shapes, reading blocks from the template's names, rebuilding from
+// a class list, and the placement rule for a shape whose first block is not its top-left one.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "engine/Image.h"
+#include "game/board/ColouringRule.h"
+#include "game/board/PlacementRule.h"
+#include "play/PlayGame.h"
+
+using namespace play_testing;
+using game::BlockType;
+namespace colouring = game::colouring;
+namespace placement = game::placement;
+
+namespace {
+
+constexpr BlockType A = BlockType::A, B = BlockType::B, C = BlockType::C;
+
+// Draws played back from a script; records the size of every range drawn from.
+struct ScriptedDraws {
+    double value = 0.9;
+    std::deque<int> picks;
+    std::vector<int> rangeSizes;
+
+    colouring::Draws draws() {
+        return {[this] { return value; },
+                [this](int lo, int hi) {
+                    rangeSizes.push_back(hi - lo);
+                    const int pick = picks.empty() ? 0 : picks.front();
+                    if (!picks.empty()) picks.pop_front();
+                    return lo + pick;
+                }};
+    }
+};
+
+}  // namespace
+
+TEST(ColouringRule, OneClassAtLevelOneAndInTheTutorial) {
+    struct Case {
+        int level;
+        bool tutorial;
+        int count;
+    } cases[] = {{1, false, 1}, {0, false, 1}, {1, true, 1}, {7, true, 1}, {2, false, 2}, {30, false, 2}};
+    for (const auto& c : cases) EXPECT_EQ(colouring::ClassCount(c.level, c.tutorial, 2), c.count) << c.level;
+}
+
+TEST(ColouringRule, SingleRateIsTheWidenedSinglePrecisionValue) {
+    struct Case {
+        double d;
+        bool single;
+    } cases[] = {{0.0, true}, {0.3, true}, {0.30000001192092896, true}, {0.3000001, false}, {0.9999, false}};
+    for (const auto& c : cases) EXPECT_EQ(colouring::IsSingleDraw(c.d), c.single) << c.d;
+}
+
+TEST(ColouringRule, SingleBranchGivesEveryBlockOneDrawnClass) {
+    ScriptedDraws s;
+    s.value = 0.1;
+    s.picks = {1};
+    EXPECT_EQ(colouring::ChooseClasses(4, 2, s.draws()), (std::vector<BlockType>{B, B, B, B}));
+    EXPECT_EQ(s.rangeSizes, (std::vector<int>{2}));
+}
+
+// The candidate list is never emptied: each block adds the classes other than the previous block's.
+TEST(ColouringRule, MixedCandidatesGrowFromBlockToBlock) {
+    struct Case {
+        int classCount;
+        std::deque<int> picks;
+        std::vector<BlockType> classes;
+        std::vector<int> rangeSizes;
+    } cases[] = {
+        // [A B] -> A; [A B B] -> B (index 2); [A B B A] -> A (index 3)
+        {2, {0, 2, 3}, {A, B, A}, {2, 3, 4}},
+        // a repeat is possible: [A B] -> A; [A B B] -> A (index 0)
+        {2, {0, 0}, {A, A}, {2, 3}},
+        // [A B C] -> C; [A B C A B] -> B; [A B C A B A C] -> C (index 6)
+        {3, {2, 4, 6}, {C, B, C}, {3, 5, 7}},
+    };
+    for (auto& c : cases) {
+        ScriptedDraws s;
+        s.picks = c.picks;
+        EXPECT_EQ(colouring::ChooseClasses(static_cast<int>(c.classes.size()), c.classCount, s.draws()), c.classes);
+        EXPECT_EQ(s.rangeSizes, c.rangeSizes);
+    }
+}
+
+TEST(ColouringRule, NewShapesAreAllClassAAtLevelOneAndMixedLater) {
+    PlayGame g;
+    auto classesSeen = [&] {
+        std::set<BlockType> seen;
+        for (int i = 0; i < 40; ++i) {
+            g.clearSlot(*g.tray->ShapeContainers[0]);
+            game::ShapeInfo* shape = g.tray->CreateShapeWithID(*g.tray->ShapeContainers[0], 11, false);  // 3 x 3
+            for (const auto& b : shape->ShapeBlocks) {
+                seen.insert(b.blockType);
+                EXPECT_EQ(b.block->get<engine::Image>()->picture, g.tray->blockTypeSprites[static_cast<int>(b.blockType)]);
+            }
+        }
+        return seen;
+    };
+    ASSERT_EQ(g.score->Level, 1);
+    EXPECT_EQ(classesSeen(), std::set<BlockType>{A});
+    g.score->Level = 2;
+    EXPECT_EQ(classesSeen(), (std::set<BlockType>{A, B}));
+}
+
+TEST(ColouringRule, TutorialShapesAreClassAAtAnyLevel) {
+    PlayGame g({}, game::GameMode::TUTORIAL);
+    g.score->Level = 5;
+    for (int i = 0; i < 20; ++i) {
+        g.clearSlot(*g.tray->ShapeContainers[0]);
+        g.tray->AddRandomShapeToContainer(*g.tray->ShapeContainers[0]);
+        const game::ShapeInfo* shape = g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]);
+        ASSERT_TRUE(shape);
+        EXPECT_EQ(shape->ShapeBlocks.size(), 1u) << "the tutorial's one-cell shape";
+        EXPECT_EQ(shape->ShapeBlocks[0].blockType, A);
+    }
+}
+
+// A shape object built by hand: blocks are read from names of three "-"-separated parts.
+TEST(ShapeBlocks, ReadFromTheNamesBelowTheRoot) {
+    PlayGame g;
+    engine::Node& root = g.tray->ShapeContainers[0]->addChild("Handmade");
+    auto& shape = root.add<game::ShapeInfo>();
+    for (const char* name : {"Block-1-2", "Label", "Block-x-3", "Block-2-y", "a-b-c-d"}) root.addChild(name).add<engine::Image>();
+
+    shape.CreateBlockList({C, A, B, A, A});
+    ASSERT_EQ(shape.ShapeBlocks.size(), 3u);
+    struct Expect {
+        int row, column;
+        BlockType type;
+    } expected[] = {{1, 2, C}, {0, 3, B}, {2, 0, A}};  // the list is indexed by object, "Label" included
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(shape.ShapeBlocks[i].rowID, expected[i].row) << i;
+        EXPECT_EQ(shape.ShapeBlocks[i].columnID, expected[i].column) << i;
+        EXPECT_EQ(shape.ShapeBlocks[i].blockType, expected[i].type) << i;
+    }
+    EXPECT_EQ(shape.startOffsetX, 1);
+    EXPECT_EQ(shape.startOffsetY, 2);
+    EXPECT_EQ(shape.blockImage, g.tray->blockTypeSprites[2]);
+}
+
+TEST(ShapeBlocks, RebuildingFromItsOwnClassesGivesTheSameShape) {
+    PlayGame g;
+    g.score->Level = 3;
+    engine::Node& slot = *g.tray->ShapeContainers[0];
+    g.clearSlot(slot);
+    game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, 28, false);  // T
+    ASSERT_TRUE(shape);
+    std::vector<BlockType> classes;
+    for (const auto& b : shape->ShapeBlocks) classes.push_back(b.blockType);
+    const auto before = shape->ShapeBlocks;
+
+    shape->CreateBlockList(classes);
+    ASSERT_EQ(shape->ShapeBlocks.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(shape->ShapeBlocks[i].block, before[i].block);
+        EXPECT_EQ(shape->ShapeBlocks[i].rowID, before[i].rowID);
+        EXPECT_EQ(shape->ShapeBlocks[i].columnID, before[i].columnID);
+        EXPECT_EQ(shape->ShapeBlocks[i].blockType, before[i].blockType);
+    }
+}
+
+TEST(PlacementRule, TheFirstBlockCoversTheAnchor) {
+    // An L listed from the left end of its bottom row: its first block is at (1, 0) of the shape.
+    const std::vector<placement::Cell> shape = {{1, 0}, {1, 1}, {1, 2}, {0, 2}};
+    EXPECT_EQ(placement::CoveredCells(shape, {4, 4}),
+              (std::vector<placement::Cell>{{4, 4}, {4, 5}, {4, 6}, {3, 6}}));
+
+    placement::Grid grid{9, 9, std::vector<bool>(81, false)};
+    struct Case {
+        placement::Cell anchor;
+        bool fits;
+    } cases[] = {{{4, 4}, true}, {{0, 0}, false} /* the top block leaves the board */, {{1, 0}, true}, {{8, 6}, true},
+                 {{8, 7}, false}};
+    for (const auto& c : cases) EXPECT_EQ(placement::FitsAt(grid, shape, c.anchor), c.fits) << c.anchor.row << "," << c.anchor.column;
+    grid.filled[3 * 9 + 6] = true;
+    EXPECT_FALSE(placement::FitsAt(grid, shape, {4, 4}));
+    EXPECT_FALSE(placement::FitsAt(grid, {}, {4, 4})) << "a shape without blocks fits nowhere";
+}
+
+TEST(PlacementRule, APreviewLiesExactlyUnderTheDraggedBlocks) {
+    PlayGame g;
+    engine::Node& slot = *g.tray->ShapeContainers[0];
+    g.clearSlot(slot);
+    game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, 23, false);
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->startOffsetX, 1);
+    ASSERT_EQ(shape->startOffsetY, 0);
+
+    g.hold(*shape, 4, 4);
+    ASSERT_EQ(g.play->highlightingBlocks.size(), 4u);
+    const std::pair<int, int> expected[] = {{4, 4}, {4, 5}, {4, 6}, {3, 6}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const game::Block& cell = *g.play->highlightingBlocks[i];
+        EXPECT_EQ(std::make_pair(cell.rowID, cell.columnID), expected[i]);
+        const engine::Vec2 block = shape->ShapeBlocks[i].block->worldPosition();
+        EXPECT_NEAR(block.x, cell.node().worldPosition().x, 0.01) << i;
+        EXPECT_NEAR(block.y, cell.node().worldPosition().y, 0.01) << i;
+    }
+    g.release();
+    EXPECT_EQ(g.row(3), "......A..");
+    EXPECT_EQ(g.row(4), "....AAA..");
+    EXPECT_EQ(g.cell(3, 6).blockID, 23);
+}

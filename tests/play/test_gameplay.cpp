@@ -1,0 +1,351 @@
+// The rules controller on the real game-play screen: placing, clears and their points, the colour rule,
+// break marks, picking up and sending back, a second finger, the fit test and move check, the new best
+// and the ending.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "PlayGame.h"
+#include "game/frame/InputManager.h"
+#include "game/frame/StackManager.h"
+#include "game/hud/GamePlayUI.h"
+
+using namespace play_testing;
+using game::BlockType;
+using Rows = std::vector<std::string>;
+
+namespace {
+
+constexpr BlockType A = BlockType::A, B = BlockType::B;
+
+void ExpectAt(engine::Vec2 actual, engine::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01);
+    EXPECT_NEAR(actual.y, expected.y, 0.01);
+}
+
+int Played(PlayGame& g, const engine::AudioClip* clip) {
+    const auto& played = g.h.world.playedClips();
+    return clip ? static_cast<int>(std::count(played.begin(), played.end(), clip->name)) : 0;
+}
+
+struct ClearCase {
+    const char* name;
+    Rows board;
+    std::vector<std::pair<int, int>> form;
+    std::vector<BlockType> classes;
+    int row, column;                    // where the first block goes
+    int points;
+    int popupIndex;                     // -1: the pop-up over the line or area
+    std::optional<std::pair<int, int>> popupCell;  // its cell, when it sits on one
+    Rows after;                          // the rows after the clear, when checked
+};
+
+}  // namespace
+
+TEST(Clearing, PointsPopUpAndWhatBreaks) {
+    const ClearCase cases[] = {
+        {"one mixed row", {"ABABAB..."}, kRow3, {A, B, A}, 0, 6, 21, -1, std::nullopt, {"........."}},
+        {"a row holding a bomb", {"A*BABA..."}, kRow3, {A, B, A}, 0, 6, 21, -1, std::nullopt, {"........."}},
+        {"single-coloured row and the other B blocks", {"BBBBBB...", "B...A....", ".........", ".......B."},
+         kRow3, {B, B, B}, 0, 6, 48 + 2 * 2, 1, std::nullopt, {".........", "....A....", ".........", "........."}},
+        {"two mixed rows", {"ABABABAB.", "BABABABA.", "A.BABA.A."}, kColumn3, {A, B, A}, 0, 8, 39, 0,
+         std::nullopt, {".........", ".........", "A.BABA.AA"}},
+        {"a row and a column through one cell",
+         {"ABABAB...", "........A", "........B", "........A", "........B", "........A", "........B", "........A",
+          "........B"},
+         kRow3, {A, B, A}, 0, 6, 39, 0, std::nullopt,
+         {".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+          "........."}},
+        {"one mixed column", {".........", ".........", ".........", "A........", "B........", "A........",
+                              "B........", "A........", "B........"},
+         kColumn3, {A, B, A}, 0, 0, 21, -1, std::make_pair(4, 0), {}},
+        {"one mixed area", {".........", ".........", ".........", "...ABA...", ".........", "...BAB..."}, kRow3,
+         {A, B, A}, 4, 3, 21, -1, std::make_pair(4, 4), {}},
+        {"two mixed areas", {"ABABAB...", "BABABA...", "A...BA..."}, kRow3, {B, A, B}, 2, 1, 75, 0, std::nullopt,
+         {".........", ".........", "........."}},
+        {"single-coloured area and the other A blocks",
+         {"B........", ".........", ".........", "...AAA...", ".........", "...AAA...", ".........", ".........",
+          "A........"},
+         kRow3, {A, A, A}, 4, 3, 48 + 2, 1, std::nullopt,
+         {"B........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+          "........."}},
+    };
+    for (const ClearCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayGame g;
+        g.fill(c.board);
+        game::ShapeInfo* shape = g.give(0, c.form, c.classes);
+        ASSERT_TRUE(shape);
+        const int before = g.score->Score;
+        g.drop(*shape, c.row, c.column);
+        EXPECT_EQ(g.play->MoveCount, 1);
+        EXPECT_EQ(g.score->Score - before, c.points);
+
+        const auto& popup = g.score->lastPopup;
+        EXPECT_TRUE(popup.shown);
+        EXPECT_EQ(popup.text, "+" + std::to_string(c.points));
+        if (c.popupIndex >= 0) {
+            EXPECT_EQ(popup.form, "centre");
+            EXPECT_EQ(popup.index, c.popupIndex);
+        } else {
+            EXPECT_EQ(popup.form, "position");
+        }
+        if (c.popupCell) {
+            engine::Vec2 at = g.cell(c.popupCell->first, c.popupCell->second).node().worldPosition();
+            EXPECT_NEAR(popup.position.x, at.x, 0.01);
+            EXPECT_NEAR(popup.position.y, at.y, 0.01);
+        }
+
+        g.h.advance(1.0f);
+        for (int r = 0; r < static_cast<int>(c.after.size()); ++r) EXPECT_EQ(g.row(r), c.after[r]) << "row " << r;
+    }
+}
+
+TEST(Placing, NothingCompletedScoresOnePointPerCellWithoutAPopUp) {
+    PlayGame g;
+    g.fill({"AB.......", "........."});
+    game::ShapeInfo* shape = g.give(0, kColumn3, {A, B, A});
+    ASSERT_TRUE(shape);
+    g.drop(*shape, 0, 4);
+    EXPECT_EQ(g.play->MoveCount, 1);
+    EXPECT_EQ(g.score->Score, 3);
+    EXPECT_FALSE(g.score->lastPopup.shown);
+    EXPECT_EQ(Played(g, g.play->blockPlaceSound), 1);
+    EXPECT_EQ(Played(g, g.play->lineClear1), 0);
+    const std::pair<int, BlockType> placed[] = {{0, A}, {1, B}, {2, A}};
+    for (const auto& [row, type] : placed) {
+        const game::Block& b = g.cell(row, 4);
+        EXPECT_TRUE(b.isFilled);
+        EXPECT_EQ(b.blockType, type);
+        EXPECT_EQ(b.blockID, 5) << "the shape's ID";
+        EXPECT_EQ(b.blockImage->color, engine::Color::white());
+    }
+}
+
+TEST(Clearing, CellsBreakOneByOneWithABurstEach) {
+    PlayGame g;
+    g.fill({"ABABAB..."});
+    game::ShapeInfo* shape = g.give(0, kRow3, {A, B, A});
+    ASSERT_TRUE(shape);
+    g.drop(*shape, 0, 6);
+    // The first cell breaks at the drop, then one after each 0.02 s wait (two frames at 60 per second).
+    EXPECT_EQ(g.row(0), ".BABABABA");
+    g.h.step();
+    g.h.step();
+    EXPECT_EQ(g.row(0), "..ABABABA");
+    g.h.advance(0.3f);
+    EXPECT_EQ(g.row(0), ".........");
+
+    auto shown = [&](int type) {
+        int n = 0;
+        for (const auto& e : g.play->actionPanels[type]->children()) n += e->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(shown(0), 5);  // A blocks
+    EXPECT_EQ(shown(1), 4);  // B blocks
+    // Once their particles have died the bursts hide and wait in their panel for the next clear.
+    g.h.advance(2.0f);
+    EXPECT_EQ(shown(0) + shown(1), 0);
+    const std::size_t pooled = g.play->actionPanels[0]->childCount();
+    g.fill({"ABABAB..."});
+    shape = g.give(0, kRow3, {A, B, A});
+    g.drop(*shape, 0, 6);
+    g.h.advance(0.3f);
+    EXPECT_EQ(g.play->actionPanels[0]->childCount(), pooled);
+}
+
+TEST(Dragging, PreviewAndBreakMarksFollowTheShape) {
+    PlayGame g;
+    g.fill({"AAAAAA...", "A...B...."});
+    game::ShapeInfo* shape = g.give(0, kRow3, {A, A, A});
+    ASSERT_TRUE(shape);
+    g.hold(*shape, 0, 6);
+
+    EXPECT_EQ(g.cell(0, 7).blockType, A);
+    EXPECT_FALSE(g.cell(0, 7).isFilled);
+    EXPECT_FLOAT_EQ(g.cell(0, 7).blockImage->color.a, 0.5f);
+    ASSERT_EQ(g.play->breakMarkBlocks.size(), 10u);  // the row and the other A block
+    engine::Image& extra = *g.cell(1, 0).blockImage;
+    EXPECT_LT(extra.color.r, 0.6f);
+    g.h.advance(0.5f);
+    EXPECT_GT(extra.color.r, 0.6f);  // pulsing towards full brightness
+    EXPECT_LT(extra.color.r, 1.0f);
+    EXPECT_EQ(g.cell(1, 4).blockImage->color, engine::Color::white()) << "B is not marked";
+
+    // Off the board: no preview, no marks, colours back to normal.
+    g.h.pointerMove({0, 600});
+    g.h.step();
+    EXPECT_TRUE(g.play->breakMarkBlocks.empty());
+    EXPECT_EQ(extra.color, engine::Color::white());
+    EXPECT_EQ(g.cell(0, 7).blockType, BlockType::NONE);
+    g.h.advance(0.5f);
+    EXPECT_EQ(extra.color, engine::Color::white()) << "the pulse was stopped";
+
+    // Back over the place, then over a place that completes nothing.
+    g.h.pointerMove(g.target);
+    g.h.step();
+    EXPECT_EQ(g.play->breakMarkBlocks.size(), 10u);
+    g.h.pointerMove(g.target + (g.cell(3, 6).node().worldPosition() - g.cell(0, 6).node().worldPosition()));
+    g.h.step();
+    EXPECT_TRUE(g.play->breakMarkBlocks.empty());
+    EXPECT_EQ(g.cell(3, 7).blockType, A);
+}
+
+TEST(Dragging, PickingUpLiftsTheShapeAboveTheFingerAtBoardScale) {
+    PlayGame g;
+    for (int slot = 0; slot < 3; ++slot) g.clearSlot(*g.tray->ShapeContainers[slot]);
+    g.tray->FillShapeContainer(true);
+    game::ShapeInfo* shape = g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]);
+    ASSERT_TRUE(shape);
+    g.h.advance(0.1f);  // still sliding in
+    const engine::Vec2 finger = shape->node().worldPosition();
+    g.h.pointerDown(finger);
+    g.h.step();
+    ASSERT_EQ(g.play->currentShape.get(), shape);
+    EXPECT_EQ(Played(g, g.play->blockSelectSound), 1);
+    EXPECT_FLOAT_EQ(shape->node().localScale().x, 1.0f);
+    const engine::Vec2 lifted = finger + engine::Vec2(0, 100);
+    ExpectAt(shape->node().worldPosition(), lifted);
+    g.h.advance(0.3f);
+    ExpectAt(shape->node().worldPosition(), lifted);  // the slide-in no longer pulls it
+}
+
+// A clear that ends while the next shape is held packs the tray without taking the shape away.
+TEST(Dragging, AHeldShapeStaysUnderTheFingerWhenTheTrayPacks) {
+    PlayGame g;
+    g.fill({"ABABABAB."});
+    game::ShapeInfo* clearing = g.give(0, kOne, {A});
+    game::ShapeInfo* held = g.give(1, kOne, {B});
+    ASSERT_TRUE(clearing && held);
+    g.drop(*clearing, 0, 8);
+    g.hold(*held, 5, 5);
+    const engine::Vec2 at = held->node().worldPosition();
+    g.h.advance(0.6f);
+    ASSERT_EQ(g.row(0), ".........");
+    EXPECT_EQ(g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]), held);
+    ExpectAt(held->node().worldPosition(), at);
+    g.release();
+    EXPECT_EQ(g.cell(5, 5).blockType, B);
+}
+
+TEST(Dragging, AShapeThatDoesNotFitFliesBack) {
+    PlayGame g;
+    game::ShapeInfo* shape = g.give(1, kRow3, {A, B, A});
+    ASSERT_TRUE(shape);
+    g.hold(*shape, 0, 7);  // the third block would leave the board
+    EXPECT_TRUE(g.play->highlightingBlocks.empty());
+    EXPECT_EQ(g.cell(0, 7).blockType, BlockType::NONE);
+    EXPECT_FLOAT_EQ(shape->node().localScale().x, g.h.world.root().getInChildren<game::GameBoardGenerator>()->BlockSize);
+    g.release();
+
+    EXPECT_EQ(g.play->MoveCount, 0);
+    EXPECT_EQ(Played(g, g.play->blockNotPlacedSound), 1);
+    EXPECT_FALSE(shape->node().get<engine::Image>()->raycastTarget) << "not to be caught while flying";
+    g.h.advance(0.25f);
+    EXPECT_EQ(shape->node().localPosition(), engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(shape->node().localScale().x, game::Const::CONTAINER_SHAPE_SCALE);
+    EXPECT_TRUE(shape->node().get<engine::Image>()->raycastTarget);
+    EXPECT_EQ(g.row(0), ".........");
+}
+
+TEST(Dragging, ASecondFingerNeitherPicksUpNorDrops) {
+    PlayGame g;
+    game::ShapeInfo* first = g.give(0, kOne, {A});
+    game::ShapeInfo* second = g.give(1, kOne, {B});
+    ASSERT_TRUE(first && second);
+    const engine::Vec2 secondAt = second->node().worldPosition();
+    g.hold(*first, 4, 4);
+
+    g.h.pointerDown(secondAt, 1);
+    g.h.step();
+    g.h.pointerUp(secondAt, 1);
+    g.h.step();
+    EXPECT_EQ(g.play->currentShape.get(), first);
+    EXPECT_TRUE(game::InputManager::Find(g.h.world)->isTouching);
+
+    g.release();
+    EXPECT_EQ(g.play->MoveCount, 1);
+    EXPECT_EQ(g.cell(4, 4).blockType, A);
+    EXPECT_EQ(g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]), second) << "the tray packed to the left";
+    EXPECT_FALSE(game::InputManager::Find(g.h.world)->isTouching);
+}
+
+TEST(MoveCheck, FindsTheLastEmptyCellAndGreysWhatFitsNowhere) {
+    PlayGame g;
+    Rows full(9, "ABABABABA");
+    full[8] = "ABABABAB.";
+    g.fill(full);
+    game::ShapeInfo* one = g.give(0, kOne, {A});
+    game::ShapeInfo* row = g.give(1, kRow3, {A, B, A});
+    game::ShapeInfo* column = g.give(2, kColumn3, {B, A, B});
+    ASSERT_TRUE(one && row && column);
+    row->ShapeBlocks[0].block->get<engine::Image>()->color.a = 0.8f;
+
+    EXPECT_TRUE(g.play->CanExistingBlocksPlaced({one, row, column}));
+    EXPECT_TRUE(one->canPlace);
+    EXPECT_FALSE(row->canPlace);
+    EXPECT_FALSE(column->canPlace);
+    EXPECT_EQ(one->ShapeBlocks[0].block->get<engine::Image>()->color, engine::Color::white());
+    EXPECT_EQ(row->ShapeBlocks[0].block->get<engine::Image>()->color, (engine::Color{0.5f, 0.5f, 0.5f, 0.8f}));
+
+    g.cell(8, 8).SetBlockImage(1, A);
+    EXPECT_FALSE(g.play->CanExistingBlocksPlaced({one, row, column}));
+    EXPECT_EQ(one->ShapeBlocks[0].block->get<engine::Image>()->color, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+}
+
+TEST(MoveCheck, FitTestAtOneAnchor) {
+    PlayGame g;
+    g.fill({"......A.."});
+    game::ShapeInfo* row = g.give(0, kRow3, {A, A, A});
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(g.play->CheckShapeCanPlace(g.cell(0, 3), row));
+    EXPECT_FALSE(g.play->CheckShapeCanPlace(g.cell(0, 4), row));  // over the filled cell
+    EXPECT_FALSE(g.play->CheckShapeCanPlace(g.cell(1, 7), row));  // off the board
+    EXPECT_TRUE(g.play->CheckShapeCanPlace(g.cell(0, 6), nullptr));
+}
+
+TEST(BestScore, CelebratedOnceWhenTheStoredBestIsPassed) {
+    testing_support::HarnessOptions options;
+    options.intPrefs = {{"BestScore_CLASSIC", 10}};
+    PlayGame g(options);
+    ASSERT_EQ(g.score->bestScore, 10);
+    EXPECT_FALSE(g.play->isCheckBestScore);
+    for (int round = 0; round < 2; ++round) {
+        g.fill({"ABABAB..."});
+        game::ShapeInfo* shape = g.give(0, kRow3, {A, B, A});
+        ASSERT_TRUE(shape);
+        g.drop(*shape, 0, 6);
+        g.h.advance(0.5f);
+    }
+    EXPECT_EQ(g.score->Score, 42);
+    EXPECT_TRUE(g.play->isCheckBestScore);
+    EXPECT_EQ(Played(g, g.play->newBestClip), 1);
+}
+
+TEST(Ending, NoMoveLeftFadesAndOpensGameOver) {
+    PlayGame g;
+    // Empty cells only where row and column are both even: nothing longer than one cell fits.
+    Rows board(9, std::string(9, 'A'));
+    for (int r = 0; r < 9; r += 2)
+        for (int c = 0; c < 9; c += 2) board[r][c] = '.';
+    g.fill(board);
+    game::ShapeInfo* one = g.give(0, kOne, {B});
+    g.give(1, kRow3, {A, B, A});
+    g.give(2, kColumn3, {A, B, A});
+    ASSERT_TRUE(one);
+    game::StackManager& stack = game::StackManager::Instance(g.h.world);
+    const engine::AudioClip* clip = g.play->gameOverClip;
+
+    g.drop(*one, 0, 0);
+    EXPECT_TRUE(g.h.platform.logged(engine::LogLevel::Debug, "GameOver Called.."));
+    EXPECT_TRUE(stack.loadingImage->node().activeSelf()) << "the fade runs";
+    g.h.advance(0.15f);
+    EXPECT_NE(stack.Peek(), "GameOver");
+    EXPECT_TRUE(game::GamePlay::Find(g.h.world));
+    g.h.advance(0.1f);
+    EXPECT_EQ(stack.Peek(), "GameOver");
+    EXPECT_EQ(Played(g, clip), 1);
+    EXPECT_EQ(game::GamePlay::Find(g.h.world), nullptr);
+    EXPECT_FALSE(stack.gamePlayScreen);
+}

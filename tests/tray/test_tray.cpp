@@ -1,0 +1,197 @@
+// The tray: the pool as a shuffled bag of weighted IDs, drawing and rebuilding, new shapes sliding in,
+// packing to the left, the two refill policies, the tray as text, and the tutorial's single slot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "game/tray/ShapePool.h"
+#include "layout/Catalogue.h"
+#include "play/PlayGame.h"
+
+using namespace play_testing;
+using game::BlockType;
+namespace shapepool = game::shapepool;
+
+namespace {
+
+// A catalogue of the normal shapes 1 and 2 with the given weights.
+game::ShapeBlockList TwoShapes(int weight1, int weight2) {
+    const auto& normal = layout::NormalCatalogue().ShapeBlocks;
+    auto templateOf = [&](int id) {
+        return std::find_if(normal.begin(), normal.end(), [id](const auto& e) { return e.BlockID == id; })->shapeBlock;
+    };
+    return {{{1, templateOf(1), weight1}, {2, templateOf(2), weight2}}};
+}
+
+game::ShapeInfo* Give(PlayGame& g, int slot, int id) {
+    engine::Node& container = *g.tray->ShapeContainers[slot];
+    g.clearSlot(container);
+    return g.tray->CreateShapeWithID(container, id, false);
+}
+
+game::ShapeInfo* InSlot(PlayGame& g, int slot) { return g.tray->ShapeInSlot(*g.tray->ShapeContainers[slot]); }
+
+}  // namespace
+
+TEST(ShapePool, EachEntryWeightTimesPoolCount) {
+    struct Case {
+        int weight1, weight2, poolCount;
+        int ones, twos;
+    } cases[] = {{2, 1, 1, 2, 1}, {2, 1, 3, 6, 3}, {0, 1, 1, 0, 1}, {-2, 3, 1, 0, 3}, {0, 0, 1, 0, 0}};
+    for (const auto& c : cases) {
+        std::mt19937 random(3);
+        const std::vector<int> pool = shapepool::Build(TwoShapes(c.weight1, c.weight2), c.poolCount, random);
+        EXPECT_EQ(std::count(pool.begin(), pool.end(), 1), c.ones) << c.weight1 << " " << c.weight2 << " x" << c.poolCount;
+        EXPECT_EQ(std::count(pool.begin(), pool.end(), 2), c.twos) << c.weight1 << " " << c.weight2 << " x" << c.poolCount;
+        EXPECT_EQ(pool.size(), static_cast<std::size_t>(c.ones + c.twos));
+    }
+}
+
+// Every order of a three-entry bag comes out about equally often: a shuffle that drew from too small
+// a range would never leave an element in place, or never move one.
+TEST(ShapePool, ShuffleGivesEveryOrderAlike) {
+    std::mt19937 random(11);
+    std::map<std::vector<int>, int> seen;
+    for (int i = 0; i < 6000; ++i) {
+        std::vector<int> pool = {1, 2, 3};
+        shapepool::Shuffle(pool, random);
+        ++seen[pool];
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    for (const auto& [order, count] : seen) {
+        EXPECT_GT(count, 850);
+        EXPECT_LT(count, 1150);
+    }
+}
+
+TEST(ShapePool, TheTrayDrawsTheBagEmptyThenRebuildsIt) {
+    PlayGame g;
+    const game::ShapeBlockList catalogue = TwoShapes(2, 1);
+    g.tray->ActiveShapeBlockModule = &catalogue;
+    g.tray->createShapeBlockProbabilityList();
+    ASSERT_EQ(g.tray->shapeBlockProbabilityPool.size(), 3u);
+
+    std::map<int, int> drawn;
+    for (int i = 0; i < 3; ++i) {
+        engine::Node& slot = *g.tray->ShapeContainers[i];
+        g.clearSlot(slot);
+        g.tray->AddRandomShapeToContainer(slot);
+        ++drawn[InSlot(g, i)->ShapeID];
+    }
+    EXPECT_EQ(drawn, (std::map<int, int>{{1, 2}, {2, 1}}));
+    EXPECT_TRUE(g.tray->shapeBlockProbabilityPool.empty());
+
+    g.clearSlot(*g.tray->ShapeContainers[0]);
+    g.tray->AddRandomShapeToContainer(*g.tray->ShapeContainers[0]);
+    EXPECT_TRUE(InSlot(g, 0));
+    EXPECT_EQ(g.tray->shapeBlockProbabilityPool.size(), 2u) << "rebuilt, then one taken";
+}
+
+TEST(ShapePool, ANewGameStartsWithAFullFreshBag) {
+    PlayGame g;
+    int total = 0;
+    for (const auto& e : g.tray->ActiveShapeBlockModule->ShapeBlocks) total += std::max(e.spawnProbability, 0);
+    EXPECT_EQ(g.tray->shapeBlockProbabilityPool.size(), static_cast<std::size_t>(total))
+        << "the bag of the first tray is dropped";
+    EXPECT_EQ(std::count(g.tray->shapeBlockProbabilityPool.begin(), g.tray->shapeBlockProbabilityPool.end(),
+                         layout::kExchangeShapeID),
+              0);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(InSlot(g, slot)) << slot;
+}
+
+TEST(Tray, NewShapesSlideInFromTheRightAtTrayScale) {
+    PlayGame g;
+    for (int slot = 0; slot < 3; ++slot) g.clearSlot(*g.tray->ShapeContainers[slot]);
+    g.tray->FillShapeContainer(false);
+    game::ShapeInfo* shape = InSlot(g, 1);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->node().localPosition(), engine::Vec2(720, 0));
+    EXPECT_FLOAT_EQ(shape->node().localScale().x, 0.6f);
+    g.h.advance(0.1f);
+    EXPECT_GT(shape->node().localPosition().x, 0.0f);
+    EXPECT_LT(shape->node().localPosition().x, 720.0f);
+    g.h.advance(0.15f);
+    EXPECT_EQ(shape->node().localPosition(), engine::Vec2(0, 0));
+}
+
+TEST(Tray, PlacingTheLeftmostShapeSlidesTheOthersLeft) {
+    PlayGame g;
+    game::ShapeInfo* placed = Give(g, 0, 1);
+    game::ShapeInfo* middle = Give(g, 1, 2);
+    game::ShapeInfo* right = Give(g, 2, 3);
+    const engine::Vec2 middleWas = middle->node().worldPosition();
+    g.drop(*placed, 4, 4);
+
+    EXPECT_EQ(InSlot(g, 0), middle);
+    EXPECT_EQ(InSlot(g, 1), right);
+    EXPECT_EQ(InSlot(g, 2), nullptr) << "a partly used tray is not topped up";
+    EXPECT_GT(middle->node().worldPosition().x, g.tray->ShapeContainers[0]->worldPosition().x + 100)
+        << "it starts from where it was";
+    EXPECT_LE(middle->node().worldPosition().x, middleWas.x);
+    g.h.advance(0.3f);
+    EXPECT_EQ(middle->node().localPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(right->node().localPosition(), engine::Vec2(0, 0));
+}
+
+TEST(Tray, PlacingTheRightmostShapeMovesNothing) {
+    PlayGame g;
+    game::ShapeInfo* left = Give(g, 0, 1);
+    game::ShapeInfo* middle = Give(g, 1, 2);
+    game::ShapeInfo* placed = Give(g, 2, 3);
+    g.drop(*placed, 4, 4);
+    EXPECT_EQ(InSlot(g, 0), left);
+    EXPECT_EQ(InSlot(g, 1), middle);
+    EXPECT_EQ(InSlot(g, 2), nullptr);
+    EXPECT_EQ(g.h.world.tweens().activeCount(left->node()), 0u);
+    EXPECT_EQ(g.h.world.tweens().activeCount(middle->node()), 0u);
+}
+
+TEST(Tray, RefillPolicies) {
+    struct Case {
+        bool keepFilledAlways;
+        int shapesAfterEachDrop[3];
+    } cases[] = {{false, {2, 1, 3}}, {true, {3, 3, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keepFilledAlways);
+        PlayGame g;
+        g.tray->keepFilledAlways = c.keepFilledAlways;
+        for (int slot = 0; slot < 3; ++slot) Give(g, slot, 1);
+        const int targets[3][2] = {{0, 0}, {4, 4}, {8, 8}};
+        for (int drop = 0; drop < 3; ++drop) {
+            g.drop(*InSlot(g, 0), targets[drop][0], targets[drop][1]);
+            int shapes = 0;
+            for (int slot = 0; slot < 3; ++slot) shapes += InSlot(g, slot) != nullptr;
+            EXPECT_EQ(shapes, c.shapesAfterEachDrop[drop]) << "after drop " << drop;
+            for (int slot = 0; slot < shapes; ++slot) EXPECT_TRUE(InSlot(g, slot)) << "packed to the left";
+        }
+        EXPECT_EQ(g.play->MoveCount, 3);
+    }
+}
+
+TEST(Tray, AsTextForTheSavedGame) {
+    PlayGame g;
+    Give(g, 0, 12);
+    Give(g, 1, 7);
+    g.clearSlot(*g.tray->ShapeContainers[2]);
+    EXPECT_EQ(g.tray->GetAllOnBoardShapeNames(), "12,7,-1");
+    for (int slot = 0; slot < 3; ++slot) g.clearSlot(*g.tray->ShapeContainers[slot]);
+    EXPECT_EQ(g.tray->GetAllOnBoardShapeNames(), "-1,-1,-1");
+}
+
+TEST(Tray, AShapeTheCatalogueLacksLeavesItsSlotEmpty) {
+    PlayGame g;
+    EXPECT_EQ(Give(g, 0, 999), nullptr);
+    EXPECT_EQ(InSlot(g, 0), nullptr);
+    EXPECT_EQ(g.tray->ShapeContainers[0]->childCount(), 0u);
+}
+
+TEST(Tray, TheTutorialUsesOnlyTheFirstSlot) {
+    PlayGame g({}, game::GameMode::TUTORIAL);
+    ASSERT_EQ(g.tray->ShapeContainers.size(), 1u);
+    EXPECT_EQ(g.tray->ActiveShapeBlockModule, &layout::TutorialCatalogue());
+    EXPECT_TRUE(InSlot(g, 0));
+    EXPECT_FALSE(g.play->node().findDeep("Slot-1")->activeSelf());
+    EXPECT_FALSE(g.play->node().findDeep("Slot-2")->activeSelf());
+}
