@@ -52,7 +52,7 @@ TEST(DriverFrame, BadLinesStopWithTheirLineNumber) {
         {"frames 1\nfly away\n", "line 2"},
         {"wait soon\n", "line 1"},
         {"pref set isFirstGame 1\nframes 1\ntap MainScreen/btn-nothing\n", "line 3"},
-        {"frames 1\ndrop 0 0 0\n", "line 2"},
+        {"pref set isFirstGame 1\nframes 1\ndrop 0 0 0\n", "line 3"},  // no game on the menu
     };
     for (const auto& c : cases) {
         auto r = RunDriver(c.script);
