@@ -58,8 +58,8 @@ engine::Text& text(Node& parent, const std::string& name, const std::string& val
 
 // One switch: a round button whose icon follows the switch; the icon is the image the component swaps.
 template <class SwitchT>
-SwitchT& switchButton(Node& parent, const std::string& name, const std::string& art, const char* caption, Vec2 pos) {
-    Node& button = iconButton(parent, "btn-" + name, art + "-on", pos, kSwitchDiameter, palette::secondary, {});
+SwitchT& switchButton(Node& parent, const std::string& name, const char* caption, Vec2 pos) {
+    Node& button = iconButton(parent, "btn-" + name, name + "-on", pos, kSwitchDiameter, palette::secondary, {});
     text(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {200, 40}, 28,
          palette::windowText);
     return button.add<SwitchT>();
@@ -67,19 +67,19 @@ SwitchT& switchButton(Node& parent, const std::string& name, const std::string& 
 
 // The sound, music and vibration switches side by side, as on the settings and pause screens.
 void switchRow(Node& window, float y) {
-    auto& sound = switchButton<game::SoundButton>(window, "sound", "icon-sound", "SOUND", {-170, y});
+    auto& sound = switchButton<game::SoundButton>(window, "sound", "SOUND", {-170, y});
     sound.btnSound = sound.node().get<engine::Button>();
     sound.btnSoundImage = sound.node().find("Icon")->get<engine::Image>();
     sound.soundOnSprite = picture("icon-sound-on");
     sound.soundOffSprite = picture("icon-sound-off");
 
-    auto& music = switchButton<game::MusicButton>(window, "music", "icon-music", "MUSIC", {0, y});
+    auto& music = switchButton<game::MusicButton>(window, "music", "MUSIC", {0, y});
     music.btnMusic = music.node().get<engine::Button>();
     music.btnMusicImage = music.node().find("Icon")->get<engine::Image>();
     music.musicOnSprite = picture("icon-music-on");
     music.musicOffSprite = picture("icon-music-off");
 
-    auto& vibes = switchButton<game::VibesButton>(window, "vibes", "icon-vibes", "VIBRATION", {170, y});
+    auto& vibes = switchButton<game::VibesButton>(window, "vibes", "VIBRATION", {170, y});
     vibes.btnVibes = vibes.node().get<engine::Button>();
     vibes.btnVibesImage = vibes.node().find("Icon")->get<engine::Image>();
     vibes.VibesOnSprite = picture("icon-vibes-on");

@@ -5,8 +5,8 @@
 
 namespace game {
 
-MusicButton::MusicButton()
-    : SwitchButton({&AudioManager::isMusicEnabled, &AudioManager::OnMusicStatusChangedEvent,
-                    &AudioManager::ToggleMusicStatus}) {}
+bool MusicButton::IsEnabled(const AudioManager& audio) const { return audio.isMusicEnabled; }
+engine::Event<bool>& MusicButton::StatusChanged(AudioManager& audio) const { return audio.OnMusicStatusChangedEvent; }
+void MusicButton::Toggle(AudioManager& audio) const { audio.ToggleMusicStatus(); }
 
 }  // namespace game

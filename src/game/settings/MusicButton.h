@@ -12,10 +12,11 @@ public:
     const engine::Picture* musicOnSprite = nullptr;
     const engine::Picture* musicOffSprite = nullptr;
 
-    MusicButton();
-
 protected:
     Parts parts() const override { return {btnMusic, btnMusicImage, musicOnSprite, musicOffSprite}; }
+    bool IsEnabled(const AudioManager& audio) const override;
+    engine::Event<bool>& StatusChanged(AudioManager& audio) const override;
+    void Toggle(AudioManager& audio) const override;
 };
 
 }  // namespace game

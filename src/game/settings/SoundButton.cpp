@@ -5,8 +5,8 @@
 
 namespace game {
 
-SoundButton::SoundButton()
-    : SwitchButton({&AudioManager::isSoundEnabled, &AudioManager::OnSoundStatusChangedEvent,
-                    &AudioManager::ToggleSoundStatus}) {}
+bool SoundButton::IsEnabled(const AudioManager& audio) const { return audio.isSoundEnabled; }
+engine::Event<bool>& SoundButton::StatusChanged(AudioManager& audio) const { return audio.OnSoundStatusChangedEvent; }
+void SoundButton::Toggle(AudioManager& audio) const { audio.ToggleSoundStatus(); }
 
 }  // namespace game

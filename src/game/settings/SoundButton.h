@@ -12,10 +12,11 @@ public:
     const engine::Picture* soundOnSprite = nullptr;
     const engine::Picture* soundOffSprite = nullptr;
 
-    SoundButton();
-
 protected:
     Parts parts() const override { return {btnSound, btnSoundImage, soundOnSprite, soundOffSprite}; }
+    bool IsEnabled(const AudioManager& audio) const override;
+    engine::Event<bool>& StatusChanged(AudioManager& audio) const override;
+    void Toggle(AudioManager& audio) const override;
 };
 
 }  // namespace game

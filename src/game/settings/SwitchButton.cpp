@@ -15,21 +15,21 @@ void SwitchButton::start() {
         AudioManager& audio = AudioManager::Instance(world());
         // The click comes first, so switching sound off is heard and switching it on is not.
         audio.PlayButtonClickSound();
-        (audio.*switch_.toggle)();
+        Toggle(audio);
     };
 }
 
 void SwitchButton::onEnable() {
     AudioManager& audio = AudioManager::Instance(world());
-    (audio.*switch_.changed).subscribe(this, [this](bool isEnabled) { OnStatusChanged(isEnabled); });
+    StatusChanged(audio).subscribe(this, [this](bool isEnabled) { OnStatusChanged(isEnabled); });
     initStatus();
 }
 
 void SwitchButton::onDisable() {
-    if (AudioManager* audio = AudioManager::Find(world())) (audio->*switch_.changed).unsubscribe(this);
+    if (AudioManager* audio = AudioManager::Find(world())) StatusChanged(*audio).unsubscribe(this);
 }
 
-void SwitchButton::initStatus() { OnStatusChanged(AudioManager::Instance(world()).*switch_.state); }
+void SwitchButton::initStatus() { OnStatusChanged(IsEnabled(AudioManager::Instance(world()))); }
 
 void SwitchButton::OnStatusChanged(bool isEnabled) {
     Parts p = parts();

@@ -22,12 +22,6 @@ public:
     void OnStatusChanged(bool isEnabled);
 
 protected:
-    // Which switch of AudioManager the button drives.
-    struct Switch {
-        bool AudioManager::*state;
-        engine::Event<bool> AudioManager::*changed;
-        void (AudioManager::*toggle)();
-    };
     // The four layout fields, named by each button.
     struct Parts {
         engine::Button* button;
@@ -35,11 +29,12 @@ protected:
         const engine::Picture* onSprite;
         const engine::Picture* offSprite;
     };
-    explicit SwitchButton(Switch which) : switch_(which) {}
     virtual Parts parts() const = 0;
 
-private:
-    Switch switch_;
+    // Which switch of AudioManager the button drives.
+    virtual bool IsEnabled(const AudioManager& audio) const = 0;
+    virtual engine::Event<bool>& StatusChanged(AudioManager& audio) const = 0;
+    virtual void Toggle(AudioManager& audio) const = 0;
 };
 
 }  // namespace game

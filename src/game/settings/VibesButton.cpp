@@ -5,8 +5,8 @@
 
 namespace game {
 
-VibesButton::VibesButton()
-    : SwitchButton({&AudioManager::isVibesEnabled, &AudioManager::OnVibesStatusChangedEvent,
-                    &AudioManager::ToggleVibesStatus}) {}
+bool VibesButton::IsEnabled(const AudioManager& audio) const { return audio.isVibesEnabled; }
+engine::Event<bool>& VibesButton::StatusChanged(AudioManager& audio) const { return audio.OnVibesStatusChangedEvent; }
+void VibesButton::Toggle(AudioManager& audio) const { audio.ToggleVibesStatus(); }
 
 }  // namespace game

@@ -12,10 +12,11 @@ public:
     const engine::Picture* VibesOnSprite = nullptr;
     const engine::Picture* VibesOffSprite = nullptr;
 
-    VibesButton();
-
 protected:
     Parts parts() const override { return {btnVibes, btnVibesImage, VibesOnSprite, VibesOffSprite}; }
+    bool IsEnabled(const AudioManager& audio) const override;
+    engine::Event<bool>& StatusChanged(AudioManager& audio) const override;
+    void Toggle(AudioManager& audio) const override;
 };
 
 }  // namespace game
