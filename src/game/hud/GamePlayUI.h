@@ -29,27 +29,37 @@ public:
     engine::Text* txtCostBlockChange = nullptr;
     engine::Text* txtCostUndo = nullptr;
     engine::Animator* animatorButtonChange = nullptr;
-    std::vector<const engine::Picture*> blockImageSprites;
+    std::vector<const engine::Picture*> blockImageSprites;  // the block image sets, blockTypeCount each
     int blockImageSpriteIndex = 0;
 
+    // Shows the prices; in the tutorial, its own panel instead of the regular ones.
     void start() override;
+    // Gives input back if the level-up sequence is cut off with its screen.
     void onDisable() override;
 
+    // The alert box at the top or the centre, with or without its text, closing itself after
+    // `duration` when asked to and no close is pending yet.
     void ShowAlert(AlertPostion alertPostion, bool isAlert, bool isAutoClose, float duration);
     void CloseAlert();
+    // The new-best celebration; the caller makes sure it happens once per game.
     void ShowBestScore();
+    // 2: the very-hard mark, 1: the hard mark, 0: neither.
     void SetHardMark(int hardPoint);
+    // Locks input, waits a second, then opens the level-up screen.
     void ShowLevelUp();
+    // Runs or stops the tray-exchange button's attention animation.
     void ActiveChangeButtonAnimation(bool animate);
 
     void OnChangeBlockImageButtonPressed();
     void OnPauseButtonPressed();
     void OnTipButtonPressed();
     void OnHomeButtonPressed();
+    // Fades to black, and at the darkest opens the main menu and removes the game-play screen.
     engine::Task ActiveHomeDelay(float delayTime);
 
 private:
     engine::Task LevelUpSequence();
+    bool levelUpHoldsInput_ = false;  // the level-up sequence has switched touch input off
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class GamePlayUI;
+
 class ScoreManager : public Singleton<ScoreManager> {
 public:
     engine::Text* txtCurrentLevel = nullptr;
@@ -46,16 +48,38 @@ public:
     };
     PopupRecord lastPopup;
 
+    // Reads the level and best score of the current mode and shows them.
     void awake() override;
 
+    // Adds points (and, with isAddExp, as much experience); with doAnimate shows the centre pop-up
+    // whose picture is scoreActionImgs[scoreIndex] (-1: none). In the tutorial only the pop-up shows.
     void AddScore(int scoreToAdd, bool doAnimate, int scoreIndex, bool isAddExp);
+    // The same, with the pop-up over the world position `pos`.
     void AddScore(int scoreToAdd, engine::Vec2 pos, bool doAnimate, bool isAddExp);
+    // Raises the experience by at most one level's requirement; leaving a level pays its coins, stores
+    // the new level and announces it.
     void AddExp(int gainExp);
+    // Sets the score and its display at once, without experience; a count-up still running is dropped.
     void SetScore(int score);
+    // The timed count-up of the score display from prevScore to currentScore.
     engine::Task SetScore(int prevScore, int currentScore);
     void UpdateLevelText();
     int GetLevel() const { return Level; }
     int GetScore() const { return Score; }
+
+private:
+    // Shared start of both AddScore forms: false when the points change nothing on screen.
+    bool AddPoints(int scoreToAdd, bool isAddExp);
+    void ShowCentrePopup(int scoreToAdd, int scoreIndex);
+    void ShowPositionPopup(int scoreToAdd, engine::Vec2 pos);
+    void ShowExp(int shown, int requirement);
+    void ShowScore(int value);
+    // The head-up display of this game-play screen.
+    GamePlayUI* Display() const;
+    std::string LevelKey() const;
+
+    // Bumped by the immediate SetScore, so that an older count-up stops writing over it.
+    unsigned scoreGeneration_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,187 @@
+// GamePlayUI.cpp: the head-up display's buttons, the alert box, the best-score celebration, the level
+// difficulty marks, cycling the block pictures, and the sequences to the level-up screen and home.
+#include "game/hud/GamePlayUI.h"
+
+#include <string>
+
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "game/Const.h"
+#include "game/board/Block.h"
+#include "game/frame/ExtentionMethods.h"
+#include "game/frame/GameController.h"
+#include "game/frame/InputManager.h"
+#include "game/frame/StackManager.h"
+#include "game/hud/GraphicFade.h"
+#include "game/play/GamePlay.h"
+#include "game/score/ScoreManager.h"
+#include "game/screens/ButtonPress.h"
+#include "game/screens/ScreenChange.h"
+#include "game/tray/BlockShapeSpawner.h"
+
+namespace game {
+
+using ExtentionMethods::Activate;
+using ExtentionMethods::Deactivate;
+
+namespace {
+
+constexpr const char* kCloseAlert = "CloseAlert";
+constexpr float kAlertTopY = 270.0f;
+constexpr float kAlertCenterY = 60.0f;
+
+constexpr engine::Vec2 kBestScoreStartScale{0.6f, 0.7f};
+constexpr float kBestScoreGrowTime = 1.5f;
+constexpr float kBestScoreFadeTime = 1.0f;
+
+constexpr float kLevelUpDelay = 1.0f;
+
+// The exchange button's attention clip.
+constexpr const char* kAttentionTrigger = "Attention";
+
+void Open(engine::Node* screen) {
+    if (screen) Activate(*screen);
+}
+
+}  // namespace
+
+void GamePlayUI::start() {
+    if (txtCostBlockChange) txtCostBlockChange->text = std::to_string(Const::CHANGE_BLOCK_COIN);
+    if (txtCostUndo) txtCostUndo->text = std::to_string(Const::UNDO_COIN);
+    if (GameController::gameMode(world()) != GameMode::TUTORIAL) return;
+    if (tutorialPanelObj) tutorialPanelObj->setActive(true);
+    if (topPanelObj) topPanelObj->setActive(false);
+    if (centerPanelObj) centerPanelObj->setActive(false);
+}
+
+void GamePlayUI::onDisable() {
+    // The sequences stop with the display; a level-up cut off before its screen opened (the game
+    // ended or was left in that second) would otherwise leave every touch dead until the failsafe.
+    if (!levelUpHoldsInput_) return;
+    levelUpHoldsInput_ = false;
+    if (InputManager* input = InputManager::Find(world())) input->EnableTouch();
+}
+
+// --- alert ---
+
+void GamePlayUI::ShowAlert(AlertPostion alertPostion, bool isAlert, bool isAutoClose, float duration) {
+    if (!alert) return;
+    if (alertPostion == AlertPostion::TOP) alert->setLocalPosition({0, kAlertTopY});
+    if (alertPostion == AlertPostion::CENTER) alert->setLocalPosition({0, kAlertCenterY});
+    alert->setActive(true);
+    if (alertTxt) alertTxt->enabled = isAlert;
+    // One pending close at a time: a second auto-closing alert leaves the first close in charge.
+    if (isAutoClose && !isInvoking(kCloseAlert)) invoke(kCloseAlert, duration, [this] { CloseAlert(); });
+}
+
+void GamePlayUI::CloseAlert() {
+    if (alert) alert->setActive(false);
+}
+
+// --- best score and level marks ---
+
+void GamePlayUI::ShowBestScore() {
+    if (!bestScoreObj) return;
+    if (bestScoreTxt)
+        if (const ScoreManager* score = ScoreManager::Find(world())) bestScoreTxt->text = std::to_string(score->Score);
+
+    engine::Node& celebration = *bestScoreObj;
+    KillTweensBelow(celebration);
+    if (bgObj) bgObj->setActive(true);
+    celebration.setActive(true);
+    SetGraphicsColor(celebration, engine::Color::white());
+
+    celebration.setLocalScale(kBestScoreStartScale);
+    engine::tween::scale(celebration, 1.0f, kBestScoreGrowTime).ease(engine::Ease::OutElastic);
+    engine::Ref<engine::Node> shown(&celebration), backdrop(bgObj);
+    FadeGraphics(celebration, 0.0f, kBestScoreFadeTime, kBestScoreGrowTime, [shown, backdrop] {
+        if (backdrop) backdrop->setActive(false);
+        if (shown) shown->setActive(false);
+    });
+}
+
+void GamePlayUI::SetHardMark(int hardPoint) {
+    if (objVeryHardMark) objVeryHardMark->setActive(hardPoint == 2);
+    if (objHardMark) objHardMark->setActive(hardPoint == 1);
+}
+
+// --- level-up ---
+
+void GamePlayUI::ShowLevelUp() { startCoroutine(LevelUpSequence()); }
+
+engine::Task GamePlayUI::LevelUpSequence() {
+    InputManager::Instance(world()).DisableTouch();
+    levelUpHoldsInput_ = true;
+    if (GamePlay* play = GamePlay::Find(world())) play->isLevelUpOnScreen = true;
+    co_await engine::endOfFrame();
+    co_await engine::wait(kLevelUpDelay);
+    // The level-up screen clears isLevelUpOnScreen when it is hidden.
+    Open(StackManager::Instance(world()).levelUpScreen);
+    levelUpHoldsInput_ = false;
+    InputManager::Instance(world()).EnableTouch();
+}
+
+// --- exchange button ---
+
+void GamePlayUI::ActiveChangeButtonAnimation(bool animate) {
+    if (!animatorButtonChange) return;
+    engine::Node& button = animatorButtonChange->node();
+    engine::tween::kill(button);
+    button.setLocalScale(1.0f);
+    if (animate) animatorButtonChange->setTrigger(kAttentionTrigger);
+}
+
+// --- buttons ---
+
+void GamePlayUI::OnChangeBlockImageButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
+    if (!spawner) return;
+
+    const long long k = spawner->blockTypeCount;
+    const long long set = ++blockImageSpriteIndex;
+    const long long lastEntry = set * k + k - 1;
+    // An incomplete or missing set changes nothing; the press after it starts again from set 0.
+    if (k <= 0 || lastEntry >= static_cast<long long>(blockImageSprites.size())) {
+        blockImageSpriteIndex = -1;
+        return;
+    }
+    std::vector<const engine::Picture*>& classPictures = spawner->blockTypeSprites;
+    for (long long j = 0; j < k && j < static_cast<long long>(classPictures.size()); ++j)
+        classPictures[j] = blockImageSprites[set * k + j];
+
+    spawner->SetShapeContainerBlockImage();
+    GamePlay* play = GamePlay::Find(world());
+    if (!play) return;
+    // Bombs have no colour class and keep their own picture.
+    for (Block* cell : play->blockGrid) {
+        const int t = static_cast<int>(cell->blockType);
+        if (cell->isFilled && cell->blockImage && t >= 0 && t < static_cast<int>(classPictures.size()))
+            cell->blockImage->picture = classPictures[t];
+    }
+}
+
+void GamePlayUI::OnPauseButtonPressed() {
+    if (AcceptButtonPress(world())) Open(StackManager::Instance(world()).pauseScreen);
+}
+
+void GamePlayUI::OnTipButtonPressed() {
+    if (AcceptButtonPress(world())) Open(StackManager::Instance(world()).tipScreen);
+}
+
+void GamePlayUI::OnHomeButtonPressed() {
+    if (AcceptButtonPress(world())) startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
+}
+
+engine::Task GamePlayUI::ActiveHomeDelay(float delayTime) {
+    engine::Task fade = FadeSwitch(world(), delayTime);
+    co_await fade;
+    StackManager& stack = StackManager::Instance(world());
+    Open(stack.mainMenu);
+    stack.DeactivateGamePlay();
+    // Last: hiding the display stops this very sequence. The running game is neither saved nor
+    // deleted on this way home.
+    Deactivate(node(), true);
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+// ScoreManager.cpp: points and experience, level-ups with their coins and announcement, the level
+// displays, the score's count-up and the centre and position pop-ups.
+#include "game/score/ScoreManager.h"
+
+#include <algorithm>
+
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "game/Const.h"
+#include "game/GameTypes.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/frame/GameController.h"
+#include "game/hud/GamePlayUI.h"
+#include "game/hud/GraphicFade.h"
+#include "game/score/LevelTable.h"
+#include "game/settings/AudioManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kColourPopup = 1;  // the pop-up kind of a clear by the colour rule, with its own sound
+
+constexpr engine::Vec2 kCentrePopupStartScale{0.7f, 0.9f};
+constexpr float kCentrePopupGrowTime = 1.0f;
+constexpr float kCentrePopupHoldTime = 1.0f;
+constexpr float kCentrePopupFadeTime = 0.5f;
+
+constexpr float kPositionPopupTime = 0.75f;  // fading in and rising, then fading out
+constexpr float kPositionPopupRise = 38.4f;
+
+std::string PlusPoints(int points) { return "+" + std::to_string(points); }
+
+}  // namespace
+
+void ScoreManager::awake() {
+    if (!RegisterInstance()) return;
+    const std::string mode = ModeName(GameController::gameMode(world()));
+    Level = world().prefs().getInt("Level_" + mode, 1);
+    exp = 0;
+    UpdateLevelText();
+    ShowScore(Score);
+    bestScore = world().prefs().getInt("BestScore_" + mode, 0);
+    if (txtBestScore) txtBestScore->text = std::to_string(bestScore);
+}
+
+std::string ScoreManager::LevelKey() const { return std::string("Level_") + ModeName(GameController::gameMode(world())); }
+
+GamePlayUI* ScoreManager::Display() const {
+    // On a restart the old screen's display stays registered until the end of the frame, while this
+    // screen is already being created: the display beside this component is the one that belongs to it.
+    if (GamePlayUI* own = node().get<GamePlayUI>()) return own;
+    return GamePlayUI::Find(world());
+}
+
+void ScoreManager::ShowScore(int value) {
+    if (txtScore) txtScore->text = std::to_string(value);
+}
+
+// --- points ---
+
+bool ScoreManager::AddPoints(int scoreToAdd, bool isAddExp) {
+    // The tutorial shows what a clear is worth but keeps no score.
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) return true;
+    if (scoreToAdd == 0) return false;
+    const int prev = Score;
+    Score += scoreToAdd;
+    if (isAddExp) AddExp(scoreToAdd);
+    startCoroutine(SetScore(prev, Score));
+    return true;
+}
+
+void ScoreManager::AddScore(int scoreToAdd, bool doAnimate, int scoreIndex, bool isAddExp) {
+    if (AddPoints(scoreToAdd, isAddExp) && doAnimate) ShowCentrePopup(scoreToAdd, scoreIndex);
+}
+
+void ScoreManager::AddScore(int scoreToAdd, engine::Vec2 pos, bool doAnimate, bool isAddExp) {
+    if (AddPoints(scoreToAdd, isAddExp) && doAnimate) ShowPositionPopup(scoreToAdd, pos);
+}
+
+void ScoreManager::SetScore(int score) {
+    ++scoreGeneration_;
+    Score = score;
+    ShowScore(score);
+}
+
+engine::Task ScoreManager::SetScore(int prevScore, int currentScore) {
+    const unsigned generation = scoreGeneration_;
+    const std::vector<int> steps = CountUpSteps(prevScore, currentScore);
+    for (int value : steps) {
+        co_await engine::wait(kCountUpStepTime);
+        // A score set at once (an undo) in the meantime is what the display must end on.
+        if (generation != scoreGeneration_) co_return;
+        ShowScore(value);
+    }
+    ShowScore(currentScore);
+}
+
+// --- experience and level ---
+
+void ScoreManager::AddExp(int gainExp) {
+    // The last level leads nowhere: its bar stays full and nothing more is gathered.
+    if (Level == Const::LEVEL_MAX) return;
+    const LevelInfo info = LevelInfoOf(Level);
+    exp += std::min(gainExp, info.requirement);
+    ShowExp(exp, info.requirement);
+    if (exp < info.requirement) return;
+
+    CurrencyManager::Instance(world()).AddCoinBalance(info.coins);
+    ++Level;
+    exp = 0;  // what went beyond the requirement is not carried over
+    AudioManager::Instance(world()).PlayLevelUpSound();
+    if (GamePlayUI* ui = Display()) ui->ShowLevelUp();
+    world().prefs().setInt(LevelKey(), Level);
+    UpdateLevelText();
+}
+
+void ScoreManager::ShowExp(int shown, int requirement) {
+    if (imgExp) imgExp->fillAmount = static_cast<float>(shown) / static_cast<float>(requirement);
+    if (txtExp) txtExp->text = std::to_string(shown) + "/" + std::to_string(requirement);
+}
+
+void ScoreManager::UpdateLevelText() {
+    const bool last = Level == Const::LEVEL_MAX;
+    const LevelInfo info = LevelInfoOf(Level);
+    if (txtCurrentLevel) txtCurrentLevel->text = std::to_string(Level);
+    if (txtNextLevel) txtNextLevel->text = last ? "-" : std::to_string(Level + 1);
+    if (imgExp) imgExp->color = info.tint;
+    if (GamePlayUI* ui = Display()) ui->SetHardMark(info.hardPoint);
+    ShowExp(last ? info.requirement : 0, info.requirement);
+}
+
+// --- pop-ups ---
+
+void ScoreManager::ShowCentrePopup(int scoreToAdd, int scoreIndex) {
+    lastPopup = {true, "centre", scoreIndex, PlusPoints(scoreToAdd), {}};
+    AudioManager::Instance(world()).PlaySound(scoreIndex == kColourPopup ? scoreClip2 : scoreClip);
+    if (!scoreActionObj) return;
+
+    engine::Node& popup = *scoreActionObj;
+    KillTweensBelow(popup);
+    for (std::size_t i = 0; i < scoreActionImgs.size(); ++i)
+        if (scoreActionImgs[i]) scoreActionImgs[i]->setActive(static_cast<int>(i) == scoreIndex);
+    if (scoreActionTxt) scoreActionTxt->text = lastPopup.text;
+    SetGraphicsColor(popup, engine::Color::white());
+    popup.setActive(true);
+
+    popup.setLocalScale(kCentrePopupStartScale);
+    engine::tween::scale(popup, 1.0f, kCentrePopupGrowTime).ease(engine::Ease::OutElastic);
+    engine::Ref<engine::Node> shown(&popup);
+    FadeGraphics(popup, 0.0f, kCentrePopupFadeTime, kCentrePopupHoldTime, [shown] {
+        if (shown) shown->setActive(false);
+    });
+}
+
+void ScoreManager::ShowPositionPopup(int scoreToAdd, engine::Vec2 pos) {
+    lastPopup = {true, "position", -1, PlusPoints(scoreToAdd), pos};
+    if (!scoreTxt) return;
+
+    engine::Node& popup = scoreTxt->node();
+    KillTweensBelow(popup);
+    scoreTxt->text = lastPopup.text;
+    popup.setWorldPosition(pos);
+    SetGraphicsColor(popup, engine::Color::clear());
+    popup.setActive(true);
+
+    FadeGraphics(popup, 1.0f, kPositionPopupTime, 0.0f, nullptr);
+    engine::tween::moveY(popup, popup.localPosition().y + kPositionPopupRise, kPositionPopupTime)
+        .ease(engine::Ease::InOutBack);
+    engine::Ref<engine::Node> shown(&popup);
+    FadeGraphics(popup, 0.0f, kPositionPopupTime, kPositionPopupTime, [shown] {
+        if (shown) shown->setActive(false);
+    });
+}
+
+}  // namespace game

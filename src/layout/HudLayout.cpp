@@ -1,0 +1,208 @@
+// HudLayout.cpp: the head-up display of the game-play screen: the top panel (home, tip and pause
+// buttons, best score, score, level badges with the experience bar and the difficulty marks), the panel
+// below the tray with the block-picture button, the two score pop-ups, the alert box and the best-score
+// celebration; ScoreManager and GamePlayUI wired to them.
+#include "layout/HudLayout.h"
+
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "game/Const.h"
+#include "game/hud/GamePlayUI.h"
+#include "game/score/ScoreManager.h"
+#include "game/tray/BlockShapeSpawner.h"
+#include "layout/Art.h"
+#include "layout/Sounds.h"
+#include "layout/Widgets.h"
+
+namespace layout {
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+// The top panel fills the canvas above the board (whose frame ends at y = 376); the block-picture
+// button sits below the tray (which ends at y = -490).
+constexpr float kTopPanelY = 508;
+constexpr Vec2 kTopPanelSize{720, 264};
+constexpr float kButtonRowY = 82;     // in the top panel
+constexpr float kButtonDiameter = 84;
+constexpr float kScoreY = -2;
+constexpr float kLevelRowY = -92;
+constexpr float kBarWidth = 400;
+constexpr float kBarHeight = 30;
+constexpr float kBadgeDiameter = 64;
+constexpr float kBottomRowY = -572;
+
+// Reddish tags beside the score: the level asks for more experience than usual.
+constexpr Color kHardColor{0.88f, 0.36f, 0.33f, 1};
+constexpr Color kVeryHardColor{0.62f, 0.12f, 0.16f, 1};
+
+// The block image sets the block-picture button cycles through, drawn by the art as "block-S-K".
+constexpr int kBlockImageSets = 3;
+
+Node& place(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
+    Node& n = parent.addChild(name);
+    n.setLocalPosition(pos);
+    n.setSize(size);
+    return n;
+}
+
+engine::Image& picture(Node& parent, const std::string& name, const std::string& art, Vec2 pos, Vec2 size,
+                       Color color = Color::white()) {
+    return place(parent, name, pos, size).add<engine::Image>(&Art::shared().get(art), color);
+}
+
+engine::Text& text(Node& parent, const std::string& name, const std::string& value, Vec2 pos, Vec2 size,
+                   float fontSize, Color color, bool bold = true) {
+    auto* t = label(parent, name, value, pos, size, fontSize, color).get<engine::Text>();
+    t->bold = bold;
+    return *t;
+}
+
+// A round badge with the level number in it.
+engine::Text& levelBadge(Node& parent, const std::string& name, float x, Color color) {
+    Node& badge = place(parent, name, {x, kLevelRowY}, {kBadgeDiameter, kBadgeDiameter});
+    badge.add<engine::Image>(&Art::shared().get("circle"), color);
+    return text(badge, "Value", "1", {0, 0}, {kBadgeDiameter, kBadgeDiameter}, 30, Color::white());
+}
+
+// A difficulty tag: a coloured pill with its word, hidden until the level calls for it.
+Node& hardMark(Node& parent, const std::string& name, const std::string& word, Color color) {
+    Node& mark = panel(parent, name, {250, kScoreY}, {170, 46}, color);
+    text(mark, "Caption", word, {0, 0}, {160, 40}, 24, Color::white());
+    mark.setActive(false);
+    return mark;
+}
+
+void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hud) {
+    Node& top = place(screen, "TopPanel", {0, kTopPanelY}, kTopPanelSize);
+    hud.topPanelObj = &top;
+
+    iconButton(top, "btn-home", "home", {-300, kButtonRowY}, kButtonDiameter, palette::muted,
+               [&hud] { hud.OnHomeButtonPressed(); });
+    iconButton(top, "btn-tip", "tip", {-200, kButtonRowY}, kButtonDiameter, palette::secondary,
+               [&hud] { hud.OnTipButtonPressed(); });
+    iconButton(top, "btn-pause", "pause", {300, kButtonRowY}, kButtonDiameter, palette::secondary,
+               [&hud] { hud.OnPauseButtonPressed(); });
+
+    Node& best = panel(top, "BestScore", {0, kButtonRowY}, {230, 64}, palette::boardFrame);
+    picture(best, "Crown", "icon-crown", {-80, 0}, {44, 44}, palette::accent);
+    score.txtBestScore = &text(best, "Value", "0", {24, 0}, {160, 56}, 36, palette::accent);
+
+    score.txtScore = &text(top, "Score", "0", {0, kScoreY}, {360, 110}, 92, Color::white());
+
+    score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - 6, palette::primary);
+    score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + 6, palette::muted);
+
+    Node& bar = place(top, "ExpBar", {0, kLevelRowY}, {kBarWidth, kBarHeight});
+    bar.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
+    engine::Image& fill = picture(bar, "Fill", "pill", {0, 0}, {kBarWidth, kBarHeight});
+    fill.fill = engine::Image::Fill::Horizontal;
+    fill.fillAmount = 0.0f;
+    score.imgExp = &fill;
+    score.txtExp = &text(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 22, palette::windowText);
+
+    hud.objHardMark = &hardMark(top, "HardMark", "HARD", kHardColor);
+    hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "VERY HARD", kVeryHardColor);
+}
+
+// Below the tray: the block-picture button and its image sets.
+void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
+    Node& center = place(screen, "CenterPanel", {0, 0}, screen.size());
+    hud.centerPanelObj = &center;
+    iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accent,
+               [&hud] { hud.OnChangeBlockImageButtonPressed(); });
+
+    const game::BlockShapeSpawner* spawner = screen.get<game::BlockShapeSpawner>();
+    const int perSet = spawner ? spawner->blockTypeCount : 0;
+    for (int set = 0; set < kBlockImageSets; ++set)
+        for (int k = 0; k < perSet; ++k)
+            hud.blockImageSprites.push_back(
+                &Art::shared().get("block-" + std::to_string(set) + "-" + std::to_string(k)));
+}
+
+// Over the board: the pop-up of a multi-line or colour clear. Its pictures and texts are drawn white
+// and faded together, so they are white icons and large bold words.
+void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
+    Node& popup = place(screen, "ScoreAction", at, {460, 300});
+
+    struct Kind {
+        const char* name;
+        const char* icon;
+        const char* words;
+    };
+    const Kind kinds[] = {{"Multi", "icon-star", "COMBO!"}, {"Colour", "icon-palette", "COLOUR CLEAR!"}};
+    for (const Kind& kind : kinds) {
+        Node& entry = place(popup, kind.name, {0, 60}, {440, 90});
+        picture(entry, "Icon", kind.icon, {0, 40}, {80, 80});
+        text(entry, "Words", kind.words, {0, -30}, {440, 60}, 48, Color::white());
+        entry.setActive(false);
+        score.scoreActionImgs.push_back(&entry);
+    }
+    score.scoreActionTxt = &text(popup, "Points", "+0", {20, -60}, {240, 90}, 72, Color::white());
+    score.scoreActionCoin = &place(popup, "Coin", {-110, -60}, {56, 56});
+    score.scoreActionCoin->add<engine::Image>(&Art::shared().get("icon-coin"));
+    popup.setActive(false);
+    score.scoreActionObj = &popup;
+
+    score.scoreClip = &Sounds::shared().get("score");
+    score.scoreClip2 = &Sounds::shared().get("score-color");
+}
+
+// Over a cleared line or area: the points with a coin, rising and fading.
+void buildPositionPopup(Node& screen, game::ScoreManager& score) {
+    Node& popup = place(screen, "ScoreText", {0, 0}, {200, 64});
+    auto& points = popup.add<engine::Text>("+0", 48.0f, Color::white());
+    points.bold = true;
+    picture(popup, "Coin", "icon-coin", {-72, 0}, {40, 40});
+    popup.setActive(false);
+    score.scoreTxt = &points;
+}
+
+void buildAlert(Node& screen, game::GamePlayUI& hud) {
+    Node& box = panel(screen, "Alert", {0, 270}, {560, 110}, palette::danger);
+    picture(box, "Icon", "icon-lock", {-220, 0}, {56, 56});
+    hud.alertTxt = &text(box, "Text", "NO SPACE FOR THIS SHAPE!", {30, 0}, {440, 90}, 32, Color::white());
+    box.setActive(false);
+    hud.alert = &box;
+}
+
+// The new best score: a dark backdrop and, over it, the crown, the words and the score, drawn white.
+void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
+    Node& backdrop = place(screen, "BestScoreBg", {0, 0}, screen.size());
+    backdrop.add<engine::Image>(nullptr, palette::dim);
+    backdrop.setActive(false);
+    hud.bgObj = &backdrop;
+
+    Node& celebration = place(screen, "BestScoreCelebration", at, {600, 460});
+    picture(celebration, "Ring", "ring", {0, 90}, {200, 200});
+    picture(celebration, "Crown", "icon-crown", {0, 90}, {130, 130});
+    text(celebration, "Words", "NEW BEST SCORE!", {0, -60}, {600, 80}, 56, Color::white());
+    hud.bestScoreTxt = &text(celebration, "Score", "0", {0, -160}, {500, 120}, 100, Color::white());
+    celebration.setActive(false);
+    hud.bestScoreObj = &celebration;
+}
+
+}  // namespace
+
+void BuildHud(Node& gamePlayScreen) {
+    auto& score = gamePlayScreen.add<game::ScoreManager>();
+    auto& hud = gamePlayScreen.add<game::GamePlayUI>();
+
+    // Pop-ups and the celebration are centred on the board.
+    Node* board = gamePlayScreen.find("BoardFrame");
+    const Vec2 boardCentre = board ? board->localPosition() : Vec2{};
+
+    buildTopPanel(gamePlayScreen, score, hud);
+    buildCenterPanel(gamePlayScreen, hud);
+    buildPositionPopup(gamePlayScreen, score);
+    buildCentrePopup(gamePlayScreen, score, boardCentre);
+    buildAlert(gamePlayScreen, hud);
+    buildBestScore(gamePlayScreen, hud, boardCentre);
+}
+
+}  // namespace layout
