@@ -249,6 +249,26 @@ TEST(Dragging, AShapeThatDoesNotFitFliesBack) {
     EXPECT_EQ(g.row(0), ".........");
 }
 
+TEST(Dragging, AGreyedShapeAlertsWhileHeld) {
+    PlayGame g;
+    g.fill(Rows(9, "A.A.A.A.A"));
+    game::ShapeInfo* row = g.give(0, kRow3, {A, B, A});
+    ASSERT_TRUE(row);
+    g.tray->CheckOnBoardShapeStatus();
+    ASSERT_FALSE(row->canPlace);
+    engine::Node* alert = game::GamePlayUI::Find(g.h.world)->alert;
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(alert->activeSelf());
+
+    g.hold(*row, 0, 1);
+    EXPECT_TRUE(alert->activeSelf());
+    g.h.advance(2.5f);
+    EXPECT_TRUE(alert->activeSelf()) << "it stays while the shape is held";
+    g.release();
+    EXPECT_FALSE(alert->activeSelf());
+    EXPECT_EQ(g.play->MoveCount, 0);
+}
+
 TEST(Dragging, ASecondFingerNeitherPicksUpNorDrops) {
     PlayGame g;
     game::ShapeInfo* first = g.give(0, kOne, {A});

@@ -195,3 +195,35 @@ TEST(Tray, TheTutorialUsesOnlyTheFirstSlot) {
     EXPECT_FALSE(g.play->node().findDeep("Slot-1")->activeSelf());
     EXPECT_FALSE(g.play->node().findDeep("Slot-2")->activeSelf());
 }
+
+TEST(Tray, ADiscardedShapeBurstsPerBlockInItsClassPanel) {
+    PlayGame g;
+    game::ShapeInfo* shape = g.give(0, kRow3, {BlockType::A, BlockType::B, BlockType::A});
+    ASSERT_TRUE(shape);
+    auto shown = [&](int type) {
+        std::vector<engine::Vec2> at;
+        for (const auto& e : g.play->actionPanels[type]->children())
+            if (e->activeSelf()) at.push_back(e->worldPosition());
+        return at;
+    };
+    std::vector<engine::Vec2> blocks;
+    for (const auto& b : shape->ShapeBlocks) blocks.push_back(b.block->worldPosition());
+
+    g.tray->startCoroutine(g.tray->BreakShape(shape->node()));
+    game::BlockShapeSpawner::DiscardShape(*shape);  // right after starting, as the exchange does
+    g.h.step();
+    EXPECT_EQ(shown(0), (std::vector<engine::Vec2>{blocks[0], blocks[2]}));
+    EXPECT_EQ(shown(1), (std::vector<engine::Vec2>{blocks[1]}));
+    EXPECT_TRUE(shown(2).empty());
+}
+
+TEST(Tray, ReappliedBlockImagesFollowTheClassPictures) {
+    PlayGame g;
+    game::ShapeInfo* shape = g.give(0, kRow3, {BlockType::B, BlockType::A, BlockType::B});
+    ASSERT_TRUE(shape);
+    g.tray->blockTypeSprites[1] = g.tray->blockTypeSprites[3];
+    g.tray->SetShapeContainerBlockImage();
+    EXPECT_EQ(shape->ShapeBlocks[0].block->get<engine::Image>()->picture, g.tray->blockTypeSprites[3]);
+    EXPECT_EQ(shape->ShapeBlocks[1].block->get<engine::Image>()->picture, g.tray->blockTypeSprites[0]);
+    EXPECT_EQ(shape->ShapeBlocks[2].block->get<engine::Image>()->picture, g.tray->blockTypeSprites[3]);
+}
