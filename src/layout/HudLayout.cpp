@@ -104,7 +104,7 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     fill.fill = engine::Image::Fill::Horizontal;
     fill.fillAmount = 0.0f;
     score.imgExp = &fill;
-    score.txtExp = &text(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 22, palette::windowText);
+    score.txtExp = &text(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 22, Color::white());
 
     hud.objHardMark = &hardMark(top, "HardMark", "HARD", kHardColor);
     hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "VERY HARD", kVeryHardColor);
@@ -171,9 +171,10 @@ void buildAlert(Node& screen, game::GamePlayUI& hud) {
     hud.alert = &box;
 }
 
-// The new best score: a dark backdrop and, over it, the crown, the words and the score, drawn white.
+// The new best score: a dark band across the board and, over it, the crown, the words and the score,
+// drawn white. The band leaves the score panel and the tray in view: the game goes on meanwhile.
 void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
-    Node& backdrop = place(screen, "BestScoreBg", {0, 0}, screen.size());
+    Node& backdrop = place(screen, "BestScoreBg", at, {screen.size().x, 480});
     backdrop.add<engine::Image>(nullptr, palette::dim);
     backdrop.setActive(false);
     hud.bgObj = &backdrop;
