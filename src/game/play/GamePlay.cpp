@@ -228,20 +228,6 @@ GamePlay::Lines GamePlay::CellsAt(const std::vector<std::vector<int>>& lines) co
     return out;
 }
 
-std::vector<Block*> GamePlay::GetEntireRow(int rowID, const std::vector<Block*>* includeBlocks) const {
-    const completion::BoardCells board = ReadBoard(includeBlocks ? *includeBlocks : std::vector<Block*>{});
-    if (rowID < 0 || rowID >= board.rows) return {};
-    const std::vector<int> line = completion::RowCells(board, rowID);
-    return completion::IsLineComplete(board, line) ? CellsAt(line) : std::vector<Block*>{};
-}
-
-std::vector<Block*> GamePlay::GetEntireColumn(int columnID, const std::vector<Block*>* includeBlocks) const {
-    const completion::BoardCells board = ReadBoard(includeBlocks ? *includeBlocks : std::vector<Block*>{});
-    if (columnID < 0 || columnID >= board.columns) return {};
-    const std::vector<int> line = completion::ColumnCells(board, columnID);
-    return completion::IsLineComplete(board, line) ? CellsAt(line) : std::vector<Block*>{};
-}
-
 std::vector<Block*> GamePlay::GetEntireType(BlockType blockType) const {
     return CellsAt(completion::CellsOfType(ReadBoard({}), blockType));
 }

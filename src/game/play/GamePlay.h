@@ -48,7 +48,6 @@ public:
     int MaxAllowedRescuePerGame = 0;
     int TotalRescueDone = 0;
     bool isLevelUpOnScreen = false;
-    bool isRescueOnScreen = false;
 
     void start() override;
     void onDisable() override;
@@ -63,8 +62,6 @@ public:
     void StopHighlighting();
     void SetImageToPlacingBlocks();
 
-    std::vector<Block*> GetEntireRow(int rowID, const std::vector<Block*>* includeBlocks) const;
-    std::vector<Block*> GetEntireColumn(int columnID, const std::vector<Block*>* includeBlocks) const;
     std::vector<Block*> GetEntireType(BlockType blockType) const;
     void SetBreakMark();
     void StopBreakMark();
