@@ -1,6 +1,6 @@
 // The score on the real game-play screen: level-ups with their coins, stored level and level-up screen,
-// level and best score kept per mode, the tutorial and zero points, the count-up on the clock, and the
-// two score pop-ups.
+// level and best score kept per mode and stored at the end of a game, the tutorial and zero points, the
+// count-up on the clock, and the two score pop-ups.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,6 +118,37 @@ TEST(ScoreLevels, LevelAndBestScoreAreKeptPerMode) {
     EXPECT_EQ(classic.h.prefs.getInt("Level_CLASSIC", 1), 3);
     EXPECT_EQ(classic.h.prefs.getInt("Level_BLAST", 1), 7);
     EXPECT_EQ(classic.h.prefs.getInt("BestScore_CLASSIC", 0), 40) << "the best score is stored at the game's end";
+}
+
+TEST(ScoreBest, StoredPerModeAtTheEndWithAnEqualScoreCountingAsNew) {
+    struct Case {
+        const char* name;
+        int storedBest;  // -1: none stored yet
+        int finalScore;
+        int bestAfter;
+        bool newBest;
+    } cases[] = {
+        {"higher", 20, 35, 35, true},
+        {"equal", 21, 21, 21, true},
+        {"lower", 40, 21, 40, false},
+        {"first finished game, even with 0", -1, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::HarnessOptions options;
+        options.intPrefs["BestScore_CLASSIC"] = 100;
+        if (c.storedBest >= 0) options.intPrefs["BestScore_BLAST"] = c.storedBest;
+        ScoreGame g(GameMode::BLAST, options);
+        g.score->SetScore(c.finalScore);
+        game::GamePlay::Find(g.h.world)->OnGameOver();
+        g.h.advance(0.5f);
+
+        ASSERT_TRUE(g.shown("GameOver"));
+        EXPECT_EQ(g.h.prefs.getInt("BestScore_BLAST", -1), c.bestAfter);
+        EXPECT_EQ(g.h.prefs.getInt("BestScore_CLASSIC", -1), 100);
+        EXPECT_EQ(g.played("new-best"), c.newBest ? 1 : 0);
+        EXPECT_EQ(g.shown("GameOver/NewBestPanel"), c.newBest);
+    }
 }
 
 TEST(ScorePoints, TheTutorialShowsThePopUpButKeepsNoScore) {
