@@ -169,7 +169,7 @@ Node& BuildTutorialComplete(Node& canvas) {
     icon(window, "Icon", "icon-star", {0, 250}, 130, palette::accent);
     text(window, "Message", "You have finished the tutorial.", {0, 130}, {540, 60}, 34, palette::windowText);
 
-    Node& reward = panel(window, "Reward", {0, 20}, {420, 120}, palette::boardFrame);
+    Node& reward = panel(window, "RewardPanel", {0, 20}, {420, 120}, palette::boardFrame);
     icon(reward, "Coin", "icon-coin", {-120, 0}, 80, palette::accent);
     complete.rewardTxt = &text(reward, "Amount", "0", {50, 0}, {240, 90}, 64, palette::accent, true);
     complete.rewardObj = &reward;
