@@ -1,6 +1,6 @@
 // The head-up display on the real game-play screen: the alert box, the difficulty marks, the new-best
 // celebration once per game, cycling the block pictures, the screen buttons, the way home, the
-// tutorial's panels and a level-up cut off by the end of its game.
+// tutorial's panels, a restarted game's marks and a level-up cut off by the end of its game.
 #include <gtest/gtest.h>
 
 #include "play/PlayGame.h"
@@ -69,6 +69,23 @@ TEST(HudMarks, OneMarkPerDifficulty) {
         EXPECT_EQ(g.hud->objHardMark->activeSelf(), c.hard) << c.hardPoint;
         EXPECT_EQ(g.hud->objVeryHardMark->activeSelf(), c.veryHard) << c.hardPoint;
     }
+}
+
+TEST(HudMarks, ARestartedGameShowsItsLevelOnItsOwnDisplay) {
+    testing_support::HarnessOptions options;
+    options.intPrefs["Level_CLASSIC"] = 5;
+    ScoreGame g(GameMode::CLASSIC, options);
+    ASSERT_TRUE(g.hud->objHardMark->activeSelf());
+    Press(g.h, "GamePlay/btn-pause");
+    Press(g.h, "Paused/btn-reset");
+    g.h.advance(1.0f);
+
+    // The old screen is still there while the new one is made: the new display must get the mark.
+    game::GamePlayUI* fresh = game::GamePlayUI::Find(g.h.world);
+    ASSERT_TRUE(fresh);
+    ASSERT_NE(fresh, g.hud);
+    EXPECT_TRUE(fresh->objHardMark->activeSelf());
+    EXPECT_EQ(game::ScoreManager::Find(g.h.world)->txtExp->text, "0/300");
 }
 
 // Drops one-block shapes, one point each, and counts the celebrations.
