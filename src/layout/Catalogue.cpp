@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kBlockSide = 56.0f;
 constexpr float kBlockStep = 61.0f;  // the board's cell step: 56 plus the 5-unit gap
+constexpr float kMinTouchSide = 3 * kBlockStep - (kBlockStep - kBlockSide);
 
 struct Place {
     int row;
@@ -47,7 +48,10 @@ engine::Prefab ShapeTemplate(int id, std::vector<Place> blocks) {
             columns = std::max(columns, b.column + 1);
         }
         engine::Node& root = parent.addChild("Shape-" + std::to_string(id));
-        root.setSize({columns * kBlockStep - (kBlockStep - kBlockSide), rows * kBlockStep - (kBlockStep - kBlockSide)});
+        // Small shapes get the touch area of a 3 x 3 one: at the tray's scale a single block is too
+        // small a target for a finger.
+        auto side = [](int cells) { return std::max(cells * kBlockStep - (kBlockStep - kBlockSide), kMinTouchSide); };
+        root.setSize({side(columns), side(rows)});
         root.add<game::ShapeInfo>().ShapeID = id;
         // Invisible, but it takes the press that picks the shape up.
         root.add<engine::Image>(nullptr, engine::Color::clear()).raycastTarget = true;
