@@ -155,6 +155,45 @@ TEST(Clearing, CellsBreakOneByOneWithABurstEach) {
     EXPECT_EQ(g.play->actionPanels[0]->childCount(), pooled);
 }
 
+TEST(Clearing, TwoClearsRunAtOnceEachBreakingItsOwnCells) {
+    PlayGame g;
+    g.fill({"ABABABAB.", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+            "BABABABA."});
+    game::ShapeInfo* first = g.give(0, kOne, {A});
+    game::ShapeInfo* second = g.give(1, kOne, {B});
+    ASSERT_TRUE(first && second);
+    g.drop(*first, 0, 8);
+    g.drop(*second, 8, 8);  // while row 0 is still breaking
+    EXPECT_EQ(g.h.world.scheduler().runningCount(*g.play), 2u);
+    g.h.advance(1.0f);
+    EXPECT_EQ(g.row(0), ".........");
+    EXPECT_EQ(g.row(8), ".........");
+    EXPECT_EQ(g.score->Score, 2 * (1 + 18));
+    EXPECT_EQ(g.play->MoveCount, 2);
+    EXPECT_TRUE(g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]));
+    EXPECT_FALSE(g.tray->ShapeInSlot(*g.tray->ShapeContainers[1]));
+}
+
+// A clear with no placed cells (as the rescue makes) breaks whole lines, empty cells too, for no points.
+TEST(Clearing, AClearWithoutAPlacementScoresNothing) {
+    PlayGame g;
+    g.fill({".........", ".........", ".........", ".........", "AB.B....A"});
+    std::vector<game::Block*> row, column;
+    for (int i = 0; i < 9; ++i) {
+        row.push_back(&g.cell(4, i));
+        column.push_back(&g.cell(i, 4));
+    }
+    g.play->startCoroutine(g.play->BreakAllCompletedBlocks({row}, {column}, {}, 0));
+    g.h.advance(1.0f);
+    EXPECT_EQ(g.row(4), ".........");
+    EXPECT_EQ(g.score->Score, 0);
+    EXPECT_FALSE(g.score->lastPopup.shown);
+    EXPECT_EQ(Played(g, g.play->lineClear1), 1);
+    int bursts = 0;
+    for (engine::Node* panel : g.play->actionPanels) bursts += static_cast<int>(panel->childCount());
+    EXPECT_EQ(bursts, 4) << "empty cells break without a burst";
+}
+
 TEST(Dragging, PreviewAndBreakMarksFollowTheShape) {
     PlayGame g;
     g.fill({"AAAAAA...", "A...B...."});
