@@ -36,6 +36,7 @@ struct Const {
     static constexpr int LEVEL_MAX = INT_MAX;
 
     // economy
+    static constexpr int INIT_COIN = 0;
     static constexpr int UNDO_COIN = 30;
     static constexpr int CHANGE_BLOCK_COIN = 50;
     static constexpr int RESCUE_COIN = 100;

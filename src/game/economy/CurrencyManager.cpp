@@ -4,17 +4,17 @@
 #include <climits>
 
 #include "engine/World.h"
+#include "game/Const.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kBalanceKey = "coinBalance";
-constexpr int INIT_COIN = 0;
-}  // namespace
+}
 
 void CurrencyManager::awake() {
     if (!RegisterInstance()) return;
-    coinBalance = world().prefs().getInt(kBalanceKey, INIT_COIN);
+    coinBalance = world().prefs().getInt(kBalanceKey, Const::INIT_COIN);
 }
 
 void CurrencyManager::AddCoinBalance(int coinBalanceToIncrease) {

@@ -41,8 +41,7 @@ engine::Task PausedScreen::ActiveHomeDelay(float delayTime) {
     hasGameExit = true;
     StackManager& stack = StackManager::Instance(world());
     if (stack.mainMenu) Activate(*stack.mainMenu);
-    // The game is removed only at the end of this frame, so the game left here can still be saved
-    // after this point.
+    // The game is removed only at the end of this frame: until then the game being left stays readable.
     stack.DeactivateGamePlay();
     Deactivate(node(), false);
 }
