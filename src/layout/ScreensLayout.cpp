@@ -248,10 +248,10 @@ Node& BuildHelpPopup(Node& canvas) {
         const char* sentence;
     };
     const Line lines[] = {
-        {"icon-hand", "Drag the shapes from the tray onto the board."},
-        {"icon-star", "Fill a row, a column or a 3x3 area to clear it."},
-        {"icon-palette", "One colour in a cleared line scores extra."},
-        {"icon-lock", "The game ends when no shape fits any more."},
+        {"icon-hand", "Drag the shapes from the tray\nonto the board."},
+        {"icon-star", "Fill a row, a column or a 3x3\narea to clear it."},
+        {"icon-palette", "One colour in a cleared line\nscores extra."},
+        {"icon-lock", "The game ends when no shape\nfits any more."},
     };
     float y = 170;
     for (const Line& line : lines) {

@@ -96,8 +96,8 @@ TEST(TipScreen, PagesRoundThePicturesAndKeepsThePage) {
     StackManager& stack = StackManager::Instance(h.world);
     auto& tips = *stack.tipScreen->get<game::TipScreen>();
     ASSERT_EQ(tips.tipSprites.size(), 3u);
-    const std::string lineText = "Fill a row or column with one colour for a big bonus!";
-    const std::string areaText = "Fill a 3x3 area with one colour for a big bonus!";
+    const std::string lineText = "Fill a row or column with one colour\nfor a big bonus!";
+    const std::string areaText = "Fill a 3x3 area with one colour\nfor a big bonus!";
 
     Activate(*stack.tipScreen);
     EXPECT_EQ(stack.Peek(), "Tip");
@@ -114,7 +114,7 @@ TEST(TipScreen, PagesRoundThePicturesAndKeepsThePage) {
         }
         EXPECT_EQ(tips.imgTip->picture, &layout::Art::shared().get(pages[i].picture));
         EXPECT_EQ(tips.txtTip1->text, pages[i].text);
-        EXPECT_EQ(tips.txtTip2->text, "Clear single-colour lines and areas to reach a high score!");
+        EXPECT_EQ(tips.txtTip2->text, "Clear single-colour lines and areas\nto reach a high score!");
     }
 
     ASSERT_TRUE(h.tap("Tip/btn-next"));

@@ -10,12 +10,12 @@ namespace game {
 
 namespace {
 
-// The English texts of the tip tags. Until the game carries its translations, the screen shows these
-// rather than a bare tag.
+// The English texts of the tip tags, broken to fit the window. Until the game carries its translations,
+// the screen shows these rather than a bare tag.
 std::string TipText(const std::string& tag) {
-    if (tag == "txt-tip-color-line") return "Fill a row or column with one colour for a big bonus!";
-    if (tag == "txt-tip-color-area") return "Fill a 3x3 area with one colour for a big bonus!";
-    if (tag == "txt-tip-high-score") return "Clear single-colour lines and areas to reach a high score!";
+    if (tag == "txt-tip-color-line") return "Fill a row or column with one colour\nfor a big bonus!";
+    if (tag == "txt-tip-color-area") return "Fill a 3x3 area with one colour\nfor a big bonus!";
+    if (tag == "txt-tip-high-score") return "Clear single-colour lines and areas\nto reach a high score!";
     return tag;
 }
 
