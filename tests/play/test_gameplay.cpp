@@ -408,3 +408,39 @@ TEST(Ending, NoMoveLeftFadesAndOpensGameOver) {
     EXPECT_EQ(game::GamePlay::Find(g.h.world), nullptr);
     EXPECT_FALSE(stack.gamePlayScreen);
 }
+
+// The last shape dropped while a clear is still breaking refills the tray against a board that is
+// about to open up: the end-of-game decision waits for the clear.
+TEST(Ending, ARunningClearIsWaitedForBeforeTheGameEnds) {
+    struct Case {
+        const char* name;
+        Rows board;  // a single block at (0, 8) completes row 0 or column 8
+        bool ends;
+    } cases[] = {
+        {"clearing row 0 makes room for a five-long row", {"ABABABAB.", ".A.A.A.A."}, false},
+        {"clearing column 8 makes none", {".A.A.A.A.", ".A.A.A.AB"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayGame g;
+        // Only five-long rows are dealt; no row but a cleared one has two empty cells side by side.
+        const auto& normal = g.tray->ActiveShapeBlockModule->ShapeBlocks;
+        const auto five = std::find_if(normal.begin(), normal.end(), [](const auto& e) { return e.BlockID == 8; });
+        const game::ShapeBlockList fives = {{{8, five->shapeBlock, 1}}};
+        Rows board(9, c.board[1]);
+        board[0] = c.board[0];
+        g.fill(board);
+        game::ShapeInfo* clearing = g.give(0, kOne, {B});
+        game::ShapeInfo* last = g.give(1, kOne, {B});
+        g.clearSlot(*g.tray->ShapeContainers[2]);
+        ASSERT_TRUE(clearing && last);
+        g.tray->ActiveShapeBlockModule = &fives;
+        g.tray->createShapeBlockProbabilityList();
+
+        g.drop(*clearing, 0, 8);
+        g.drop(*last, 1, 0);  // the tray is empty now and refills with rows of five
+        g.h.advance(1.5f);
+        EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek() == "GameOver", c.ends);
+        EXPECT_EQ(game::GamePlay::Find(g.h.world) == nullptr, c.ends);
+    }
+}

@@ -34,6 +34,11 @@ constexpr engine::Color kBreakMarkDim{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kShapeGreyed{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kBreakMarkPulse = 1.0f;
 
+// Where a dragged shape sits: lifted above the pointer so that the finger does not hide it.
+engine::Vec2 AboveFinger(engine::Vec2 pointer) {
+    return pointer + engine::Vec2(0, Const::DRAG_OFFSET_WORLD * engine::kUnitsPerWorld);
+}
+
 // Tints an image, keeping its opacity.
 void Tint(engine::Image& image, engine::Color tint) { image.color = tint.withAlpha(image.color.a); }
 
@@ -68,6 +73,8 @@ void GamePlay::start() {
 }
 
 void GamePlay::onDisable() {
+    // The clearing sequences stop with this behaviour.
+    clearsRunning_ = 0;
     // A game removed in the middle of a drag never sees its pointer-up; the next game must still
     // be able to start one.
     if (touchPointerId_ < 0) return;
@@ -101,7 +108,7 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     // A shape still sliding into its slot would otherwise be pulled away from the finger.
     engine::tween::kill(shapeNode);
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
-    shapeNode.setWorldPosition(eventData.position + engine::Vec2(0, Const::DRAG_OFFSET_WORLD * engine::kUnitsPerWorld));
+    shapeNode.setWorldPosition(AboveFinger(eventData.position));
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
     if (!shape->canPlace) GamePlayUI::Instance(world()).ShowAlert(AlertPostion::TOP, true, false, 2.0f);
 }
@@ -110,8 +117,7 @@ void GamePlay::onDrag(const engine::PointerEvent& eventData) {
     if (eventData.pointerId != touchPointerId_) return;
     ShapeInfo* shape = currentShape.get();
     if (!shape) return;
-    shape->node().setWorldPosition(eventData.position +
-                                   engine::Vec2(0, Const::DRAG_OFFSET_WORLD * engine::kUnitsPerWorld));
+    shape->node().setWorldPosition(AboveFinger(eventData.position));
 
     Block* cell = nullptr;
     if (shape->firstBlock.block)
@@ -340,8 +346,10 @@ engine::Task GamePlay::BreakAllCompletedBlocks(Lines breakingRows, Lines breakin
         }
     }
 
+    ++clearsRunning_;
     engine::Task breaking = BreakBlocks(std::move(cells));
     co_await breaking;
+    --clearsRunning_;
 
     BlockShapeSpawner::Instance(world()).FillShapeContainer(true);
     co_await engine::nextFrame();
@@ -408,9 +416,12 @@ bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlo
 }
 
 void GamePlay::OnUnableToPlaceShape() {
+    // Cells a running clear has still to break count as filled, so a quick next drop can find no room
+    // that the clear is about to make. Each clear checks the tray again when it ends: that decides.
+    if (clearsRunning_ > 0) return;
     if (TotalRescueDone < MaxAllowedRescuePerGame || MaxAllowedRescuePerGame < 0) {
         GamePlayUI::Instance(world()).currentGameOverReson = GameOverReason::OUT_OF_MOVES;
-        // No rescue offer exists yet: a game left waiting for one could never end.
+        // The game has no rescue offer to make: a game left waiting for one would never end.
         world().log(engine::LogLevel::Warning, "No rescue offer available: ending the game.");
         OnGameOver();
         return;

@@ -94,6 +94,7 @@ private:
     engine::Ref<GameBoardGenerator> boardGenerator_;
     int touchPointerId_ = -1;       // the finger whose touch set isTouching
     bool gameOverStarted_ = false;  // the ending runs once, however many checks find no move
+    int clearsRunning_ = 0;         // clearing sequences still breaking their cells
 };
 
 }  // namespace game
