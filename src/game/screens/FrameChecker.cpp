@@ -18,7 +18,7 @@ constexpr float kSmoothing = 0.1f;
 void FrameChecker::awake() {
     engine::Vec2 screen = world().platform().screenSize();
     int n = static_cast<int>(std::floor(2 * screen.y * 0.01f));
-    rect = {{0, 0}, {screen.x, static_cast<float>(n)}};
+    rect = {{screen.x / 2, n / 2.0f}, {screen.x, static_cast<float>(n)}};
     style.fontSize = n;
     size = 2;
     invokeRepeating("ResetWorstFps", kWorstResetTime, kWorstResetTime, [this] { worstFps = 100.0f; });

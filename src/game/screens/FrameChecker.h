@@ -20,7 +20,7 @@ public:
 
     float deltaTime = 0.0f;   // smoothed frame duration, seconds
     Style style;
-    engine::Rect rect;        // pixels from the upper left corner: x, y in centre, width, height in size
+    engine::Rect rect;        // the band the text fills, in pixels from the upper left corner of the screen
     int size = 2;
     float msec = 0.0f;
     float fps = 0.0f;
