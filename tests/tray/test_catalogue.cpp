@@ -45,7 +45,9 @@ TEST(Catalogue, EveryShapeIsMadeUnderItsOwnIDAsOnePiece) {
         for (const auto& b : shape->ShapeBlocks) cells.insert({b.rowID, b.columnID});
         ASSERT_EQ(cells.size(), shape->ShapeBlocks.size()) << "two blocks on one place";
         EXPECT_TRUE(Connected(cells));
-        if (entry.BlockID != layout::kExchangeShapeID) EXPECT_TRUE(forms.insert(cells).second) << "a form listed twice";
+        if (entry.BlockID != layout::kExchangeShapeID) {
+            EXPECT_TRUE(forms.insert(cells).second) << "a form listed twice";
+        }
         // At the tray's scale a finger still finds it.
         EXPECT_GE(shape->node().worldRect().size.x, 100.0f);
         EXPECT_GE(shape->node().worldRect().size.y, 100.0f);
