@@ -91,7 +91,9 @@ TEST(GameOver, TheFinalScoreAgainstTheModesBest) {
         EXPECT_EQ(Played(h, "new-best"), c.newBest ? 1 : 0);
         EXPECT_EQ(over.newBestObj->activeSelf(), c.newBest);
         EXPECT_EQ(over.gameOverObj->activeSelf(), !c.newBest);
-        if (c.newBest) EXPECT_EQ(over.txtBestScore->text, std::to_string(c.score));
+        if (c.newBest) {
+            EXPECT_EQ(over.txtBestScore->text, std::to_string(c.score));
+        }
 
         // The new-best panel stays 4 s, then the regular panel shows, with the mode's level.
         h.advance(4.0f);
@@ -178,7 +180,9 @@ TEST(TutorialComplete, WaysOnBehindTheFade) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        Harness h(HarnessOptions{.intPrefs = {{"isTutorialReward", 1}}});
+        HarnessOptions options;
+        options.intPrefs = {{"isTutorialReward", 1}};
+        Harness h(options);
         StackManager& stack = StackManager::Instance(h.world);
         StartGame(h, GameMode::TUTORIAL);
         ScoreManager::Find(h.world)->Score = 12;
@@ -191,7 +195,9 @@ TEST(TutorialComplete, WaysOnBehindTheFade) {
         h.advance(0.1f);
         EXPECT_EQ(stack.screenStack, c.stackAfter);
         EXPECT_EQ(ScoreOnScreen(h), c.gameAfter ? 0 : -1);
-        if (c.gameAfter) EXPECT_EQ(GameController::gameMode(h.world), *c.gameAfter);
+        if (c.gameAfter) {
+            EXPECT_EQ(GameController::gameMode(h.world), *c.gameAfter);
+        }
         h.advance(0.25f);
         EXPECT_FALSE(stack.tutorialCompleteScreen->activeSelf());
     }

@@ -46,7 +46,9 @@ TEST(LevelUp, ShowsTheLevelReachedAndTheBonusForLeavingThePreviousOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         // Only the current mode's level counts.
-        Harness h(HarnessOptions{.intPrefs = {{"Level_CLASSIC", c.level}, {"Level_BLAST", 40}}});
+        HarnessOptions options;
+        options.intPrefs = {{"Level_CLASSIC", c.level}, {"Level_BLAST", 40}};
+        Harness h(options);
         auto& levelUp = *StackManager::Instance(h.world).levelUpScreen->get<game::LevelUp>();
         Activate(*StackManager::Instance(h.world).levelUpScreen);
         EXPECT_EQ(levelUp.level, c.level);
@@ -56,7 +58,9 @@ TEST(LevelUp, ShowsTheLevelReachedAndTheBonusForLeavingThePreviousOne) {
 }
 
 TEST(LevelUp, CannotBeDismissedDuringTheBannerThenATapContinues) {
-    Harness h(HarnessOptions{.intPrefs = {{"Level_CLASSIC", 3}}});
+    HarnessOptions options;
+    options.intPrefs = {{"Level_CLASSIC", 3}};
+    Harness h(options);
     StartClassicGame(h);
     StackManager& stack = StackManager::Instance(h.world);
     auto& levelUp = *stack.levelUpScreen->get<game::LevelUp>();
