@@ -57,7 +57,35 @@ TEST(BoardLayout, CellsAreCentredOnTheBoardRowZeroOnTop) {
     EXPECT_EQ(g.cell(3, 5).node().get<engine::HitArea>()->size, engine::Vec2(56, 56));
 }
 
-// Cell and picture sides for other block sizes, on a board of its own.
+namespace {
+
+// A board of its own, 4 x 4 in areas of 2, outside any game-play screen.
+struct BareBoard {
+    engine::FakePlatform platform;
+    engine::Preferences prefs{":memory:", [](engine::LogLevel, const std::string&) {}};
+    engine::SilentAudio audio;
+    engine::World world{platform, prefs, audio};
+    engine::Node& screen = world.root().addChild("Screen");
+    game::GameBoardGenerator& gen = screen.add<game::GameBoardGenerator>();
+
+    BareBoard() {
+        gen.TotalRows = gen.TotalColumns = 4;
+        gen.AreaSize = 2;
+        gen.BoardContent = &screen.addChild("BoardContent");
+        gen.emptyBlockTemplate = [](engine::Node& parent) -> engine::Node& {
+            engine::Node& cell = parent.addChild("Cell");
+            cell.add<engine::Image>();
+            cell.add<engine::HitArea>();
+            cell.add<game::Block>();
+            cell.addChild("Picture").add<engine::Image>();
+            return cell;
+        };
+    }
+    const std::vector<game::Block*>& grid() { return game::GamePlay::Instance(world).blockGrid; }
+};
+
+}  // namespace
+
 TEST(BoardLayout, SidesFollowTheBlockSize) {
     struct Case {
         float blockSize;
@@ -70,28 +98,11 @@ TEST(BoardLayout, SidesFollowTheBlockSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blockSize);
-        engine::FakePlatform platform;
-        engine::Preferences prefs(":memory:", [](engine::LogLevel, const std::string&) {});
-        engine::SilentAudio audio;
-        engine::World world(platform, prefs, audio);
+        BareBoard b;
+        b.gen.BlockSize = c.blockSize;
+        b.gen.GenerateBoard();
 
-        engine::Node& screen = world.root().addChild("Screen");
-        auto& gen = screen.add<game::GameBoardGenerator>();
-        gen.TotalRows = gen.TotalColumns = 4;
-        gen.AreaSize = 2;
-        gen.BlockSize = c.blockSize;
-        gen.BoardContent = &screen.addChild("BoardContent");
-        gen.emptyBlockTemplate = [](engine::Node& parent) -> engine::Node& {
-            engine::Node& cell = parent.addChild("Cell");
-            cell.add<engine::Image>();
-            cell.add<engine::HitArea>();
-            cell.add<game::Block>();
-            cell.addChild("Picture").add<engine::Image>();
-            return cell;
-        };
-        gen.GenerateBoard();
-
-        const auto& grid = game::GamePlay::Instance(world).blockGrid;
+        const auto& grid = b.grid();
         ASSERT_EQ(grid.size(), 16u);
         const engine::Node& first = grid[0]->node();
         EXPECT_EQ(first.size(), engine::Vec2(c.cell, c.cell));
@@ -102,6 +113,23 @@ TEST(BoardLayout, SidesFollowTheBlockSize) {
         EXPECT_EQ(grid[3]->areaNumber(), 1);
         EXPECT_EQ(grid[15]->areaNumber(), 3);
     }
+}
+
+TEST(BoardLayout, ASavedGridSetsTheBoardSize) {
+    BareBoard b;
+    b.gen.previousSessionData = std::make_shared<game::PreviousSessionData>();
+    b.gen.previousSessionData->blockGridInfo.assign(6, "-1,-1,-1,-1,-1,-1");
+    b.gen.GenerateBoard();
+    EXPECT_EQ(b.gen.TotalRows, 6);
+    EXPECT_EQ(b.gen.TotalColumns, 6);
+    ASSERT_EQ(b.grid().size(), 36u);
+    EXPECT_EQ(b.grid()[35]->rowID, 5);
+    EXPECT_EQ(b.grid()[35]->columnID, 5);
+
+    BareBoard empty;
+    empty.gen.previousSessionData = std::make_shared<game::PreviousSessionData>();
+    empty.gen.GenerateBoard();
+    EXPECT_EQ(empty.grid().size(), 16u) << "a saved grid without rows keeps the configured size";
 }
 
 TEST(Cell, PreviewFillAndBreakShowTheClassPicture) {
