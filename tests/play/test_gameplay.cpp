@@ -268,6 +268,30 @@ TEST(Dragging, AHeldShapeStaysUnderTheFingerWhenTheTrayPacks) {
     EXPECT_EQ(g.cell(5, 5).blockType, B);
 }
 
+// A marked cell that a running clear breaks stops pulsing: an empty cell shows nothing.
+TEST(Dragging, AMarkedCellBrokenByARunningClearStaysEmpty) {
+    PlayGame g;
+    Rows board(8, "........A");
+    board[0] = "ABABABAB.";
+    g.fill(board);
+    game::ShapeInfo* clearing = g.give(0, kOne, {B});
+    game::ShapeInfo* held = g.give(1, kOne, {B});
+    ASSERT_TRUE(clearing && held);
+    g.drop(*clearing, 0, 8);  // row 0 breaks cell by cell
+    g.hold(*held, 8, 8);      // column 8 would complete through the cell at (0, 8), not broken yet
+    game::Block& corner = g.cell(0, 8);
+    ASSERT_NE(std::find(g.play->breakMarkBlocks.begin(), g.play->breakMarkBlocks.end(), &corner),
+              g.play->breakMarkBlocks.end());
+
+    g.h.advance(0.5f);
+    ASSERT_FALSE(corner.isFilled);
+    EXPECT_EQ(corner.blockImage->color.a, 0.0f);
+    g.h.pointerMove({0, 600});  // off the board: the marks go
+    g.h.step();
+    EXPECT_EQ(corner.blockImage->color.a, 0.0f);
+    g.release();
+}
+
 TEST(Dragging, AShapeThatDoesNotFitFliesBack) {
     PlayGame g;
     game::ShapeInfo* shape = g.give(1, kRow3, {A, B, A});

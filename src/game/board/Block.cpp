@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/Tween.h"
 #include "game/frame/GameController.h"
 #include "game/play/GamePlay.h"
 #include "game/tray/BlockShapeSpawner.h"
@@ -101,6 +102,9 @@ void Block::RemoveCounter() {
 
 void Block::BreakBlock() {
     if (blockImage) {
+        // A break mark may still pulse on it (a clear can reach a cell the next drag has marked); an
+        // empty cell must show nothing, so its tweens end here.
+        engine::tween::kill(blockImage->node());
         // The clearing effect may have moved the picture; the next block must sit on the cell again.
         blockImage->node().setLocalPosition({0, 0});
         blockImage->picture = nullptr;
