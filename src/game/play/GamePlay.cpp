@@ -416,9 +416,6 @@ bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlo
 }
 
 void GamePlay::OnUnableToPlaceShape() {
-    // Cells a running clear has still to break count as filled, so a quick next drop can find no room
-    // that the clear is about to make. Each clear checks the tray again when it ends: that decides.
-    if (clearsRunning_ > 0) return;
     if (TotalRescueDone < MaxAllowedRescuePerGame || MaxAllowedRescuePerGame < 0) {
         GamePlayUI::Instance(world()).currentGameOverReson = GameOverReason::OUT_OF_MOVES;
         // The game has no rescue offer to make: a game left waiting for one would never end.

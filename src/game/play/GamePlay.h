@@ -81,6 +81,8 @@ public:
 
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;
+    // Whether a clearing sequence is still breaking its cells.
+    bool IsClearing() const { return clearsRunning_ > 0; }
 
 private:
     // The board as the completion rules read it; cells in `previewed` count as previewed.

@@ -136,7 +136,9 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
     for (engine::Node* slot : ShapeContainers)
         if (ShapeInfo* shape = ShapeInSlot(*slot)) shapes.push_back(shape);
     GamePlay& play = GamePlay::Instance(world());
-    if (!play.CanExistingBlocksPlaced(shapes)) play.OnUnableToPlaceShape();
+    // Cells a running clear has still to break count as filled, so a quick next drop can find no room
+    // that the clear is about to make. Each clear checks the tray again when it ends: that decides.
+    if (!play.CanExistingBlocksPlaced(shapes) && !play.IsClearing()) play.OnUnableToPlaceShape();
 }
 
 std::string BlockShapeSpawner::GetAllOnBoardShapeNames() const {
