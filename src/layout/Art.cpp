@@ -1,22 +1,390 @@
-// Art.cpp: draws every picture of the game in code at start-up.
+// Art.cpp: draws every picture of the game in code at start-up: blocks in three image sets, the empty
+// cells, the bomb, the nine-sliced panels and buttons, the white icons and the tip illustrations.
 #include "layout/Art.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+#include "layout/ArtCanvas.h"
 
 namespace layout {
 
+using namespace art;
+
 namespace {
 
-const char* const kIcons[] = {"pause", "home", "tip", "sound-on", "sound-off", "music-on", "music-off",
-                              "vibes-on", "vibes-off", "play", "replay", "close", "crown", "coin", "trophy",
-                              "star", "settings", "shop", "video", "palette", "undo", "exchange", "next",
-                              "hand", "rank", "quit", "tutorial", "share", "modes", "lock"};
+constexpr int kBlockSize = 112;
+constexpr int kIconSize = 96;
+constexpr int kTipSize = 320;
+constexpr int kImageSets = 3;
 
-std::unique_ptr<engine::Picture> Blank(const std::string& name, int w, int h) {
-    auto p = std::make_unique<engine::Picture>(name, w, h);
-    p->pixels.assign(static_cast<std::size_t>(w) * h, 0xFFFFFFFFu);
+// Colour classes: warm orange-red, sky blue, leaf green, violet.
+const Rgba kClassColours[] = {Hex(0xF0603C), Hex(0x38A8F0), Hex(0x58C03C), Hex(0x9B5DE5)};
+const Rgba kCellShades[] = {Hex(0x222940), Hex(0x2B3452)};
+const Rgba kWhite{1, 1, 1, 1};
+const Rgba kBlack{0, 0, 0, 1};
+
+// Light from the top: a face darkens towards the bottom.
+std::function<Rgba(P)> Vertical(Rgba top, Rgba bottom, float y0, float y1) {
+    return [=](P p) { return Mix(top, bottom, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f)); };
+}
+
+void Shadow(Canvas& c, P centre, float half, float corner, float side) {
+    c.fill(Box({centre.x, centre.y + side * 0.035f}, {half, half}, corner), Alpha(kBlack, 0.35f), side * 0.05f);
+}
+
+// A faceted gem: four bevels lit from the top left around a glossy face.
+void GemBlock(Canvas& c, P o, float s, Rgba base) {
+    float half = s * 0.45f, corner = s * 0.12f, bevel = s * 0.13f;
+    Shadow(c, o, half, corner, s);
+    c.fill(Box(o, {half, half}, corner), [=](P p) {
+        float nx = (p.x - o.x) / half, ny = (p.y - o.y) / half;
+        float k = std::fabs(nx) > std::fabs(ny) ? (nx < 0 ? 1.18f : 0.82f) : (ny < 0 ? 1.38f : 0.62f);
+        return Shade(base, k);
+    });
+    float inner = half - bevel;
+    c.fill(Box(o, {inner, inner}, corner * 0.5f), Vertical(Shade(base, 1.12f), Shade(base, 0.88f), o.y - inner, o.y + inner));
+    c.fill(Intersect(Box(o, {inner, inner}, corner * 0.5f), Circle({o.x - s * 0.1f, o.y - s * 0.55f}, s * 0.55f)),
+           Alpha(kWhite, 0.22f));
+    c.fill(Star({o.x - inner * 0.55f, o.y - inner * 0.55f}, s * 0.075f, s * 0.02f, 4), Alpha(kWhite, 0.85f));
+}
+
+// Flat and friendly: a rounded face on a darker lip, one soft highlight stroke.
+void FlatBlock(Canvas& c, P o, float s, Rgba base) {
+    float half = s * 0.45f, corner = s * 0.2f, lip = s * 0.06f;
+    Shadow(c, o, half, corner, s);
+    c.fill(Box(o, {half, half}, corner), Shade(base, 0.72f));
+    P face{o.x, o.y - lip * 0.5f};
+    c.fill(Box(face, {half, half - lip * 0.5f}, corner),
+           Vertical(Shade(base, 1.08f), Shade(base, 0.96f), o.y - half, o.y + half));
+    c.fill(Capsule({o.x - half * 0.55f, o.y - half * 0.62f}, {o.x + half * 0.05f, o.y - half * 0.62f}, s * 0.035f),
+           Alpha(kWhite, 0.55f));
+}
+
+// Striped candy: diagonal bands under a gloss and a thin white inner rim.
+void CandyBlock(Canvas& c, P o, float s, Rgba base) {
+    float half = s * 0.45f, corner = s * 0.16f, band = s * 0.16f;
+    Shadow(c, o, half, corner, s);
+    c.fill(Box(o, {half, half}, corner), [=](P p) {
+        float t = std::fmod((p.x + p.y) / band + 100.0f, 2.0f);
+        Rgba stripe = t < 1.0f ? base : Shade(base, 1.28f);
+        return Shade(stripe, 1.1f - 0.28f * std::clamp((p.y - (o.y - half)) / (2 * half), 0.0f, 1.0f));
+    });
+    c.fill(Outline(Box(o, {half - s * 0.07f, half - s * 0.07f}, corner * 0.6f), s * 0.012f), Alpha(kWhite, 0.6f));
+    c.fill(Intersect(Box(o, {half, half}, corner), Box({o.x, o.y - half * 0.55f}, {half, half * 0.45f}, corner)),
+           Alpha(kWhite, 0.16f));
+}
+
+void Block(Canvas& c, P centre, float side, int set, int colourClass) {
+    Rgba base = kClassColours[colourClass];
+    if (set == 0) GemBlock(c, centre, side, base);
+    else if (set == 1) FlatBlock(c, centre, side, base);
+    else CandyBlock(c, centre, side, base);
+}
+
+// An empty cell sits sunk into the board: a dark top edge over the flat shade.
+void Cell(Canvas& c, P o, float s, Rgba shade) {
+    float half = s * 0.46f, corner = s * 0.13f;
+    Sdf body = Box(o, {half, half}, corner);
+    c.fill(body, shade);
+    c.fill(Minus(body, Offset(body, {0, s * 0.05f})), Alpha(kBlack, 0.35f), 1.5f);
+    c.fill(Minus(body, Offset(body, {0, -s * 0.03f})), Alpha(kWhite, 0.05f));
+}
+
+std::unique_ptr<engine::Picture> BlockPicture(int set, int colourClass) {
+    Canvas c(kBlockSize, kBlockSize);
+    Block(c, {kBlockSize / 2.0f, kBlockSize / 2.0f}, kBlockSize, set, colourClass);
+    return c.picture("block-" + std::to_string(set) + "-" + std::to_string(colourClass));
+}
+
+std::unique_ptr<engine::Picture> CellPicture(int shade) {
+    Canvas c(kBlockSize, kBlockSize);
+    Cell(c, {kBlockSize / 2.0f, kBlockSize / 2.0f}, kBlockSize, kCellShades[shade]);
+    return c.picture("cell-" + std::to_string(shade + 1));
+}
+
+// The sphere sits at the picture's centre so that the counter drawn over the node lands on it.
+std::unique_ptr<engine::Picture> BombPicture() {
+    Canvas c(kBlockSize, kBlockSize);
+    P o{56, 60};
+    float r = 38;
+    c.fill(Circle({o.x, o.y + 4}, r), Alpha(kBlack, 0.4f), 6);
+    c.fill(Rotate(Box({82, 28}, {9, 7}, 2), {82, 28}, 45), Vertical(Hex(0x6A7080), Hex(0x2E323C), 20, 36));
+    P spark{98, 13};
+    c.fill(Capsule({85, 23}, {92, 16}, 2.8f), Hex(0xD9B57A));
+    c.fill(Capsule({92, 16}, spark, 2.8f), Hex(0xD9B57A));
+    c.fill(Circle(o, r), [=](P p) {
+        float d = std::hypot(p.x - (o.x - 13), p.y - (o.y - 14)) / (r * 1.6f);
+        return Mix(Hex(0x626878), Hex(0x14161C), std::clamp(d, 0.0f, 1.0f));
+    });
+    c.fill(Outline(Circle(o, r - 3), 1.2f), Alpha(kWhite, 0.08f));
+    c.fill(Circle({o.x - 14, o.y - 16}, 8), Alpha(kWhite, 0.55f), 7);
+    c.fill(Circle(spark, 13), Alpha(Hex(0xFF9A2E), 0.55f), 10);
+    c.fill(Star(spark, 13, 4, 8, 10), Hex(0xFFD54A));
+    c.fill(Circle(spark, 3.5f), kWhite);
+    return c.picture("bomb");
+}
+
+std::unique_ptr<engine::Picture> Sliced(Canvas& c, const std::string& name, int left, int right, int top, int bottom) {
+    auto p = c.picture(name);
+    p->sliceLeft = left;
+    p->sliceRight = right;
+    p->sliceTop = top;
+    p->sliceBottom = bottom;
     return p;
+}
+
+std::unique_ptr<engine::Picture> PanelPicture() {
+    Canvas c(96, 96);
+    c.fill(Box({48, 48}, {47.5f, 47.5f}, 28), Vertical(kWhite, Shade(kWhite, 0.95f), 0, 96));
+    return Sliced(c, "panel", 32, 32, 32, 32);
+}
+
+// A raised button: a white face over a darker lip, so any tint reads as a pressable key.
+std::unique_ptr<engine::Picture> ButtonPicture() {
+    Canvas c(96, 104);
+    c.fill(Box({48, 54}, {47.5f, 49.5f}, 26), Shade(kWhite, 0.7f));
+    c.fill(Box({48, 48}, {47.5f, 47.5f}, 26), Vertical(kWhite, Shade(kWhite, 0.9f), 0, 96));
+    c.fill(Intersect(Box({48, 48}, {43, 43}, 22), Box({48, 14}, {44, 10}, 10)), Alpha(kWhite, 0.5f));
+    return Sliced(c, "button", 32, 32, 32, 40);
+}
+
+std::unique_ptr<engine::Picture> PillPicture() {
+    Canvas c(120, 80);
+    c.fill(Box({60, 40}, {59.5f, 39.5f}, 39.5f), kWhite);
+    return Sliced(c, "pill", 40, 40, 39, 39);
+}
+
+std::unique_ptr<engine::Picture> RoundPicture(const std::string& name, int size, const Sdf& shape,
+                                              const std::function<Rgba(P)>& paint, float soft = 1.0f) {
+    Canvas c(size, size);
+    c.fill(shape, paint, soft);
+    return c.picture(name);
+}
+
+// --- icons: white glyphs on a 96 x 96 square, centred on (48, 48) ---
+
+Sdf Slash() { return Capsule({18, 18}, {78, 78}, 5); }
+Sdf Cut(const Sdf& glyph) { return Minus(glyph, Capsule({18, 12}, {84, 78}, 9)); }
+
+Sdf Speaker() {
+    return Union({Box({24, 48}, {8, 11}, 2), Polygon({{28, 37}, {50, 18}, {50, 78}, {28, 59}})});
+}
+
+// An arc of the circle around `c` between two angles (degrees, clockwise from three o'clock).
+Sdf Arc(P c, float radius, float width, float from, float to) {
+    float mid = (from + to) * 0.5f * 3.14159265f / 180.0f, span = (to - from) * 0.5f * 3.14159265f / 180.0f;
+    return [=](P p) {
+        float dx = p.x - c.x, dy = p.y - c.y;
+        float a = std::atan2(dy, dx) - mid;
+        a = std::remainder(a, 2.0f * 3.14159265f);
+        if (std::fabs(a) <= span) return std::fabs(std::hypot(dx, dy) - radius) - width;
+        float e = mid + (a > 0 ? span : -span);
+        return std::hypot(dx - radius * std::cos(e), dy - radius * std::sin(e)) - width;
+    };
+}
+
+Sdf Note() {
+    return Union({Circle({30, 70}, 10), Circle({68, 62}, 10), Box({38, 44}, {3.5f, 26}, 1), Box({76, 36}, {3.5f, 26}, 1),
+                  Polygon({{35, 18}, {79, 10}, {79, 24}, {35, 32}})});
+}
+
+Sdf Phone() {
+    return Union({Outline(Box({48, 48}, {15, 27}, 6), 3.5f), Box({48, 68}, {4, 2}, 2)});
+}
+
+Sdf Waves() {
+    return Union({Capsule({18, 34}, {14, 42}, 3), Capsule({14, 42}, {18, 50}, 3), Capsule({18, 50}, {14, 58}, 3),
+                  Capsule({78, 34}, {82, 42}, 3), Capsule({82, 42}, {78, 50}, 3), Capsule({78, 50}, {82, 58}, 3)});
+}
+
+Sdf Arrow(P from, P to, float width, float head) {
+    float dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy), ux = dx / len, uy = dy / len;
+    P base{to.x - ux * head, to.y - uy * head};
+    return Union({Capsule(from, base, width),
+                  Polygon({to, {base.x - uy * head * 0.8f, base.y + ux * head * 0.8f},
+                           {base.x + uy * head * 0.8f, base.y - ux * head * 0.8f}})});
+}
+
+Sdf Gear() {
+    Sdf teeth = Box({48, 48}, {7, 40}, 2);
+    Sdf body = Union({Circle({48, 48}, 29), teeth, Rotate(teeth, {48, 48}, 45), Rotate(teeth, {48, 48}, 90),
+                      Rotate(teeth, {48, 48}, 135)});
+    return Minus(body, Circle({48, 48}, 12));
+}
+
+Sdf Crown() {
+    return Union({Polygon({{14, 72}, {14, 32}, {32, 50}, {48, 24}, {64, 50}, {82, 32}, {82, 72}}), Circle({14, 30}, 6),
+                  Circle({48, 22}, 6), Circle({82, 30}, 6), Box({48, 80}, {34, 4}, 2)});
+}
+
+Sdf Trophy() {
+    Sdf cup = Union({Intersect(Circle({48, 26}, 30), Box({48, 38}, {30, 18}, 0)), Box({48, 18}, {30, 8}, 2)});
+    Sdf handles = Union({Outline(Circle({20, 34}, 9), 3.5f), Outline(Circle({76, 34}, 9), 3.5f)});
+    return Union({cup, Minus(handles, Box({48, 34}, {24, 30}, 0)), Box({48, 62}, {5, 8}, 0), Box({48, 74}, {16, 5}, 2),
+                  Box({48, 82}, {22, 4}, 2)});
+}
+
+Sdf Lock() {
+    Sdf body = Minus(Box({48, 60}, {26, 22}, 6), Union({Circle({48, 56}, 6), Box({48, 66}, {2.5f, 8}, 1)}));
+    return Union({body, Intersect(Outline(Circle({48, 36}, 16), 5), Box({48, 30}, {24, 12}, 0)),
+                  Box({32, 40}, {5, 4}, 0), Box({64, 40}, {5, 4}, 0)});
+}
+
+Sdf Hand() {
+    return Union({Capsule({44, 16}, {44, 50}, 7), Box({52, 64}, {18, 18}, 9), Capsule({58, 48}, {58, 56}, 6.5f),
+                  Capsule({70, 50}, {70, 58}, 6), Capsule({34, 58}, {26, 46}, 6)});
+}
+
+Sdf Palette() {
+    Sdf blob = Minus(Circle({48, 48}, 38), Circle({64, 66}, 9));
+    return Minus(blob, Union({Circle({30, 40}, 6), Circle({46, 26}, 6), Circle({64, 34}, 6), Circle({30, 60}, 6)}));
+}
+
+Sdf Share() {
+    return Union({Circle({68, 24}, 11), Circle({28, 48}, 11), Circle({68, 72}, 11), Capsule({68, 24}, {28, 48}, 3.5f),
+                  Capsule({28, 48}, {68, 72}, 3.5f)});
+}
+
+Sdf Modes() {
+    return Union({Box({30, 30}, {14, 14}, 4), Box({66, 30}, {14, 14}, 4), Box({30, 66}, {14, 14}, 4),
+                  Box({66, 66}, {14, 14}, 4)});
+}
+
+Sdf Tutorial() {
+    Sdf cap = Polygon({{48, 20}, {88, 38}, {48, 56}, {8, 38}});
+    return Union({cap, Intersect(Box({48, 58}, {22, 14}, 6), Box({48, 66}, {22, 14}, 0)), Capsule({80, 40}, {80, 66}, 2.5f),
+                  Circle({80, 70}, 5)});
+}
+
+std::vector<std::pair<const char*, Sdf>> IconShapes() {
+    Sdf play = Grow(Polygon({{36, 24}, {36, 72}, {74, 48}}), 3);
+    Sdf sound = Union({Speaker(), Arc({50, 48}, 14, 3.5f, -45, 45), Arc({50, 48}, 27, 3.5f, -45, 45)});
+    Sdf music = Note();
+    Sdf vibes = Union({Phone(), Waves()});
+    Sdf star = Grow(Star({48, 50}, 40, 17, 5), 2);
+    return {
+            {"pause", Union({Box({35, 48}, {8, 26}, 4), Box({61, 48}, {8, 26}, 4)})},
+            {"home", Minus(Union({Grow(Polygon({{48, 14}, {84, 46}, {12, 46}}), 2), Box({48, 62}, {24, 20}, 3)}),
+                           Box({48, 72}, {8, 11}, 2))},
+            {"tip", Union({Circle({48, 38}, 22), Box({48, 60}, {11, 8}, 2), Box({48, 74}, {10, 3}, 1.5f),
+                           Box({48, 82}, {7, 3}, 1.5f)})},
+            {"sound-on", sound},
+            {"sound-off", Union({Speaker(), Capsule({60, 36}, {82, 60}, 4.5f), Capsule({82, 36}, {60, 60}, 4.5f)})},
+            {"music-on", music},
+            {"music-off", Union({Cut(music), Slash()})},
+            {"vibes-on", vibes},
+            {"vibes-off", Union({Cut(vibes), Slash()})},
+            {"play", play},
+            {"replay", Union({Arc({48, 50}, 26, 5, -60, 230), Polygon({{64, 10}, {80, 34}, {52, 36}})})},
+            {"close", Union({Capsule({24, 24}, {72, 72}, 7), Capsule({72, 24}, {24, 72}, 7)})},
+            {"crown", Crown()},
+            {"coin", Minus(Minus(Circle({48, 48}, 40), Outline(Circle({48, 48}, 31), 3)), Box({48, 48}, {5, 15}, 2.5f))},
+            {"trophy", Trophy()},
+            {"star", star},
+            {"settings", Gear()},
+            {"shop", Union({Minus(Box({48, 58}, {30, 26}, 6), Union({Circle({34, 46}, 3.5f), Circle({62, 46}, 3.5f)})),
+                            Intersect(Outline(Circle({48, 32}, 15), 4), Box({48, 24}, {22, 12}, 0))})},
+            {"video", Union({Box({38, 48}, {28, 22}, 7), Grow(Polygon({{70, 48}, {88, 32}, {88, 64}}), 2)})},
+            {"palette", Palette()},
+            {"undo", Union({Arc({50, 54}, 24, 5, 190, 440), Polygon({{10, 54}, {42, 54}, {26, 32}})})},
+            {"exchange", Union({Arrow({16, 34}, {84, 34}, 5, 18), Arrow({80, 64}, {12, 64}, 5, 18)})},
+            {"next", Union({Capsule({34, 20}, {62, 48}, 8), Capsule({62, 48}, {34, 76}, 8)})},
+            {"hand", Hand()},
+            {"rank", Union({Box({22, 62}, {12, 18}, 3), Box({48, 52}, {12, 28}, 3), Box({74, 68}, {12, 12}, 3),
+                            Grow(Star({48, 14}, 10, 4.5f, 5), 0.5f)})},
+            {"quit", Union({Arc({48, 52}, 28, 5, -60, 240), Capsule({48, 14}, {48, 46}, 5)})},
+            {"tutorial", Tutorial()},
+            {"share", Share()},
+            {"modes", Modes()},
+            {"lock", Lock()},
+    };
+}
+
+// --- tip illustrations: small boards on a dark plate ---
+
+void Plate(Canvas& c) {
+    c.fill(Box({kTipSize / 2.0f, kTipSize / 2.0f}, {156, 156}, 24), Hex(0x181D2E));
+}
+
+// Paints a small square on a canvas of its own and lays it on the big one: shapes are evaluated only where
+// they can land.
+void Stamp(Canvas& c, P corner, float side, const std::function<void(Canvas&, P)>& paint) {
+    int n = static_cast<int>(std::ceil(side));
+    Canvas s(n, n);
+    paint(s, {side / 2, side / 2});
+    c.draw(s, static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)));
+}
+
+// `cells` has one character per cell, row by row: '.' empty, '0'..'3' a block of that class.
+void MiniBoard(Canvas& c, const char* cells, int side, P origin, float cell, int set) {
+    for (int r = 0; r < side; ++r)
+        for (int col = 0; col < side; ++col) {
+            P corner{origin.x + col * cell, origin.y + r * cell};
+            char k = cells[r * side + col];
+            Stamp(c, corner, cell, [&](Canvas& s, P o) {
+                Cell(s, o, cell, kCellShades[(r / 3 + col / 3) % 2]);
+                if (k != '.') Block(s, o, cell, set, k - '0');
+            });
+        }
+}
+
+void Highlight(Canvas& c, P centre, P half) {
+    c.fill(Outline(Box(centre, half, 10), 4), Alpha(Hex(0xFFE27A), 0.95f));
+    c.fill(Outline(Box(centre, half, 10), 12), Alpha(Hex(0xFFE27A), 0.25f), 8);
+}
+
+std::unique_ptr<engine::Picture> TipLine() {
+    Canvas c(kTipSize, kTipSize);
+    Plate(c);
+    const float cell = 46;
+    P origin{(kTipSize - 6 * cell) / 2, (kTipSize - 6 * cell) / 2};
+    MiniBoard(c,
+              "0..2.."
+              "02.2.3"
+              "111111"
+              ".3..0."
+              "33.00."
+              "3...0.",
+              6, origin, cell, 0);
+    Highlight(c, {kTipSize / 2.0f, origin.y + 2.5f * cell}, {3 * cell + 4, cell / 2 + 4});
+    return c.picture("tip-0");
+}
+
+std::unique_ptr<engine::Picture> TipArea() {
+    Canvas c(kTipSize, kTipSize);
+    Plate(c);
+    const float cell = 46;
+    P origin{(kTipSize - 6 * cell) / 2, (kTipSize - 6 * cell) / 2};
+    MiniBoard(c,
+              "333.1."
+              "333.10"
+              "333..0"
+              "2..0.."
+              "22.00."
+              ".1..2.",
+              6, origin, cell, 1);
+    Highlight(c, {origin.x + 1.5f * cell, origin.y + 1.5f * cell}, {1.5f * cell + 4, 1.5f * cell + 4});
+    return c.picture("tip-1");
+}
+
+// Columns of blocks rising to a crown: a new high score.
+std::unique_ptr<engine::Picture> TipScore() {
+    Canvas c(kTipSize, kTipSize);
+    Plate(c);
+    const float cell = 44;
+    const int heights[] = {2, 3, 5};
+    const float columns[] = {90, 160, 230};
+    for (int i = 0; i < 3; ++i)
+        for (int h = 0; h < heights[i]; ++h)
+            Stamp(c, {columns[i] - cell / 2, 280 - (h + 1) * cell}, cell,
+                  [&](Canvas& s, P o) { Block(s, o, cell, 2, i == 2 ? 3 : i); });
+    c.fill(Offset(Crown(), {230 - 48, 28}), Hex(0xFFCF40));
+    for (P s : {P{120, 60}, P{280, 70}, P{60, 130}})
+        c.fill(Star(s, 14, 4, 4), Alpha(kWhite, 0.9f));
+    return c.picture("tip-2");
 }
 
 }  // namespace
@@ -28,13 +396,29 @@ const Art& Art::shared() {
 
 Art::Art() {
     auto put = [this](std::unique_ptr<engine::Picture> p) { pictures_[p->name] = std::move(p); };
-    for (int s = 0; s < 3; ++s)
-        for (int k = 0; k < 4; ++k) put(Blank("block-" + std::to_string(s) + "-" + std::to_string(k), 112, 112));
-    for (const char* n : {"cell-1", "cell-2", "bomb"}) put(Blank(n, 112, 112));
-    for (const char* n : {"panel", "button", "pill"}) put(Blank(n, 96, 96));
-    for (const char* n : {"circle", "ring", "particle", "glow"}) put(Blank(n, 64, 64));
-    for (const char* n : kIcons) put(Blank(std::string("icon-") + n, 96, 96));
-    for (int i = 0; i < 3; ++i) put(Blank("tip-" + std::to_string(i), 320, 320));
+    for (int s = 0; s < kImageSets; ++s)
+        for (int k = 0; k < 4; ++k) put(BlockPicture(s, k));
+    put(CellPicture(0));
+    put(CellPicture(1));
+    put(BombPicture());
+    put(PanelPicture());
+    put(ButtonPicture());
+    put(PillPicture());
+    put(RoundPicture("circle", 128, Circle({64, 64}, 63), [](P) { return kWhite; }));
+    put(RoundPicture("ring", 128, Outline(Circle({64, 64}, 58), 5), [](P) { return kWhite; }));
+    put(RoundPicture("particle", 32, Box({16, 16}, {11, 11}, 3), [](P) { return kWhite; }, 3));
+    put(RoundPicture("glow", 128, Circle({64, 64}, 64), [](P p) {
+        float t = 1.0f - std::min(std::hypot(p.x - 64, p.y - 64) / 64.0f, 1.0f);
+        return Alpha(kWhite, t * t);
+    }));
+    for (const auto& [name, shape] : IconShapes()) {
+        Canvas c(kIconSize, kIconSize);
+        c.fill(shape, kWhite);
+        put(c.picture(std::string("icon-") + name));
+    }
+    put(TipLine());
+    put(TipArea());
+    put(TipScore());
 }
 
 const engine::Picture* Art::find(std::string_view name) const {

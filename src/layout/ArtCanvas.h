@@ -1,0 +1,62 @@
+// ArtCanvas.h: the small painting kit the game's pictures are drawn with: shapes as signed distances (in
+// pixels, negative inside) and a canvas that composites them with anti-aliased coverage.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Picture.h"
+
+namespace layout::art {
+
+struct P {
+    float x = 0, y = 0;
+};
+
+// Straight (not premultiplied) colour, components in [0, 1].
+struct Rgba {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+Rgba Mix(Rgba a, Rgba b, float t);
+Rgba Shade(Rgba c, float k);         // k < 1 darker, k > 1 towards white
+Rgba Alpha(Rgba c, float a);
+Rgba Hex(unsigned rgb, float a = 1);  // 0xRRGGBB
+
+using Sdf = std::function<float(P)>;
+
+Sdf Circle(P centre, float radius);
+Sdf Box(P centre, P half, float corner = 0);  // rounded by `corner`
+Sdf Capsule(P a, P b, float radius);
+Sdf Polygon(std::vector<P> points);           // any simple polygon
+Sdf Star(P centre, float outer, float inner, int points, float turnDegrees = 0);
+Sdf Union(std::initializer_list<Sdf> parts);
+Sdf Minus(Sdf a, Sdf b);
+Sdf Intersect(Sdf a, Sdf b);
+Sdf Outline(Sdf a, float halfWidth);          // a band of 2 * halfWidth along the edge
+Sdf Grow(Sdf a, float by);                    // rounds and fattens (negative: thins)
+Sdf Offset(Sdf a, P by);
+Sdf Rotate(Sdf a, P centre, float degrees);
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+    // Composites `paint` over the shape; edges blend over `soft` pixels (1: crisp anti-aliasing).
+    void fill(const Sdf& shape, const std::function<Rgba(P)>& paint, float soft = 1.0f);
+    void fill(const Sdf& shape, Rgba colour, float soft = 1.0f);
+    // Composites another canvas over this one with its top-left corner at (x, y).
+    void draw(const Canvas& other, int x, int y);
+    std::unique_ptr<engine::Picture> picture(const std::string& name) const;
+
+private:
+    int w_, h_;
+    std::vector<Rgba> px_;  // premultiplied
+};
+
+}  // namespace layout::art

@@ -1,0 +1,97 @@
+// InputRouter.cpp: mouse, touch and key events to pointers and keys.
+#include "sdl/InputRouter.h"
+
+#include <algorithm>
+
+namespace sdl {
+
+InputRouter::InputRouter(engine::World& world, SceneRenderer& scene, SDL_Window* window)
+    : world_(world), scene_(scene), window_(window) {}
+
+// Mouse positions are in window points, which a high-density display maps to several output pixels.
+engine::Vec2 InputRouter::fromWindow(float x, float y) {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    scene_.outputSize(pw, ph);
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww > 0 && wh > 0) {
+        x *= static_cast<float>(pw) / ww;
+        y *= static_cast<float>(ph) / wh;
+    }
+    return scene_.toCanvas(x, y);
+}
+
+// Finger positions are fractions of the window, which the output covers whole.
+engine::Vec2 InputRouter::fromNormalised(float x, float y) {
+    int w = 0, h = 0;
+    scene_.outputSize(w, h);
+    return scene_.toCanvas(x * w, y * h);
+}
+
+bool InputRouter::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) return false;
+            mouseDown_ = true;
+            lastMouse_ = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            world_.pointerDown(kMousePointer, lastMouse_);
+            return true;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
+            lastMouse_ = fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            world_.pointerMove(kMousePointer, lastMouse_);
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) return false;
+            mouseDown_ = false;
+            lastMouse_ = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            world_.pointerUp(kMousePointer, lastMouse_);
+            return true;
+        case SDL_FINGERDOWN: {
+            if (fingers_.count(e.tfinger.fingerId)) return false;
+            // The lowest pointer number not in use, so that ids stay small however many taps there were.
+            int pointer = 1;
+            while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second.pointer == pointer; }))
+                ++pointer;
+            Finger f{pointer, fromNormalised(e.tfinger.x, e.tfinger.y)};
+            fingers_[e.tfinger.fingerId] = f;
+            world_.pointerDown(f.pointer, f.last);
+            return true;
+        }
+        case SDL_FINGERMOTION: {
+            auto it = fingers_.find(e.tfinger.fingerId);
+            if (it == fingers_.end()) return false;
+            it->second.last = fromNormalised(e.tfinger.x, e.tfinger.y);
+            world_.pointerMove(it->second.pointer, it->second.last);
+            return true;
+        }
+        case SDL_FINGERUP: {
+            auto it = fingers_.find(e.tfinger.fingerId);
+            if (it == fingers_.end()) return false;
+            world_.pointerUp(it->second.pointer, fromNormalised(e.tfinger.x, e.tfinger.y));
+            fingers_.erase(it);
+            return true;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return false;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                world_.keyPressed(engine::Key::Back);
+                return true;
+            }
+            if (e.key.keysym.sym == SDLK_F3) {
+                world_.keyPressed(engine::Key::ToggleFrameRate);
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void InputRouter::releaseAll() {
+    if (mouseDown_) world_.pointerUp(kMousePointer, lastMouse_);
+    mouseDown_ = false;
+    for (const auto& [id, f] : fingers_) world_.pointerUp(f.pointer, f.last);
+    fingers_.clear();
+}
+
+}  // namespace sdl

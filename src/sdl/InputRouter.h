@@ -1,0 +1,47 @@
+// InputRouter.h: turns SDL's input events into the world's pointer and key input: window pixels become
+// canvas units (origin at the centre, y up), each finger and the mouse become one pointer each, and the
+// keys become what they mean to the game.
+//
+// Touch screens also send synthetic mouse events for the first finger; those are skipped, so that a tap
+// is one press and not two.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+
+#include "engine/Math.h"
+#include "engine/World.h"
+#include "sdl/SceneRenderer.h"
+
+namespace sdl {
+
+class InputRouter {
+public:
+    static constexpr int kMousePointer = 0;  // fingers are 1, 2, ... while they touch
+
+    // Without a window (headless), event coordinates are taken as output pixels.
+    InputRouter(engine::World& world, SceneRenderer& scene, SDL_Window* window);
+
+    // True when the event was input and went to the world.
+    bool handle(const SDL_Event& event);
+    // Ends every press where its pointer last was: a window losing focus must not leave a drag held.
+    void releaseAll();
+
+private:
+    struct Finger {
+        int pointer;
+        engine::Vec2 last;
+    };
+    engine::Vec2 fromWindow(float x, float y);
+    engine::Vec2 fromNormalised(float x, float y);
+
+    engine::World& world_;
+    SceneRenderer& scene_;
+    SDL_Window* window_;
+    bool mouseDown_ = false;
+    engine::Vec2 lastMouse_;
+    std::map<SDL_FingerID, Finger> fingers_;
+};
+
+}  // namespace sdl

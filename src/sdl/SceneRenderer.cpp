@@ -1,0 +1,246 @@
+// SceneRenderer.cpp: the node tree drawn with SDL_Renderer and SDL_ttf.
+#include "sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Picture.h"
+#include "engine/Text.h"
+
+namespace sdl {
+
+namespace {
+
+constexpr SDL_Color kLetterbox{12, 14, 22, 255};
+constexpr float kPressedShade = 0.78f;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), text_(renderer, [this](engine::LogLevel l, const std::string& m) { log(l, m); }) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [picture, texture] : textures_) SDL_DestroyTexture(texture);
+}
+
+void SceneRenderer::log(engine::LogLevel level, const std::string& message) const {
+    if (world_) world_->log(level, message);
+}
+
+void SceneRenderer::layoutCanvas() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    scale_ = std::min(w / kCanvasWidth, h / kCanvasHeight);
+    if (scale_ <= 0.0f) scale_ = 1.0f;
+    originX_ = (w - kCanvasWidth * scale_) * 0.5f;
+    originY_ = (h - kCanvasHeight * scale_) * 0.5f;
+    canvasClip_ = {static_cast<int>(std::floor(originX_)), static_cast<int>(std::floor(originY_)),
+                   static_cast<int>(std::ceil(kCanvasWidth * scale_)), static_cast<int>(std::ceil(kCanvasHeight * scale_))};
+}
+
+engine::Vec2 SceneRenderer::toCanvas(float px, float py) {
+    layoutCanvas();
+    return {(px - originX_) / scale_ - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - (py - originY_) / scale_};
+}
+
+SDL_FRect SceneRenderer::toPixels(const engine::Rect& rect) const {
+    float w = std::fabs(rect.size.x) * scale_, h = std::fabs(rect.size.y) * scale_;
+    float cx = originX_ + (rect.centre.x + kCanvasWidth * 0.5f) * scale_;
+    float cy = originY_ + (kCanvasHeight * 0.5f - rect.centre.y) * scale_;
+    return {cx - w * 0.5f, cy - h * 0.5f, w, h};
+}
+
+void SceneRenderer::draw(engine::World& world) {
+    world_ = &world;
+    text_.beginFrame();
+    layoutCanvas();
+    world.eventSystem().pixelsPerUnit = scale_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(renderer_);
+    setClip(nullptr);
+    drawNode(world.root(), 1.0f);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Pre-order: a node's own parts first, then its children in order, so later siblings land on top.
+void SceneRenderer::drawNode(const engine::Node& node, float alpha) {
+    if (!node.activeSelf()) return;
+    if (auto* group = node.get<engine::CanvasGroup>()) alpha *= group->alpha;
+    if (alpha <= 0.0f) return;
+    for (const auto& part : node.components()) {
+        if (auto* image = dynamic_cast<const engine::Image*>(part.get())) {
+            if (image->enabled) drawImage(*image, node, alpha);
+        } else if (auto* text = dynamic_cast<const engine::Text*>(part.get())) {
+            if (text->enabled && !text->text.empty()) drawText(*text, node, alpha);
+        } else if (auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(part.get())) {
+            if (emitter->rendererEnabled) drawParticles(*emitter, alpha);
+        }
+    }
+    for (const auto& child : node.children()) drawNode(*child, alpha);
+}
+
+void SceneRenderer::setClip(const SDL_FRect* crop) {
+    SDL_Rect clip = canvasClip_;
+    if (crop) {
+        SDL_Rect c{static_cast<int>(std::lround(crop->x)), static_cast<int>(std::lround(crop->y)),
+                   static_cast<int>(std::lround(crop->w)), static_cast<int>(std::lround(crop->h))};
+        if (!SDL_IntersectRect(&canvasClip_, &c, &clip)) clip = {0, 0, 0, 0};
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SceneRenderer::drawImage(const engine::Image& image, const engine::Node& node, float alpha) {
+    float a = image.color.a * alpha;
+    if (a <= 0.0f) return;
+    SDL_FRect dest = toPixels(node.worldRect());
+    if (dest.w <= 0.0f || dest.h <= 0.0f) return;
+    float shade = 1.0f;
+    if (auto* button = node.get<engine::Button>(); button && button->pressed && button->interactable) shade = kPressedShade;
+    Uint8 r = Channel(image.color.r * shade), g = Channel(image.color.g * shade), b = Channel(image.color.b * shade);
+
+    // A filled image shows the part of its rectangle from the left or the bottom edge.
+    bool cropped = image.fill != engine::Image::Fill::None && image.fillAmount < 1.0f;
+    if (cropped) {
+        float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (f <= 0.0f) return;
+        SDL_FRect crop = dest;
+        if (image.fill == engine::Image::Fill::Horizontal) {
+            crop.w = dest.w * f;
+        } else {
+            crop.h = dest.h * f;
+            crop.y = dest.y + dest.h - crop.h;
+        }
+        setClip(&crop);
+    }
+    if (!image.picture) {
+        SDL_SetRenderDrawColor(renderer_, r, g, b, Channel(a));
+        SDL_RenderFillRectF(renderer_, &dest);
+    } else if (SDL_Texture* tex = texture(*image.picture)) {
+        SDL_SetTextureColorMod(tex, r, g, b);
+        SDL_SetTextureAlphaMod(tex, Channel(a));
+        drawPicture(tex, *image.picture, dest);
+    }
+    if (cropped) setClip(nullptr);
+}
+
+// Nine-sliced pictures keep their corners at the canvas scale (never the node's), shrinking them only when
+// the rectangle is too small to hold two of them.
+void SceneRenderer::drawPicture(SDL_Texture* tex, const engine::Picture& p, const SDL_FRect& dest) {
+    if (!p.sliced()) {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dest);
+        return;
+    }
+    float l = p.sliceLeft * scale_, r = p.sliceRight * scale_, t = p.sliceTop * scale_, b = p.sliceBottom * scale_;
+    if (l + r > dest.w) { float k = dest.w / (l + r); l *= k; r *= k; }
+    if (t + b > dest.h) { float k = dest.h / (t + b); t *= k; b *= k; }
+    const int sx[4] = {0, p.sliceLeft, p.width - p.sliceRight, p.width};
+    const int sy[4] = {0, p.sliceTop, p.height - p.sliceBottom, p.height};
+    const float dx[4] = {dest.x, dest.x + l, dest.x + dest.w - r, dest.x + dest.w};
+    const float dy[4] = {dest.y, dest.y + t, dest.y + dest.h - b, dest.y + dest.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || d.w <= 0.0f || d.h <= 0.0f) continue;
+            SDL_RenderCopyF(renderer_, tex, &src, &d);
+        }
+}
+
+namespace {
+
+// Calls fn with each '\n'-separated line of text, in order.
+template <class Fn>
+void ForEachLine(std::string_view text, Fn fn) {
+    for (std::size_t start = 0;;) {
+        std::size_t end = text.find('\n', start);
+        fn(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+void SceneRenderer::drawText(const engine::Text& text, const engine::Node& node, float alpha) {
+    float a = text.color.a * alpha;
+    if (a <= 0.0f) return;
+    // Glyphs are rasterised at the canvas scale and stretched by the node's scale, so that a scale tween
+    // reuses one texture instead of opening a font size per frame.
+    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale_)));
+    engine::Vec2 nodeScale = node.worldScale();
+    float sx = std::fabs(nodeScale.x), sy = std::fabs(nodeScale.y);
+    SDL_FRect rect = toPixels(node.worldRect());
+
+    float height = 0.0f;
+    bool missing = false;
+    ForEachLine(text.text, [&](std::string_view s) {
+        if (const TextCache::Line* l = text_.line(s, pixelSize, text.bold)) height += l->height * sy;
+        else missing = true;
+    });
+    if (missing) return;
+    float y = rect.y + (rect.h - height) * 0.5f;
+    ForEachLine(text.text, [&](std::string_view s) {
+        const TextCache::Line* l = text_.line(s, pixelSize, text.bold);
+        float w = l->width * sx, h = l->height * sy;
+        if (l->texture) {
+            float x = text.align == engine::Text::Align::Left    ? rect.x
+                      : text.align == engine::Text::Align::Right ? rect.x + rect.w - w
+                                                                 : rect.x + (rect.w - w) * 0.5f;
+            SDL_FRect d{x, y, w, h};
+            SDL_SetTextureColorMod(l->texture, Channel(text.color.r), Channel(text.color.g), Channel(text.color.b));
+            SDL_SetTextureAlphaMod(l->texture, Channel(a));
+            SDL_RenderCopyF(renderer_, l->texture, nullptr, &d);
+        }
+        y += h;
+    });
+}
+
+void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter, float alpha) {
+    SDL_Texture* tex = emitter.picture ? texture(*emitter.picture) : nullptr;
+    const engine::Color& c = emitter.color;
+    for (const auto& p : emitter.particles()) {
+        float t = p.life > 0.0f ? std::clamp(p.age / p.life, 0.0f, 1.0f) : 1.0f;
+        float a = c.a * alpha * (1.0f - t);
+        if (a <= 0.0f) continue;
+        float side = p.size * (1.0f - 0.4f * t);
+        SDL_FRect d = toPixels({p.position, {side, side}});
+        if (tex) {
+            SDL_SetTextureColorMod(tex, Channel(c.r), Channel(c.g), Channel(c.b));
+            SDL_SetTextureAlphaMod(tex, Channel(a));
+            SDL_RenderCopyExF(renderer_, tex, nullptr, &d, p.spin * p.age, nullptr, SDL_FLIP_NONE);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(a));
+            SDL_RenderFillRectF(renderer_, &d);
+        }
+    }
+}
+
+SDL_Texture* SceneRenderer::texture(const engine::Picture& picture) {
+    auto it = textures_.find(&picture);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* tex = nullptr;
+    if (picture.width > 0 && picture.height > 0 &&
+        picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height) {
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                picture.height);
+        if (tex) {
+            SDL_UpdateTexture(tex, nullptr, picture.pixels.data(), picture.width * 4);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        }
+    }
+    if (!tex) log(engine::LogLevel::Error, "cannot make a texture of the picture '" + picture.name + "': " + SDL_GetError());
+    textures_[&picture] = tex;  // a failure is remembered too, so it is logged once
+    return tex;
+}
+
+}  // namespace sdl

@@ -1,0 +1,65 @@
+// SceneRenderer.h: draws a world's node tree into an SDL renderer, letterboxing the 720 x 1280 canvas into
+// whatever the output is, and maps output pixels back to canvas coordinates for input.
+//
+// It owns every SDL resource made for drawing: picture textures (by the Picture's address: pictures live
+// as long as the process) and, through its text cache, fonts and rendered lines.
+#pragma once
+
+#include <SDL.h>
+
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Math.h"
+#include "engine/World.h"
+#include "sdl/TextCache.h"
+
+namespace engine {
+struct Picture;
+class Image;
+class Text;
+class ParticleEmitter;
+}  // namespace engine
+
+namespace sdl {
+
+class SceneRenderer {
+public:
+    static constexpr float kCanvasWidth = 720.0f;
+    static constexpr float kCanvasHeight = 1280.0f;
+
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the output, draws the canvas and tells the world's event system how many pixels a unit is.
+    void draw(engine::World& world);
+    // An output pixel (x right, y down) as a canvas point (origin at the centre, y up), for the output's
+    // size now (input may arrive after a resize and before the next draw).
+    engine::Vec2 toCanvas(float px, float py);
+    void outputSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+    std::size_t cachedTextLines() const { return text_.lineCount(); }
+
+private:
+    void layoutCanvas();
+    void drawNode(const engine::Node& node, float alpha);
+    void drawImage(const engine::Image& image, const engine::Node& node, float alpha);
+    void drawText(const engine::Text& text, const engine::Node& node, float alpha);
+    void drawParticles(const engine::ParticleEmitter& emitter, float alpha);
+    void drawPicture(SDL_Texture* texture, const engine::Picture& picture, const SDL_FRect& dest);
+    SDL_FRect toPixels(const engine::Rect& rect) const;
+    void setClip(const SDL_FRect* crop);
+    SDL_Texture* texture(const engine::Picture& picture);
+    void log(engine::LogLevel level, const std::string& message) const;
+
+    SDL_Renderer* renderer_;
+    engine::World* world_ = nullptr;         // the world being drawn, for its log
+    float scale_ = 1.0f;                     // output pixels per canvas unit
+    float originX_ = 0.0f, originY_ = 0.0f;  // output pixel of the canvas's top-left corner
+    SDL_Rect canvasClip_{};
+    std::unordered_map<const engine::Picture*, SDL_Texture*> textures_;
+    TextCache text_;
+};
+
+}  // namespace sdl
