@@ -8,6 +8,7 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/play/GamePlay.h"
+#include "game/score/LevelTable.h"
 #include "game/screens/ButtonPress.h"
 
 namespace game {
@@ -17,11 +18,7 @@ constexpr float kBannerTime = 1.5f;
 constexpr float kHintBlinkTime = 1.0f;
 }  // namespace
 
-const char* LevelUpCoinBonus(int level) {
-    if ((level - 1) % 10 == 0) return "30";
-    if ((level - 1) % 5 == 0) return "10";
-    return "5";
-}
+std::string LevelUpCoinBonus(int level) { return std::to_string(LevelInfoOf(level - 1).coins); }
 
 void LevelUp::onEnable() {
     if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->isLevelUpOnScreen = true;

@@ -2,6 +2,8 @@
 // continue once the banner has been on screen long enough to be read.
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -27,6 +29,6 @@ public:
 };
 
 // The coins paid for leaving the level before `level`, as the screen shows them.
-const char* LevelUpCoinBonus(int level);
+std::string LevelUpCoinBonus(int level);
 
 }  // namespace game
