@@ -197,7 +197,10 @@ private:
             args(1);
             engine::Node* n = findPath(w[1]);
             if (!n) throw BadLine{"no node at '" + w[1] + "'"};
-            if (!n->activeInHierarchy()) throw BadLine{"'" + w[1] + "' is not shown"};
+            // Like a finger on the glass: a hidden node's place is still tapped, and whatever is drawn
+            // there gets the touch.
+            if (!n->activeInHierarchy())
+                world.log(engine::LogLevel::Warning, "'" + w[1] + "' is not shown; the tap lands on what is there");
             engine::Vec2 p = n->worldPosition();
             world.pointerDown(0, p);
             world.pointerUp(0, p);

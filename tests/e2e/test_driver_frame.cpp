@@ -30,10 +30,13 @@ TEST(DriverFrame, PlayFadesIntoAnEmptyClassicBoard) {
 }
 
 TEST(DriverFrame, FreshStoreGoesIntoTheTutorial) {
-    auto r = RunDriver("wait 1\ndump\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.lastDump()["mode"], "TUTORIAL");
-    EXPECT_EQ(r.lastDump()["stack"].back(), "GamePlay");
+    // The menu never shows on a first run: a tap at its play button lands on the tutorial instead.
+    for (const char* script : {"wait 1\ndump\n", "tap btn-play\nwait 1\ndump\n"}) {
+        auto r = RunDriver(script);
+        ASSERT_EQ(r.status, 0) << script << r.err;
+        EXPECT_EQ(r.lastDump()["mode"], "TUTORIAL") << script;
+        EXPECT_EQ(r.lastDump()["stack"].back(), "GamePlay") << script;
+    }
 }
 
 TEST(DriverFrame, BackOnTheMainMenuAsksToQuit) {
