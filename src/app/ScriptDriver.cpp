@@ -258,6 +258,16 @@ private:
     }
 
     // Each "/"-separated name is looked for at any depth below the previous one.
+    // The first node of that name below `from`, depth-first, that is shown.
+    static engine::Node* findShown(const engine::Node& from, const std::string& name) {
+        for (const auto& child : from.children()) {
+            if (!child->activeSelf()) continue;
+            if (child->name() == name && child->activeInHierarchy()) return child.get();
+            if (engine::Node* n = findShown(*child, name)) return n;
+        }
+        return nullptr;
+    }
+
     engine::Node* findPath(const std::string& path) const {
         engine::Node* at = &world_->root();
         std::size_t pos = 0;
@@ -265,7 +275,9 @@ private:
             std::size_t slash = path.find('/', pos);
             std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
             if (part.empty()) throw BadLine{"empty name in path '" + path + "'"};
-            at = at->findDeep(part);
+            // Several screens have a "btn-play": the one on screen is the one a player means.
+            engine::Node* shown = findShown(*at, part);
+            at = shown ? shown : at->findDeep(part);
             if (slash == std::string::npos) break;
             pos = slash + 1;
         }
