@@ -1,6 +1,6 @@
 // Sounds.h: every sound of the game, synthesised once at start-up. Names:
 //   click select place not-placed line-clear new-best score score-color game-over gain-coin
-//   tutorial-complete level-up alert music (a looping track of about 30 s)
+//   tutorial-complete level-up alert music (a looping track of twelve bars, about 29 s)
 #pragma once
 
 #include <map>

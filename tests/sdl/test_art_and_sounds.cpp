@@ -1,0 +1,144 @@
+// Every picture and every sound the layout asks for exists, holds something, and is unlike the others.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "layout/Art.h"
+#include "layout/Sounds.h"
+
+namespace {
+
+std::vector<std::string> PictureNames() {
+    std::vector<std::string> names;
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < 4; ++k) names.push_back("block-" + std::to_string(s) + "-" + std::to_string(k));
+    for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "circle", "ring", "particle", "glow",
+                          "tip-0", "tip-1", "tip-2"})
+        names.push_back(n);
+    for (const char* n : {"pause", "home", "tip", "sound-on", "sound-off", "music-on", "music-off", "vibes-on",
+                          "vibes-off", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
+                          "video", "palette", "undo", "exchange", "next", "hand", "rank", "quit", "tutorial", "share",
+                          "modes", "lock"})
+        names.push_back(std::string("icon-") + n);
+    return names;
+}
+
+const char* const kClips[] = {"click", "select", "place", "not-placed", "line-clear", "new-best", "score",
+                              "score-color", "game-over", "gain-coin", "tutorial-complete", "level-up", "alert", "music"};
+
+TEST(Art, EveryPictureExistsWithVisibleAntiAliasedContent) {
+    const layout::Art& art = layout::Art::shared();
+    std::vector<std::string> names = PictureNames();
+    EXPECT_EQ(art.count(), names.size()) << "a picture that no name above covers";
+    for (const std::string& name : names) {
+        const engine::Picture* p = art.find(name);
+        ASSERT_NE(p, nullptr) << name;
+        ASSERT_GT(p->width, 0) << name;
+        ASSERT_EQ(p->pixels.size(), static_cast<std::size_t>(p->width) * p->height) << name;
+        std::size_t opaque = 0, partial = 0;
+        for (std::uint32_t px : p->pixels) {
+            std::uint32_t a = px >> 24;
+            opaque += a == 255;
+            partial += a > 0 && a < 255;
+        }
+        bool softByDesign = name == "glow" || name == "particle";
+        if (!softByDesign) {
+            EXPECT_GT(opaque, p->pixels.size() / 20) << name << " shows too little";
+        }
+        EXPECT_GT(partial, 0u) << name << " has hard, aliased edges";
+        if (p->sliced()) {
+            EXPECT_LT(p->sliceLeft + p->sliceRight, p->width) << name;
+            EXPECT_LT(p->sliceTop + p->sliceBottom, p->height) << name;
+        }
+    }
+}
+
+TEST(Art, NoTwoPicturesAreAlikeAndBlockSetsDifferInLookNotJustColour) {
+    const layout::Art& art = layout::Art::shared();
+    std::vector<std::string> names = PictureNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            const engine::Picture& a = art.get(names[i]);
+            const engine::Picture& b = art.get(names[j]);
+            if (a.width != b.width || a.height != b.height) continue;
+            std::size_t differ = 0;
+            for (std::size_t k = 0; k < a.pixels.size(); ++k) differ += a.pixels[k] != b.pixels[k];
+            EXPECT_GT(differ, a.pixels.size() / 50) << names[i] << " and " << names[j] << " look the same";
+        }
+    // The same colour class in two sets: the shapes (alpha) differ, not only the hue.
+    for (int k = 0; k < 4; ++k) {
+        const engine::Picture& gem = art.get("block-0-" + std::to_string(k));
+        const engine::Picture& flat = art.get("block-1-" + std::to_string(k));
+        const engine::Picture& candy = art.get("block-2-" + std::to_string(k));
+        std::size_t gemFlat = 0, gemCandy = 0;
+        for (std::size_t i = 0; i < gem.pixels.size(); ++i) {
+            gemFlat += std::abs(static_cast<int>(gem.pixels[i] & 0xFF) - static_cast<int>(flat.pixels[i] & 0xFF)) > 24;
+            gemCandy += std::abs(static_cast<int>(gem.pixels[i] & 0xFF) - static_cast<int>(candy.pixels[i] & 0xFF)) > 24;
+        }
+        EXPECT_GT(gemFlat, gem.pixels.size() / 20) << "class " << k;
+        EXPECT_GT(gemCandy, gem.pixels.size() / 20) << "class " << k;
+    }
+}
+
+float Peak(const engine::AudioClip& c) {
+    int peak = 0;
+    for (std::int16_t s : c.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak / 32768.0f;
+}
+
+TEST(Sounds, EveryClipIsAudibleShortAndDistinct) {
+    const layout::Sounds& sounds = layout::Sounds::shared();
+    for (const char* name : kClips) {
+        const engine::AudioClip* c = sounds.find(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(c->name, name);
+        EXPECT_EQ(c->sampleRate, 44100) << name;
+        EXPECT_GT(c->seconds(), 0.04f) << name;
+        if (std::string(name) != "music") {
+            EXPECT_LT(c->seconds(), 2.0f) << name << " is too long for an effect";
+        }
+        EXPECT_GT(Peak(*c), 0.3f) << name << " is too quiet";
+        EXPECT_LT(Peak(*c), 0.95f) << name << " would clip when mixed";
+        // An effect starts and ends at silence: no click when it begins or is over.
+        if (std::string(name) != "music") {
+            EXPECT_LT(std::abs(c->samples.front()), 800) << name;
+            EXPECT_LT(std::abs(c->samples.back()), 800) << name;
+        }
+    }
+    for (const char* a : kClips)
+        for (const char* b : kClips) {
+            if (std::string(a) >= b) continue;
+            const auto& x = sounds.get(a).samples;
+            const auto& y = sounds.get(b).samples;
+            std::size_t n = std::min(x.size(), y.size()), differ = 0;
+            for (std::size_t i = 0; i < n; ++i) differ += std::abs(x[i] - y[i]) > 400;
+            EXPECT_TRUE(x.size() != y.size() || differ > n / 10) << a << " and " << b << " sound the same";
+        }
+}
+
+TEST(Sounds, TheMusicIsSeveralBarsAndLoopsWithoutAClick) {
+    const auto& music = layout::Sounds::shared().get("music");
+    EXPECT_GT(music.seconds(), 15.0f);
+    const auto& s = music.samples;
+    // The step from the last sample back to the first is no bigger than the track's ordinary steps.
+    std::vector<int> steps;
+    for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+    std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
+    int p99 = steps[steps.size() * 99 / 100];
+    EXPECT_LE(std::abs(s.front() - s.back()), p99);
+    // And it is music, not a drone: its loudness moves with the notes.
+    double quiet = 1e9, loud = 0;
+    for (std::size_t at = 0; at + 4410 <= s.size(); at += 4410) {
+        double energy = 0;
+        for (std::size_t i = at; i < at + 4410; ++i) energy += static_cast<double>(s[i]) * s[i];
+        quiet = std::min(quiet, energy);
+        loud = std::max(loud, energy);
+    }
+    EXPECT_GT(loud, quiet * 2);
+}
+
+}  // namespace

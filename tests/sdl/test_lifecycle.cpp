@@ -1,0 +1,74 @@
+// Going to the background reaches the game before the operating system's notice returns; coming back
+// reaches it at the next frame.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "engine/EngineWorld.h"
+#include "sdl/Lifecycle.h"
+
+namespace {
+
+struct PauseLog : engine::Behaviour {
+    std::vector<bool>& calls;
+    explicit PauseLog(std::vector<bool>& c) : calls(c) {}
+    void onApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+struct Events {
+    Events() { SDL_InitSubSystem(SDL_INIT_EVENTS); }
+    ~Events() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+};
+
+struct Lived {
+    Events events;
+    testing_support::EngineWorld env;
+    std::vector<bool> calls;
+    Lived() {
+        env.world.root().addChild("log").add<PauseLog>(calls);
+        env.world.awaken(env.world.root());
+        env.frames(1);
+    }
+};
+
+TEST(Lifecycle, ANoticeFromAnotherThreadWaitsUntilTheGameHasHeardIt) {
+    Lived l;
+    sdl::Lifecycle lifecycle(l.env.world);
+    std::atomic<bool> returned = false;
+    std::vector<bool> heardWhenReturned;
+    std::thread os([&] {
+        SDL_Event e{};
+        e.type = SDL_APP_WILLENTERBACKGROUND;
+        SDL_PushEvent(&e);  // runs the event filter on this thread
+        heardWhenReturned = l.calls;
+        returned = true;
+    });
+    while (!returned) lifecycle.service();
+    os.join();
+    EXPECT_EQ(heardWhenReturned, std::vector<bool>{true});
+    EXPECT_TRUE(lifecycle.paused());
+    SDL_Event e;
+    EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_APP_WILLENTERBACKGROUND, SDL_APP_WILLENTERBACKGROUND), 0)
+            << "handled by the filter, not queued for later";
+}
+
+TEST(Lifecycle, MinimiseAndRestoreAreToldOnceEach) {
+    Lived l;
+    sdl::Lifecycle lifecycle(l.env.world);
+    lifecycle.pause();
+    EXPECT_EQ(l.calls, std::vector<bool>{true}) << "heard at once, without waiting for a frame";
+    lifecycle.pause();
+    lifecycle.resume();
+    EXPECT_EQ(l.calls, std::vector<bool>{true}) << "coming back is heard in the next frame";
+    l.env.frames(1);
+    lifecycle.resume();
+    l.env.frames(1);
+    EXPECT_EQ(l.calls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(lifecycle.paused());
+}
+
+}  // namespace
