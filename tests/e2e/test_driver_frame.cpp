@@ -11,22 +11,27 @@ using testing_support::RunDriver;
 namespace {
 
 TEST(DriverFrame, PlayFadesIntoAnEmptyClassicBoard) {
-    auto r = RunDriver("pref set isFirstGame 1\ntap MainScreen/btn-play\nwait 1\ndump\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const auto& d = r.lastDump();
-    ASSERT_FALSE(d.is_null());
-    EXPECT_EQ(d["stack"].back(), "GamePlay");
-    EXPECT_EQ(d["mode"], "CLASSIC");
-    const auto& game = d["game"];
-    ASSERT_TRUE(game.is_object());
-    ASSERT_EQ(game["rows"], 9);
-    ASSERT_EQ(game["cols"], 9);
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col) {
-            EXPECT_EQ(game["ids"][row][col], -1);
-            EXPECT_EQ(game["types"][row][col], -1);
-            EXPECT_EQ(game["areas"][row][col], row / 3 * 3 + col / 3) << row << "," << col;
-        }
+    // "btn-play" alone names the menu's button: the tutorial-complete screen's one is hidden.
+    for (const char* tap : {"MainScreen/btn-play", "btn-play"}) {
+        SCOPED_TRACE(tap);
+        auto r = RunDriver(std::string("pref set isFirstGame 1\ntap ") + tap + "\nwait 1\ndump\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("not shown"), std::string::npos) << r.err;
+        const auto& d = r.lastDump();
+        ASSERT_FALSE(d.is_null());
+        EXPECT_EQ(d["stack"].back(), "GamePlay");
+        EXPECT_EQ(d["mode"], "CLASSIC");
+        const auto& game = d["game"];
+        ASSERT_TRUE(game.is_object());
+        ASSERT_EQ(game["rows"], 9);
+        ASSERT_EQ(game["cols"], 9);
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col) {
+                EXPECT_EQ(game["ids"][row][col], -1);
+                EXPECT_EQ(game["types"][row][col], -1);
+                EXPECT_EQ(game["areas"][row][col], row / 3 * 3 + col / 3) << row << "," << col;
+            }
+    }
 }
 
 TEST(DriverFrame, FreshStoreGoesIntoTheTutorial) {
