@@ -29,7 +29,9 @@ std::string text(Harness& h, const std::string& path) { return h.find(path)->get
 long clicks(Harness& h) { return std::count(h.world.playedClips().begin(), h.world.playedClips().end(), "click"); }
 
 TEST(MainMenu, FirstRunGoesStraightIntoTheTutorial) {
-    Harness h(HarnessOptions{.firstRunDone = false});
+    HarnessOptions fresh;
+    fresh.firstRunDone = false;
+    Harness h(fresh);
     h.step();
     EXPECT_EQ(mode(h), GameMode::TUTORIAL);
     EXPECT_EQ(stack(h), (Stack{"GamePlay"}));
@@ -55,8 +57,9 @@ TEST(MainMenu, ShowsTheClassicLevelAndBestWhateverWasPlayed) {
     EXPECT_EQ(text(fresh, "MainScreen/LevelCard/Value"), "1");
     EXPECT_EQ(text(fresh, "MainScreen/BestCard/Value"), "0");
 
-    Harness h(HarnessOptions{.intPrefs = {{"Level_CLASSIC", 7}, {"BestScore_CLASSIC", 1234}, {"Level_BLAST", 3},
-                                          {"BestScore_BLAST", 99}}});
+    HarnessOptions played;
+    played.intPrefs = {{"Level_CLASSIC", 7}, {"BestScore_CLASSIC", 1234}, {"Level_BLAST", 3}, {"BestScore_BLAST", 99}};
+    Harness h(played);
     EXPECT_EQ(text(h, "MainScreen/LevelCard/Value"), "7");
     EXPECT_EQ(text(h, "MainScreen/BestCard/Value"), "1234");
 
@@ -81,6 +84,27 @@ TEST(MainMenu, PlayFadesIntoAClassicGame) {
     EXPECT_EQ(mode(h), GameMode::CLASSIC);
     EXPECT_FALSE(StackManager::Instance(h.world).mainMenu->activeSelf());
     EXPECT_NE(StackManager::Instance(h.world).gamePlayScreen.get(), nullptr);
+}
+
+// The lock of the play press is over before the switch at 0.4 s; what the player presses in between
+// must not open a screen that the game then covers and that shows again behind the menu.
+TEST(MainMenu, PressesDuringThePlayFadeAreNotSeen) {
+    const std::pair<const char*, void (*)(Harness&)> presses[] = {
+        {"tap", [](Harness& h) { h.tap("MainScreen/btn-modes"); }},
+        {"back", [](Harness& h) { h.back(); }},
+    };
+    for (auto [name, press] : presses) {
+        SCOPED_TRACE(name);
+        Harness h;
+        ASSERT_TRUE(h.tap("MainScreen/btn-play"));
+        h.advance(0.3f);
+        press(h);
+        h.advance(1.0f);
+        EXPECT_EQ(stack(h), (Stack{"GamePlay"}));
+        EXPECT_FALSE(h.find("SelectMode")->activeSelf());
+        EXPECT_FALSE(h.find("Quit-Confirm-Game")->activeSelf());
+        EXPECT_EQ(clicks(h), 1);
+    }
 }
 
 TEST(MainMenu, TutorialButtonFadesIntoTheTutorial) {

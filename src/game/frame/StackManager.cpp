@@ -28,6 +28,8 @@ void StackManager::start() {
 
 void StackManager::update() {
     if (!world().keyDown(engine::Key::Back)) return;
+    // Like a tap, a back press is not seen while the display darkens (see Fade).
+    if (loadingImage && loadingImage->raycastTarget && loadingImage->node().activeInHierarchy()) return;
     // The gate is asked before the stack is looked at: a back press always locks input briefly.
     if (!InputManager::Instance(world()).canInput(Const::INPUT_LOCK_TIME, true)) return;
     if (!screenStack.empty()) ProcessBackButton(Peek());
@@ -71,14 +73,19 @@ void StackManager::DeactivateGamePlay() {
 
 void StackManager::Fade(float duration) {
     if (!loadingImage) return;
-    engine::Node& layer = loadingImage->node();
+    engine::Image& image = *loadingImage;
+    engine::Node& layer = image.node();
     // A fade started while another runs takes over; the old one must not hide the layer half-way.
     engine::tween::kill(layer);
-    loadingImage->color = engine::Color::black().withAlpha(0.0f);
+    image.color = engine::Color::black().withAlpha(0.0f);
+    // While the display darkens the layer takes every press: the lock of the press that started the fade
+    // ends before the switch, and a second press would open a screen that the switch then leaves behind
+    // the next one. Once black, the screens change beneath it and the new one takes presses as it clears.
+    image.raycastTarget = true;
     layer.setActive(true);
     float half = duration / 2.0f;
-    engine::tween::fade(*loadingImage, 1.0f, half);
-    engine::tween::fade(*loadingImage, 0.0f, half).delay(half).onComplete([&layer] { layer.setActive(false); });
+    engine::tween::fade(image, 1.0f, half).onComplete([&image] { image.raycastTarget = false; });
+    engine::tween::fade(image, 0.0f, half).delay(half).onComplete([&layer] { layer.setActive(false); });
 }
 
 void StackManager::ProcessBackButton(const std::string& currentScreen) {
