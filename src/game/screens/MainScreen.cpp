@@ -10,6 +10,7 @@
 #include "game/frame/StackManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/GameInfo.h"
+#include "game/screens/ScreenChange.h"
 
 namespace game {
 
@@ -56,11 +57,10 @@ engine::Task MainScreen::ActiveGamePlayDelay(float delayTime) { return StartGame
 engine::Task MainScreen::TutorialDelay(float delayTime) { return StartGameBehindFade(GameMode::TUTORIAL, delayTime); }
 
 engine::Task MainScreen::StartGameBehindFade(GameMode mode, float delayTime) {
-    StackManager& stack = StackManager::Instance(world());
-    stack.Fade(delayTime);
-    co_await engine::wait(delayTime / 2.0f);
+    engine::Task fade = FadeSwitch(world(), delayTime);
+    co_await fade;
     GameController::gameMode(world()) = mode;
-    stack.ActivateGamePlay();
+    StackManager::Instance(world()).ActivateGamePlay();
     ExtentionMethods::Deactivate(node(), true);
 }
 
