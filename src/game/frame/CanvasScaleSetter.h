@@ -7,7 +7,9 @@ namespace game {
 
 class CanvasScaleSetter : public engine::Behaviour {
 public:
-    float matchWidthOrHeight = 1.0f;  // 0: match width, 1: match height; read by the backend's letterboxing
+    // 0: match width, 1: match height. The desktop window letterboxes the whole canvas, which comes to the
+    // same choice, so only a phone's canvas scaler needs the value.
+    float matchWidthOrHeight = 1.0f;
     void start() override;
 };
 
