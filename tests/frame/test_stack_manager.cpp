@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/InputManager.h"
+#include "game/frame/PopupAnimation.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
 
@@ -88,6 +89,23 @@ TEST(StackManager, AnimatedCloseLeavesTheStackAtOnceAndHidesAfterItsAnimation) {
     Deactivate(*s.stack.mainMenu, true);
     EXPECT_FALSE(s.stack.mainMenu->activeSelf());
     EXPECT_TRUE(s.stack.screenStack.empty());
+}
+
+TEST(StackManager, APopupMissingItsWindowOrAnimatorClosesAtOnce) {
+    for (bool withWindow : {false, true}) {
+        SCOPED_TRACE(withWindow ? "window without animator" : "no window");
+        Screens s;
+        engine::Node& bare = s.h.find("Screens")->addChild("Bare");
+        bare.setActive(false);
+        auto& animation = bare.add<game::PopupAnimation>();
+        if (withWindow) animation.WindowContent = &bare.addChild("Window");
+        s.h.world.awaken(bare);
+        Activate(bare);
+        EXPECT_FALSE(animation.AnimateOnDestroy);
+        Deactivate(bare, true);
+        EXPECT_FALSE(bare.activeSelf());
+        EXPECT_FALSE(s.onStack("Bare"));
+    }
 }
 
 TEST(StackManager, ReopenedDuringItsCloseAPopupStaysOpen) {
