@@ -332,6 +332,39 @@ TEST(Dragging, AGreyedShapeAlertsWhileHeld) {
     EXPECT_EQ(g.play->MoveCount, 0);
 }
 
+// A clear still breaking when the tray is checked leaves a shape greyed that fits once the clear ends;
+// the alert its pick-up opened must not outlive the hold.
+TEST(Dragging, TheAlertOfAGreyedShapeGoesWithTheReleaseWhenAClearMadeRoom) {
+    for (const bool placeIt : {false, true}) {
+        SCOPED_TRACE(placeIt ? "placed" : "sent back");
+        PlayGame g;
+        Rows board(9, "A.A.A.A.A");
+        board[0] = "ABABABAB.";
+        g.fill(board);
+        game::ShapeInfo* clearing = g.give(0, kOne, {B});
+        game::ShapeInfo* row = g.give(1, kRow3, {A, B, A});
+        ASSERT_TRUE(clearing && row);
+        g.tray->CheckOnBoardShapeStatus();
+        ASSERT_FALSE(row->canPlace);
+        engine::Node* alert = game::GamePlayUI::Find(g.h.world)->alert;
+        ASSERT_TRUE(alert);
+
+        g.drop(*clearing, 0, 8);  // row 0 breaks cell by cell
+        g.hold(*row, placeIt ? 0 : 4, placeIt ? 0 : 1);
+        EXPECT_TRUE(alert->activeSelf());
+        g.h.advance(0.6f);
+        ASSERT_EQ(g.row(0), ".........");
+        ASSERT_TRUE(row->canPlace) << "the clear's own check found room";
+        if (placeIt) {
+            g.h.pointerMove(g.target + engine::Vec2(1, 0));  // a drag event over the room now made
+            g.h.step();
+        }
+        g.release();
+        EXPECT_FALSE(alert->activeSelf());
+        EXPECT_EQ(g.play->MoveCount, placeIt ? 2 : 1);
+    }
+}
+
 TEST(Dragging, ASecondFingerNeitherPicksUpNorDrops) {
     PlayGame g;
     game::ShapeInfo* first = g.give(0, kOne, {A});

@@ -110,7 +110,10 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
     shapeNode.setWorldPosition(AboveFinger(eventData.position));
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
-    if (!shape->canPlace) GamePlayUI::Instance(world()).ShowAlert(AlertPostion::TOP, true, false, 2.0f);
+    if (!shape->canPlace) {
+        GamePlayUI::Instance(world()).ShowAlert(AlertPostion::TOP, true, false, 2.0f);
+        holdAlertShown_ = true;
+    }
 }
 
 void GamePlay::onDrag(const engine::PointerEvent& eventData) {
@@ -142,6 +145,10 @@ void GamePlay::onPointerUp(const engine::PointerEvent& eventData) {
 
     ShapeInfo* shape = currentShape.get();
     if (!shape) return;
+    // A clear that ended during the hold may have made room for a greyed shape, so its alert goes
+    // with the release whatever the shape's flag says now.
+    if (holdAlertShown_) GamePlayUI::Instance(world()).CloseAlert();
+    holdAlertShown_ = false;
     if (highlightingBlocks.empty()) {
         SendShapeBack(*shape);
         return;
@@ -164,7 +171,6 @@ void GamePlay::SendShapeBack(ShapeInfo& shape) {
             if (landed) landed->raycastTarget = true;
         });
     AudioManager::Instance(world()).PlaySound(blockNotPlacedSound);
-    if (!shape.canPlace) GamePlayUI::Instance(world()).CloseAlert();
     currentShape.reset();
 }
 

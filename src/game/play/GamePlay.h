@@ -95,6 +95,7 @@ private:
 
     engine::Ref<GameBoardGenerator> boardGenerator_;
     int touchPointerId_ = -1;       // the finger whose touch set isTouching
+    bool holdAlertShown_ = false;   // the pick-up of a greyed shape opened the no-room alert
     bool gameOverStarted_ = false;  // the ending runs once, however many checks find no move
     int clearsRunning_ = 0;         // clearing sequences still breaking their cells
 };
