@@ -19,12 +19,9 @@ bool IsBombMode(engine::World& world) {
     return mode == GameMode::BLAST || mode == GameMode::CHALLENGE;
 }
 
-// The tray's picture for a colour class; none for NONE or a class the tray has no picture for.
 const engine::Picture* ClassImage(engine::World& world, BlockType type) {
     const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world);
-    const int t = static_cast<int>(type);
-    if (!spawner || t < 0 || t >= static_cast<int>(spawner->blockTypeSprites.size())) return nullptr;
-    return spawner->blockTypeSprites[t];
+    return spawner ? spawner->ClassSprite(type) : nullptr;
 }
 
 }  // namespace

@@ -56,9 +56,8 @@ std::optional<BlockPlace> PlaceFromName(std::string_view name) {
 void ShowClass(engine::World& world, engine::Node& block, BlockType type) {
     const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world);
     engine::Image* image = block.get<engine::Image>();
-    const int t = static_cast<int>(type);
-    if (!spawner || !image || t < 0 || t >= static_cast<int>(spawner->blockTypeSprites.size())) return;
-    image->picture = spawner->blockTypeSprites[t];
+    const engine::Picture* sprite = spawner ? spawner->ClassSprite(type) : nullptr;
+    if (image && sprite) image->picture = sprite;
 }
 
 }  // namespace

@@ -158,9 +158,8 @@ void BlockShapeSpawner::SetShapeContainerBlockImage() {
         engine::Node& root = shape->node();
         for (std::size_t i = 0; i < root.childCount() && i < shape->ShapeBlocks.size(); ++i) {
             engine::Image* image = root.child(i).get<engine::Image>();
-            const int t = static_cast<int>(shape->ShapeBlocks[i].blockType);
-            if (image && image->picture && t >= 0 && t < static_cast<int>(blockTypeSprites.size()))
-                image->picture = blockTypeSprites[t];
+            if (!image || !image->picture) continue;
+            if (const engine::Picture* sprite = ClassSprite(shape->ShapeBlocks[i].blockType)) image->picture = sprite;
         }
     }
 }
@@ -183,6 +182,11 @@ engine::Task BlockShapeSpawner::BreakShape(engine::Node& parent) {
 engine::Vec2 BlockShapeSpawner::GetBlockPosition() const {
     const ShapeInfo* shape = ShapeContainers.empty() ? nullptr : ShapeInSlot(*ShapeContainers.front());
     return shape ? shape->node().worldPosition() : engine::Vec2{0, 0};
+}
+
+const engine::Picture* BlockShapeSpawner::ClassSprite(BlockType type) const {
+    const int t = static_cast<int>(type);
+    return t >= 0 && t < static_cast<int>(blockTypeSprites.size()) ? blockTypeSprites[t] : nullptr;
 }
 
 ShapeInfo* BlockShapeSpawner::ShapeInSlot(const engine::Node& slot) const {

@@ -45,6 +45,8 @@ public:
     engine::Task BreakShape(engine::Node& parent);
     engine::Vec2 GetBlockPosition() const;
 
+    // The picture of a colour class; none for NONE or a class without a picture.
+    const engine::Picture* ClassSprite(BlockType type) const;
     // The shape in a slot (its first child), or null.
     ShapeInfo* ShapeInSlot(const engine::Node& slot) const;
     // Takes a shape out of its slot at once and destroys it (the slot reads empty immediately).
