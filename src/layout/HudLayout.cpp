@@ -35,6 +35,7 @@ constexpr float kLevelRowY = -92;
 constexpr float kBarWidth = 400;
 constexpr float kBarHeight = 30;
 constexpr float kBadgeDiameter = 64;
+constexpr float kExpChipWidth = 130;
 constexpr float kBottomRowY = -572;
 
 // Reddish tags beside the score: the level asks for more experience than usual.
@@ -104,6 +105,8 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     fill.fill = engine::Image::Fill::Horizontal;
     fill.fillAmount = 0.0f;
     score.imgExp = &fill;
+    // The white fill passes under the numbers: a dark chip keeps them readable at any fill.
+    picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - 6}, palette::boardFrame.withAlpha(0.75f));
     score.txtExp = &text(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 22, Color::white());
 
     hud.objHardMark = &hardMark(top, "HardMark", "HARD", kHardColor);
@@ -143,9 +146,11 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
         entry.setActive(false);
         score.scoreActionImgs.push_back(&entry);
     }
-    score.scoreActionTxt = &text(popup, "Points", "+0", {20, -60}, {240, 90}, 72, Color::white());
+    score.scoreActionTxt = &text(popup, "Points", "+0", {0, -60}, {240, 90}, 72, Color::white());
+    // Points are not coins: a coin beside them would promise a payment that never comes.
     score.scoreActionCoin = &place(popup, "Coin", {-110, -60}, {56, 56});
     score.scoreActionCoin->add<engine::Image>(&Art::shared().get("icon-coin"));
+    score.scoreActionCoin->setActive(false);
     popup.setActive(false);
     score.scoreActionObj = &popup;
 
@@ -153,12 +158,11 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
     score.scoreClip2 = &Sounds::shared().get("score-color");
 }
 
-// Over a cleared line or area: the points with a coin, rising and fading.
+// Over a cleared line or area: the points, rising and fading.
 void buildPositionPopup(Node& screen, game::ScoreManager& score) {
     Node& popup = place(screen, "ScoreText", {0, 0}, {200, 64});
     auto& points = popup.add<engine::Text>("+0", 48.0f, Color::white());
     points.bold = true;
-    picture(popup, "Coin", "icon-coin", {-72, 0}, {40, 40});
     popup.setActive(false);
     score.scoreTxt = &points;
 }

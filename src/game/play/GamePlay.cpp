@@ -23,6 +23,7 @@
 #include "game/play/EffectPool.h"
 #include "game/score/ScoreManager.h"
 #include "game/screens/GameInfo.h"
+#include "game/screens/ScreenChange.h"
 #include "game/settings/AudioManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 
@@ -440,9 +441,9 @@ void GamePlay::OnGameOver() {
 }
 
 engine::Task GamePlay::GameOverDelay(float delayTime) {
+    engine::Task fade = FadeSwitch(world(), delayTime);
+    co_await fade;
     StackManager& stack = StackManager::Instance(world());
-    stack.Fade(delayTime);
-    co_await engine::wait(delayTime * 0.5f);
     // This screen is removed at the end of this frame, so what follows runs in this same resume.
     AudioManager::Instance(world()).PlaySound(gameOverClip);
     stack.DeactivateGamePlay();
