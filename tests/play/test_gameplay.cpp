@@ -194,6 +194,28 @@ TEST(Clearing, AClearWithoutAPlacementScoresNothing) {
     EXPECT_EQ(bursts, 4) << "empty cells break without a burst";
 }
 
+// The tutorial keeps no score, but a clear still breaks its cells and then moves the lesson on one step
+// behind a second with input suspended.
+TEST(Clearing, ATutorialClearAdvancesTheTutorialAfterASecondWithoutInput) {
+    PlayGame g({}, game::GameMode::TUTORIAL);
+    ASSERT_EQ(g.play->tutorialStep, 0);
+    g.fill({"AAAAAAAA."});
+    game::ShapeInfo* shape = g.give(0, kOne, {A});
+    ASSERT_TRUE(shape);
+    g.drop(*shape, 0, 8);
+    EXPECT_EQ(g.score->Score, 0);
+    EXPECT_EQ(g.score->lastPopup.text, "+46");
+
+    g.h.advance(0.5f);
+    EXPECT_EQ(g.row(0), ".........");
+    EXPECT_FALSE(game::InputManager::isTouchAvailable(g.h.world));
+    EXPECT_EQ(g.play->tutorialStep, 0);
+    g.h.advance(1.0f);
+    EXPECT_TRUE(game::InputManager::isTouchAvailable(g.h.world));
+    EXPECT_EQ(g.play->tutorialStep, 1);
+    EXPECT_EQ(g.score->Score, 0);
+}
+
 TEST(Dragging, PreviewAndBreakMarksFollowTheShape) {
     PlayGame g;
     g.fill({"AAAAAA...", "A...B...."});
