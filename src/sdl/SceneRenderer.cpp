@@ -144,8 +144,12 @@ void SceneRenderer::drawPicture(SDL_Texture* tex, const engine::Picture& p, cons
     if (t + b > dest.h) { float k = dest.h / (t + b); t *= k; b *= k; }
     const int sx[4] = {0, p.sliceLeft, p.width - p.sliceRight, p.width};
     const int sy[4] = {0, p.sliceTop, p.height - p.sliceBottom, p.height};
-    const float dx[4] = {dest.x, dest.x + l, dest.x + dest.w - r, dest.x + dest.w};
-    const float dy[4] = {dest.y, dest.y + t, dest.y + dest.h - b, dest.y + dest.h};
+    // Piece edges snap to whole pixels so that neighbouring pieces meet without overlapping: a shared,
+    // half-covered pixel would be blended twice and show as a light seam on a fading panel.
+    const float dx[4] = {std::round(dest.x), std::round(dest.x + l), std::round(dest.x + dest.w - r),
+                         std::round(dest.x + dest.w)};
+    const float dy[4] = {std::round(dest.y), std::round(dest.y + t), std::round(dest.y + dest.h - b),
+                         std::round(dest.y + dest.h)};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
