@@ -174,6 +174,28 @@ TEST(Clearing, TwoClearsRunAtOnceEachBreakingItsOwnCells) {
     EXPECT_FALSE(g.tray->ShapeInSlot(*g.tray->ShapeContainers[1]));
 }
 
+// Row 0 and column 8 share the cell (0, 8): the row's clear claims it first and breaks it last, so it
+// stays filled until then and no block placed meanwhile can be broken by the column's clear.
+TEST(Clearing, ACellSharedByTwoRunningClearsBreaksOnceAndKeepsWhatIsPlacedLater) {
+    PlayGame g;
+    g.fill({"ABABABAB.", "........A", "........B", "........A", "........B", "........A", "........B", "........A",
+            "........."});
+    game::ShapeInfo* first = g.give(0, kOne, {A});
+    game::ShapeInfo* second = g.give(1, kOne, {B});
+    ASSERT_TRUE(first && second);
+    g.drop(*first, 0, 8);
+    g.drop(*second, 8, 8);
+    EXPECT_EQ(g.cell(0, 8).isFilled, true) << "left to the row's clear";
+    game::ShapeInfo* third = g.give(2, kOne, {A});
+    ASSERT_TRUE(third);
+    g.drop(*third, 0, 8);
+    EXPECT_EQ(g.play->MoveCount, 2) << "the cell is still taken";
+    g.h.advance(1.0f);
+    EXPECT_EQ(g.row(0), ".........");
+    for (int r = 0; r < 9; ++r) EXPECT_FALSE(g.cell(r, 8).isFilled) << r;
+    EXPECT_EQ(g.score->Score, 2 * (1 + 18));
+}
+
 // A clear with no placed cells (as the rescue makes) breaks whole lines, empty cells too, for no points.
 TEST(Clearing, AClearWithoutAPlacementScoresNothing) {
     PlayGame g;

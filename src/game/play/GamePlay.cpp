@@ -372,11 +372,16 @@ engine::Task GamePlay::BreakAllCompletedBlocks(Lines breakingRows, Lines breakin
 }
 
 engine::Task GamePlay::BreakBlocks(std::vector<Block*> blocks) {
+    // Overlapping clears can share cells. Each cell is broken by the first clear that claimed it: a later
+    // clear breaking it again could take away a block the player placed there in between.
+    std::erase_if(blocks, [this](const Block* cell) { return Contains(claimed_, cell); });
+    claimed_.insert(claimed_.end(), blocks.begin(), blocks.end());
     EffectPool effects(actionPanels, breakEffectObjs);
     for (Block* cell : blocks) {
         if (cell->blockType != BlockType::NONE && cell->blockImage)
             effects.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
         cell->BreakBlock();
+        std::erase(claimed_, cell);
         co_await engine::wait(0.02f);
     }
     co_await engine::nextFrame();

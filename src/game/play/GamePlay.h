@@ -98,6 +98,7 @@ private:
     bool holdAlertShown_ = false;   // the pick-up of a greyed shape opened the no-room alert
     bool gameOverStarted_ = false;  // the ending runs once, however many checks find no move
     int clearsRunning_ = 0;         // clearing sequences still breaking their cells
+    std::vector<Block*> claimed_;   // cells a running clear is yet to break
 };
 
 }  // namespace game
