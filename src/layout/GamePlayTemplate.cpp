@@ -59,13 +59,6 @@ constexpr Color kClassColors[] = {
     {0.45f, 0.85f, 0.40f, 1},  // C
 };
 
-Node& canvasNode(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Node& n = parent.addChild(name);
-    n.setLocalPosition(pos);
-    n.setSize(size);
-    return n;
-}
-
 // One cell: its area shade, the hit area the drag tests against, the Block, the block picture and,
 // under it, the bomb counter (hidden until a bomb is placed).
 Node& CellTemplate(Node& parent) {
@@ -103,7 +96,7 @@ Node& BuildGamePlay(Node& parent) {
     const Sounds& sounds = Sounds::shared();
     const Vec2 canvas{static_cast<float>(game::Const::DISPLAY_WIDTH), static_cast<float>(game::Const::DISPLAY_HEIGHT)};
 
-    Node& screen = canvasNode(parent, "GamePlay", {0, 0}, canvas);
+    Node& screen = node(parent, "GamePlay", {0, 0}, canvas);
     // Presses anywhere on the screen, a shape included, bubble up to the rules controller here.
     screen.add<engine::Image>(nullptr, Color::clear()).raycastTarget = true;
 
@@ -111,22 +104,22 @@ Node& BuildGamePlay(Node& parent) {
     auto& play = screen.add<game::GamePlay>();
     auto& spawner = screen.add<game::BlockShapeSpawner>();
 
-    canvasNode(screen, "Background", {0, 0}, canvas).add<engine::Image>(nullptr, palette::background);
+    node(screen, "Background", {0, 0}, canvas).add<engine::Image>(nullptr, palette::background);
 
     const int cellSide = static_cast<int>(kBoard.BlockSize * generator.blockWidth);
     const float boardSide = static_cast<float>(kBoard.TotalColumns * (cellSide + generator.blockSpace) - generator.blockSpace);
     Node& frame = panel(screen, "BoardFrame", {0, kBoardCentreY},
                         {boardSide + 2 * kBoardFrameMargin, boardSide + 2 * kBoardFrameMargin}, palette::boardFrame);
-    Node& boardContent = canvasNode(frame, "BoardContent", {0, 0}, {boardSide, boardSide});
+    Node& boardContent = node(frame, "BoardContent", {0, 0}, {boardSide, boardSide});
 
-    Node& tray = canvasNode(screen, "Tray", {0, kTrayY}, {canvas.x, kSlotSize.y});
+    Node& tray = node(screen, "Tray", {0, kTrayY}, {canvas.x, kSlotSize.y});
     for (int i = 0; i < kSlotCount; ++i)
         spawner.ShapeContainers.push_back(
-            &canvasNode(tray, "Slot-" + std::to_string(i), {(i - (kSlotCount - 1) / 2.0f) * kSlotSpacing, 0}, kSlotSize));
+            &node(tray, "Slot-" + std::to_string(i), {(i - (kSlotCount - 1) / 2.0f) * kSlotSpacing, 0}, kSlotSize));
 
     // Above the board and the tray, so bursts draw over the cells they come from.
     for (int t = 0; t < 3; ++t) {
-        play.actionPanels.push_back(&canvasNode(screen, "Effects-" + std::to_string(t), {0, 0}, canvas));
+        play.actionPanels.push_back(&node(screen, "Effects-" + std::to_string(t), {0, 0}, canvas));
         play.breakEffectObjs.push_back(BurstTemplate(t));
     }
 

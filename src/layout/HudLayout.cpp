@@ -45,16 +45,9 @@ constexpr Color kVeryHardColor{0.62f, 0.12f, 0.16f, 1};
 // The block image sets the block-picture button cycles through, drawn by the art as "block-S-K".
 constexpr int kBlockImageSets = 3;
 
-Node& place(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Node& n = parent.addChild(name);
-    n.setLocalPosition(pos);
-    n.setSize(size);
-    return n;
-}
-
 engine::Image& picture(Node& parent, const std::string& name, const std::string& art, Vec2 pos, Vec2 size,
                        Color color = Color::white()) {
-    return place(parent, name, pos, size).add<engine::Image>(&Art::shared().get(art), color);
+    return node(parent, name, pos, size).add<engine::Image>(&Art::shared().get(art), color);
 }
 
 engine::Text& text(Node& parent, const std::string& name, const std::string& value, Vec2 pos, Vec2 size,
@@ -66,7 +59,7 @@ engine::Text& text(Node& parent, const std::string& name, const std::string& val
 
 // A round badge with the level number in it.
 engine::Text& levelBadge(Node& parent, const std::string& name, float x, Color color) {
-    Node& badge = place(parent, name, {x, kLevelRowY}, {kBadgeDiameter, kBadgeDiameter});
+    Node& badge = node(parent, name, {x, kLevelRowY}, {kBadgeDiameter, kBadgeDiameter});
     badge.add<engine::Image>(&Art::shared().get("circle"), color);
     return text(badge, "Value", "1", {0, 0}, {kBadgeDiameter, kBadgeDiameter}, 30, Color::white());
 }
@@ -80,7 +73,7 @@ Node& hardMark(Node& parent, const std::string& name, const std::string& word, C
 }
 
 void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hud) {
-    Node& top = place(screen, "TopPanel", {0, kTopPanelY}, kTopPanelSize);
+    Node& top = node(screen, "TopPanel", {0, kTopPanelY}, kTopPanelSize);
     hud.topPanelObj = &top;
 
     iconButton(top, "btn-home", "home", {-300, kButtonRowY}, kButtonDiameter, palette::muted,
@@ -99,7 +92,7 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - 6, palette::primary);
     score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + 6, palette::muted);
 
-    Node& bar = place(top, "ExpBar", {0, kLevelRowY}, {kBarWidth, kBarHeight});
+    Node& bar = node(top, "ExpBar", {0, kLevelRowY}, {kBarWidth, kBarHeight});
     bar.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
     engine::Image& fill = picture(bar, "Fill", "pill", {0, 0}, {kBarWidth, kBarHeight});
     fill.fill = engine::Image::Fill::Horizontal;
@@ -115,7 +108,7 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
 
 // Below the tray: the block-picture button and its image sets.
 void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
-    Node& center = place(screen, "CenterPanel", {0, 0}, screen.size());
+    Node& center = node(screen, "CenterPanel", {0, 0}, screen.size());
     hud.centerPanelObj = &center;
     iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accent,
                [&hud] { hud.OnChangeBlockImageButtonPressed(); });
@@ -131,7 +124,7 @@ void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
 // Over the board: the pop-up of a multi-line or colour clear. Its pictures and texts are drawn white
 // and faded together, so they are white icons and large bold words.
 void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
-    Node& popup = place(screen, "ScoreAction", at, {460, 300});
+    Node& popup = node(screen, "ScoreAction", at, {460, 300});
 
     struct Kind {
         const char* name;
@@ -140,7 +133,7 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
     };
     const Kind kinds[] = {{"Multi", "icon-star", "COMBO!"}, {"Colour", "icon-palette", "COLOUR CLEAR!"}};
     for (const Kind& kind : kinds) {
-        Node& entry = place(popup, kind.name, {0, 60}, {440, 90});
+        Node& entry = node(popup, kind.name, {0, 60}, {440, 90});
         picture(entry, "Icon", kind.icon, {0, 40}, {80, 80});
         text(entry, "Words", kind.words, {0, -30}, {440, 60}, 48, Color::white());
         entry.setActive(false);
@@ -148,7 +141,7 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
     }
     score.scoreActionTxt = &text(popup, "Points", "+0", {0, -60}, {240, 90}, 72, Color::white());
     // Points are not coins: a coin beside them would promise a payment that never comes.
-    score.scoreActionCoin = &place(popup, "Coin", {-110, -60}, {56, 56});
+    score.scoreActionCoin = &node(popup, "Coin", {-110, -60}, {56, 56});
     score.scoreActionCoin->add<engine::Image>(&Art::shared().get("icon-coin"));
     score.scoreActionCoin->setActive(false);
     popup.setActive(false);
@@ -160,7 +153,7 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
 
 // Over a cleared line or area: the points, rising and fading.
 void buildPositionPopup(Node& screen, game::ScoreManager& score) {
-    Node& popup = place(screen, "ScoreText", {0, 0}, {200, 64});
+    Node& popup = node(screen, "ScoreText", {0, 0}, {200, 64});
     auto& points = popup.add<engine::Text>("+0", 48.0f, Color::white());
     points.bold = true;
     popup.setActive(false);
@@ -178,12 +171,12 @@ void buildAlert(Node& screen, game::GamePlayUI& hud) {
 // The new best score: a dark band across the board and, over it, the crown, the words and the score,
 // drawn white. The band leaves the score panel and the tray in view: the game goes on meanwhile.
 void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
-    Node& backdrop = place(screen, "BestScoreBg", at, {screen.size().x, 480});
+    Node& backdrop = node(screen, "BestScoreBg", at, {screen.size().x, 480});
     backdrop.add<engine::Image>(nullptr, palette::dim);
     backdrop.setActive(false);
     hud.bgObj = &backdrop;
 
-    Node& celebration = place(screen, "BestScoreCelebration", at, {600, 460});
+    Node& celebration = node(screen, "BestScoreCelebration", at, {600, 460});
     picture(celebration, "Ring", "ring", {0, 90}, {200, 200});
     picture(celebration, "Crown", "icon-crown", {0, 90}, {130, 130});
     text(celebration, "Words", "NEW BEST SCORE!", {0, -60}, {600, 80}, 56, Color::white());

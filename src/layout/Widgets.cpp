@@ -21,13 +21,6 @@ namespace {
 constexpr float kWindowOpenTime = 0.3f;
 constexpr float kLayerFadeTime = 0.2f;
 
-Node& node(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Node& n = parent.addChild(name);
-    n.setLocalPosition(pos);
-    n.setSize(size);
-    return n;
-}
-
 Node& pictureButton(Node& parent, const std::string& name, const char* picture, Vec2 pos, Vec2 size, Color color,
                     std::function<void()> onClick) {
     Node& n = node(parent, name, pos, size);
@@ -65,6 +58,13 @@ void addWindowClips(engine::Animator& animator) {
 }
 
 }  // namespace
+
+Node& node(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
+    Node& n = parent.addChild(name);
+    n.setLocalPosition(pos);
+    n.setSize(size);
+    return n;
+}
 
 Node& panel(Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color color) {
     Node& n = node(parent, name, pos, size);

@@ -24,6 +24,8 @@ inline constexpr engine::Color muted{0.55f, 0.58f, 0.68f, 1};
 inline constexpr engine::Color dim{0, 0, 0, 0.6f};                   // behind pop-ups
 }  // namespace palette
 
+// A plain node at a position, of a size: what every other part is built on.
+engine::Node& node(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size);
 // A rounded panel ("panel" picture) tinted with the colour.
 engine::Node& panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                     engine::Color color);
