@@ -24,11 +24,7 @@ using engine::Node;
 
 namespace {
 
-Node& fullCanvas(Node& parent, const std::string& name) {
-    Node& n = parent.addChild(name);
-    n.setSize(parent.world().root().size());
-    return n;
-}
+Node& fullCanvas(Node& parent, const std::string& name) { return node(parent, name, {0, 0}, parent.world().root().size()); }
 
 void setUpGameInfo(game::GameInfo& info) {
     using game::GameMode;
