@@ -96,14 +96,14 @@ engine::Text& statCard(Node& parent, const std::string& name, const std::string&
 }  // namespace
 
 Node& BuildSettings(Node& canvas) {
-    Node& window = popup(canvas, "Settings", {600, 520});
+    Node& window = popup(canvas, "Settings", {600, 420});
     Node& root = *window.parent();
     windowTitle(window, "SETTINGS");
     // The settings screen has no component of its own yet: its close button is the plain close.
     closeButton(window, [&root] {
         if (game::AcceptButtonPress(root.world())) game::ExtentionMethods::Deactivate(root, true);
     });
-    switchRow(window, 20);
+    switchRow(window, -15);
     return root;
 }
 

@@ -1,5 +1,5 @@
 // AudioManager.h: the sound, music and vibration switches (stored inverted: 1 = off), their events, and
-// the one-shot sounds and vibration every other part asks for. Nothing plays while its switch is off.
+// the one-shot sounds and vibration every other component asks for. Nothing plays while its switch is off.
 #pragma once
 
 #include "engine/AudioClip.h"
