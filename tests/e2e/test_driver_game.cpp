@@ -63,7 +63,9 @@ TEST(DriverGame, PreparedBoardsScoreAsTheRulesSay) {
         ASSERT_TRUE(after["popup"].is_object()) << c.name;
         EXPECT_EQ(after["popup"]["form"], c.form) << c.name;
         EXPECT_EQ(after["popup"]["text"], "+" + std::to_string(c.score)) << c.name;
-        if (c.index >= 0) EXPECT_EQ(after["popup"]["index"], c.index) << c.name;
+        if (c.index >= 0) {
+            EXPECT_EQ(after["popup"]["index"], c.index) << c.name;
+        }
         EXPECT_TRUE(Played(after, "place")) << c.name;
         EXPECT_TRUE(Played(after, "line-clear")) << c.name;
         for (int col = 0; col < 9; ++col) EXPECT_EQ(after["game"]["ids"][0][col], -1) << c.name << " col " << col;
