@@ -176,7 +176,7 @@ TEST(Clearing, TwoClearsRunAtOnceEachBreakingItsOwnCells) {
 
 // Row 0 and column 8 share the cell (0, 8): the row's clear claims it first and breaks it last, so it
 // stays filled until then and no block placed meanwhile can be broken by the column's clear.
-TEST(Clearing, ACellSharedByTwoRunningClearsBreaksOnceAndKeepsWhatIsPlacedLater) {
+TEST(Clearing, ACellSharedByTwoRunningClearsStaysTakenUntilTheFirstBreaksIt) {
     PlayGame g;
     g.fill({"ABABABAB.", "........A", "........B", "........A", "........B", "........A", "........B", "........A",
             "........."});
