@@ -27,6 +27,8 @@ constexpr float kDisplayShare = 0.9f;
 // A frame after a stall (a debugger, a dragged window) counts as this long at most, so that timers and
 // tweens do not leap.
 constexpr float kMaxFrameSeconds = 0.1f;
+// Paused, the loop sleeps in SDL's wait; it still wakes this often, because a background notice handled on
+// another thread waits for the main loop to answer it.
 constexpr Uint32 kPausedWaitMs = 100;
 
 template <class T, void (*Free)(T*)>
@@ -85,6 +87,10 @@ std::string PreferencePath(const std::string& dataDir, engine::Platform& platfor
     return path;
 }
 
+engine::Preferences::Logger LogTo(SdlPlatform& platform) {
+    return [&platform](engine::LogLevel level, const std::string& message) { platform.log(level, message); };
+}
+
 // With a target frame rate, a frame that finished early waits out the rest of its time (vsync usually
 // has done that already).
 void Pace(int targetFrameRate, Uint64 frameStart) {
@@ -96,70 +102,149 @@ void Pace(int targetFrameRate, Uint64 frameStart) {
 
 }  // namespace
 
-int WindowApp::run() {
+// What SDL gives the game to run in: the library, the window, the platform calls and the renderer.
+struct WindowApp::Devices {
     SdlSession session;
-    if (!session.ok) {
-        std::fprintf(stderr, "[error] cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Point size = InitialWindowSize();
-    WindowPtr window(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) {
-        std::fprintf(stderr, "[error] cannot open the window: %s\n", SDL_GetError());
-        return 1;
-    }
-    SdlPlatform platform(window.get());
-    RendererPtr renderer = MakeRenderer(window.get(), platform);
-    if (!renderer) {
-        platform.log(engine::LogLevel::Error, std::string("cannot draw in the window: ") + SDL_GetError());
-        return 1;
-    }
-    auto log = [&platform](engine::LogLevel level, const std::string& message) { platform.log(level, message); };
+    WindowPtr window;
+    std::unique_ptr<SdlPlatform> platform;
+    RendererPtr renderer;
 
-    std::string prefsPath = PreferencePath(options_.dataDir, platform);
-    if (prefsPath.empty()) platform.log(engine::LogLevel::Error, "progress is kept in memory only and ends with this run");
-    engine::Preferences prefs(prefsPath.empty() ? ":memory:" : prefsPath, log);
-
-    std::unique_ptr<engine::AudioOutput> audio = MixerAudio::Open(log);
-    if (!audio) audio = std::make_unique<engine::SilentAudio>();
-
-    bool quit = false;
-    {
-        SceneRenderer scene(renderer.get());
-        engine::World world(platform, prefs, *audio);
-        world.setRenderer([&] { scene.draw(world); });
-        InputRouter input(world, scene, window.get());
-        Lifecycle lifecycle(world);
-        if (options_.buildScene) options_.buildScene(world);
-
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (!quit) {
-            lifecycle.service();
-            SDL_Event e;
-            // Minimised or in the background, the game does not run: it waits for the window to come back.
-            if (lifecycle.paused() && SDL_WaitEventTimeout(&e, kPausedWaitMs)) SDL_PushEvent(&e);
-            while (SDL_PollEvent(&e)) {
-                if (input.handle(e)) continue;
-                if (e.type == SDL_QUIT) quit = true;
-                if (e.type == SDL_APP_DIDENTERFOREGROUND) lifecycle.resume();
-                if (e.type == SDL_WINDOWEVENT) {
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) lifecycle.pause();
-                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) lifecycle.resume();
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
-                }
-            }
-            quit = quit || platform.quitRequested();
-            Uint64 now = SDL_GetPerformanceCounter();
-            float dt = std::clamp(static_cast<float>(now - last) / SDL_GetPerformanceFrequency(), 0.0f, kMaxFrameSeconds);
-            last = now;
-            if (quit || lifecycle.paused()) continue;
-            world.step(dt);
-            SDL_RenderPresent(renderer.get());
-            Pace(platform.targetFrameRate(), now);
+    // Null, with the reason on standard error, when SDL cannot give a window to draw in.
+    static std::unique_ptr<Devices> Open() {
+        auto d = std::make_unique<Devices>();
+        if (!d->session.ok) {
+            std::fprintf(stderr, "[error] cannot start SDL: %s\n", SDL_GetError());
+            return nullptr;
         }
-        // Closing the window is how a desktop player leaves; the game saves as it would going to the background.
-        lifecycle.pause();
+        SDL_Point size = InitialWindowSize();
+        d->window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!d->window) {
+            std::fprintf(stderr, "[error] cannot open the window: %s\n", SDL_GetError());
+            return nullptr;
+        }
+        d->platform = std::make_unique<SdlPlatform>(d->window.get());
+        d->renderer = MakeRenderer(d->window.get(), *d->platform);
+        if (!d->renderer) {
+            d->platform->log(engine::LogLevel::Error, std::string("cannot draw in the window: ") + SDL_GetError());
+            return nullptr;
+        }
+        return d;
+    }
+};
+
+// The game in the open window: its store, sound, scene and the main loop's state.
+class WindowApp::Running {
+public:
+    Running(Devices& devices, const WindowOptions& options)
+        : devices_(devices),
+          platform_(*devices.platform),
+          prefs_(OpenPreferences(options.dataDir, platform_)),
+          audio_(OpenAudio(platform_)),
+          scene_(devices.renderer.get()),
+          world_(platform_, *prefs_, *audio_),
+          input_(world_, scene_, devices.window.get()),
+          lifecycle_(world_) {
+        world_.setRenderer([this] { scene_.draw(world_); });
+        if (options.buildScene) options.buildScene(world_);
+        last_ = SDL_GetPerformanceCounter();
+    }
+    // Closing the window is how a desktop player leaves; the game saves as it would going to the background.
+    ~Running() { lifecycle_.pause(); }
+
+    engine::World& world() { return world_; }
+
+    bool turn() {
+        lifecycle_.service();
+        SDL_Event e;
+        // Hidden, minimised or in the background, the game does not run: it sleeps until an event comes.
+        // That event is handled here: pushed back, it would queue behind the marker that ends SDL's poll,
+        // the poll below would never reach it and the loop would spin.
+        if (lifecycle_.paused() && SDL_WaitEventTimeout(&e, kPausedWaitMs)) handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
+        quit_ = quit_ || platform_.quitRequested();
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = std::clamp(static_cast<float>(now - last_) / SDL_GetPerformanceFrequency(), 0.0f, kMaxFrameSeconds);
+        last_ = now;
+        if (quit_) return false;
+        if (lifecycle_.paused()) return true;
+        world_.step(dt);
+        SDL_RenderPresent(devices_.renderer.get());
+        Pace(platform_.targetFrameRate(), now);
+        return true;
+    }
+
+private:
+    static std::unique_ptr<engine::Preferences> OpenPreferences(const std::string& dataDir, SdlPlatform& platform) {
+        std::string path = PreferencePath(dataDir, platform);
+        if (path.empty()) platform.log(engine::LogLevel::Error, "progress is kept in memory only and ends with this run");
+        return std::make_unique<engine::Preferences>(path.empty() ? ":memory:" : path, LogTo(platform));
+    }
+
+    static std::unique_ptr<engine::AudioOutput> OpenAudio(SdlPlatform& platform) {
+        std::unique_ptr<engine::AudioOutput> audio = MixerAudio::Open(LogTo(platform));
+        if (!audio) audio = std::make_unique<engine::SilentAudio>();
+        return audio;
+    }
+
+    void handle(const SDL_Event& e) {
+        if (input_.handle(e)) return;
+        if (e.type == SDL_QUIT) quit_ = true;
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) lifecycle_.resume();
+        if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
+    }
+
+    // A window manager hides a minimised window (X11 unmaps it: hidden and minimised, then shown and
+    // restored); the game pauses while either holds and resumes once neither does.
+    void windowEvent(const SDL_WindowEvent& e) {
+        bool wasOut = hidden_ || minimised_;
+        switch (e.event) {
+            case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+            case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+            case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: input_.releaseAll(); return;
+            default: return;
+        }
+        bool out = hidden_ || minimised_;
+        if (out && !wasOut) lifecycle_.pause();
+        if (!out && wasOut) lifecycle_.resume();
+    }
+
+    Devices& devices_;
+    SdlPlatform& platform_;
+    std::unique_ptr<engine::Preferences> prefs_;
+    std::unique_ptr<engine::AudioOutput> audio_;
+    SceneRenderer scene_;
+    engine::World world_;
+    InputRouter input_;
+    Lifecycle lifecycle_;
+    Uint64 last_ = 0;
+    bool quit_ = false;
+    bool hidden_ = false, minimised_ = false;
+};
+
+WindowApp::WindowApp(WindowOptions options) : options_(std::move(options)) {}
+
+WindowApp::~WindowApp() = default;
+
+bool WindowApp::open() {
+    devices_ = Devices::Open();
+    if (!devices_) return false;
+    running_ = std::make_unique<Running>(*devices_, options_);
+    return true;
+}
+
+bool WindowApp::turn() { return running_->turn(); }
+
+engine::World& WindowApp::world() { return running_->world(); }
+
+SDL_Renderer* WindowApp::renderer() { return devices_->renderer.get(); }
+
+int WindowApp::run() {
+    if (!open()) return 1;
+    while (turn()) {
     }
     return 0;
 }

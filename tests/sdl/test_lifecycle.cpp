@@ -10,14 +10,11 @@
 
 #include "engine/EngineWorld.h"
 #include "sdl/Lifecycle.h"
+#include "sdl/PauseLog.h"
 
 namespace {
 
-struct PauseLog : engine::Behaviour {
-    std::vector<bool>& calls;
-    explicit PauseLog(std::vector<bool>& c) : calls(c) {}
-    void onApplicationPause(bool paused) override { calls.push_back(paused); }
-};
+using testing_support::PauseLog;
 
 struct Events {
     Events() { SDL_InitSubSystem(SDL_INIT_EVENTS); }

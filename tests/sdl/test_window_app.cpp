@@ -1,0 +1,137 @@
+// The window's main loop through SDL's own event queue: hidden, minimised or sent to the background, the
+// game hears one pause, stops stepping and drawing, and sleeps; back on screen it hears the matching
+// resume and draws again at the next frame.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "sdl/WindowApp.h"
+#include "sdl/PauseLog.h"
+
+namespace {
+
+using testing_support::PauseLog;
+
+// The real window on the dummy video driver, showing one full-canvas colour.
+struct Window {
+    std::filesystem::path dir;
+    std::vector<bool> pauses;
+    engine::Image* backdrop = nullptr;
+    std::unique_ptr<sdl::WindowApp> window;
+    sdl::WindowApp& app;
+
+    Window()
+        : dir((UseDummyDrivers(), MakeDir())),
+          window(std::make_unique<sdl::WindowApp>(
+                  sdl::WindowOptions{dir.string(), [this](engine::World& world) { build(world); }})),
+          app(*window) {}
+    ~Window() {
+        window.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // No display and no sound card: the loop under test is the same on every driver.
+    static void UseDummyDrivers() {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    static std::filesystem::path MakeDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-window-XXXXXX").string();
+        return ::mkdtemp(pattern.data()) ? pattern : "";
+    }
+    void build(engine::World& world) {
+        engine::Node& n = world.root().addChild("backdrop");
+        n.setSize({720, 1280});
+        backdrop = &n.add<engine::Image>(nullptr, engine::Color(1, 0, 0));
+        n.add<PauseLog>(pauses);
+        world.awaken(world.root());
+    }
+    std::uint64_t frames() { return app.world().frameCount(); }
+    // The red, green and blue of the window's centre pixel as last presented.
+    std::vector<int> centre() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(app.renderer(), &w, &h);
+        SDL_Rect px{w / 2, h / 2, 1, 1};
+        Uint32 argb = 0;
+        SDL_RenderReadPixels(app.renderer(), &px, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+        return {static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF), static_cast<int>(argb & 0xFF)};
+    }
+};
+
+// An event as SDL's video and application back-ends post it.
+struct Posted {
+    Uint32 type;
+    Uint8 windowEvent;
+};
+
+void Post(const std::vector<Posted>& events) {
+    for (const Posted& p : events) {
+        SDL_Event e{};
+        e.type = p.type;
+        if (p.type == SDL_WINDOWEVENT) e.window.event = p.windowEvent;
+        SDL_PushEvent(&e);
+    }
+}
+
+TEST(WindowApp, AwayTheGameSleepsAndBackOnScreenItDrawsAtTheNextFrame) {
+    constexpr Uint32 W = SDL_WINDOWEVENT;
+    struct Case {
+        const char* name;
+        std::vector<Posted> away, back;
+    } cases[] = {
+        {"minimised and restored", {{W, SDL_WINDOWEVENT_MINIMIZED}}, {{W, SDL_WINDOWEVENT_RESTORED}}},
+        // What X11 sends when a window manager unmaps a window and maps it again.
+        {"unmapped and mapped", {{W, SDL_WINDOWEVENT_HIDDEN}, {W, SDL_WINDOWEVENT_MINIMIZED}},
+         {{W, SDL_WINDOWEVENT_SHOWN}, {W, SDL_WINDOWEVENT_RESTORED}}},
+        {"hidden and shown", {{W, SDL_WINDOWEVENT_HIDDEN}}, {{W, SDL_WINDOWEVENT_SHOWN}}},
+        {"sent to the background and brought back",
+         {{SDL_APP_WILLENTERBACKGROUND, 0}, {SDL_APP_DIDENTERBACKGROUND, 0}},
+         {{SDL_APP_WILLENTERFOREGROUND, 0}, {SDL_APP_DIDENTERFOREGROUND, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        ASSERT_TRUE(w.app.open());
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.app.turn());
+        EXPECT_EQ(w.centre(), (std::vector<int>{255, 0, 0}));
+
+        Post(c.away);
+        ASSERT_TRUE(w.app.turn());
+        EXPECT_EQ(w.pauses, std::vector<bool>{true});
+        std::uint64_t frozen = w.frames();
+        w.backdrop->color = engine::Color(0, 1, 0);
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(w.app.turn());  // nothing comes: each waits and returns
+        EXPECT_EQ(w.frames(), frozen) << "away, the game does not step";
+        EXPECT_EQ(w.centre(), (std::vector<int>{255, 0, 0})) << "away, nothing is drawn";
+
+        Post(c.back);
+        ASSERT_TRUE(w.app.turn());
+        EXPECT_EQ(w.pauses, (std::vector<bool>{true, false})) << "one resume, heard at the first frame back";
+        EXPECT_EQ(w.frames(), frozen + 1);
+        EXPECT_EQ(w.centre(), (std::vector<int>{0, 255, 0})) << "the picture is back at once";
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(w.app.turn());
+        EXPECT_EQ(w.frames(), frozen + 3) << "and the loop keeps running";
+    }
+}
+
+TEST(WindowApp, ClosingTheWindowEndsTheLoopAndSavesAsGoingToTheBackground) {
+    Window w;
+    ASSERT_TRUE(w.app.open());
+    ASSERT_TRUE(w.app.turn());
+    Post({{SDL_QUIT, 0}});
+    EXPECT_FALSE(w.app.turn());
+    EXPECT_TRUE(w.pauses.empty());
+    w.window.reset();
+    EXPECT_EQ(w.pauses, std::vector<bool>{true});
+}
+
+}  // namespace
