@@ -5,8 +5,11 @@
 // the world before start-up; after it they act at once.
 #include "app/ScriptDriver.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -42,6 +45,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A line that cannot be run: its message is reported with the line number.
 struct BadLine {
+    std::string message;
+};
+
+// The driver cannot start at all: reported before any line is read.
+struct CannotStart {
     std::string message;
 };
 
@@ -107,9 +115,7 @@ public:
         : options_(options), out_(out), platform_(err) {
         dataDir_ = options.dataDir;
         if (dataDir_.empty()) {
-            std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) throw BadLine{"cannot make a temporary data folder"};
-            dataDir_ = pattern;
+            dataDir_ = MakeTemporaryFolder();
             temporary_ = true;
         }
         prefs_ = std::make_unique<engine::Preferences>(
@@ -149,6 +155,16 @@ public:
     }
 
 private:
+    static std::string MakeTemporaryFolder() {
+        std::error_code ec;
+        std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+        if (ec) throw CannotStart{"no folder for temporary files (TMPDIR): " + ec.message()};
+        std::string pattern = (tmp / "kestrune-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw CannotStart{"cannot make a temporary data folder in " + tmp.string() + ": " + std::strerror(errno)};
+        return pattern;
+    }
+
     void started() {
         if (world_) return;
         world_ = std::make_unique<engine::World>(platform_, *prefs_, audio_);
@@ -221,10 +237,10 @@ private:
             drop(parseInt(w[1]), parseInt(w[2]), parseInt(w[3]));
         } else if (cmd == "fill") {
             args(3);
-            cell(w[1], w[2]).SetBlockImage(100, parseType(w[3]));
+            cell(parseInt(w[1]), parseInt(w[2])).SetBlockImage(100, parseType(w[3]));
         } else if (cmd == "empty") {
             args(2);
-            cell(w[1], w[2]).BreakBlock();
+            cell(parseInt(w[1]), parseInt(w[2])).BreakBlock();
         } else if (cmd == "give") {
             if (w.size() < 4) throw BadLine{"'give' takes SLOT ID TYPE..."};
             std::vector<game::BlockType> types;
@@ -290,15 +306,20 @@ private:
             world_->step(static_cast<float>(std::min<double>(kFrame, end - world_->time())));
     }
 
-    game::GamePlay& gamePlay() const {
+    game::GamePlay* shownGame() const {
         game::GamePlay* g = game::GamePlay::Find(*world_);
-        if (!g || !game::StackManager::Instance(*world_).gamePlayScreen) throw BadLine{"no game is on screen"};
+        return g && game::StackManager::Instance(*world_).gamePlayScreen ? g : nullptr;
+    }
+
+    game::GamePlay& gamePlay() const {
+        game::GamePlay* g = shownGame();
+        if (!g) throw BadLine{"no game is on screen"};
         return *g;
     }
 
-    game::Block& cell(const std::string& row, const std::string& col) const {
-        game::Block* b = gamePlay().CellAt(parseInt(row), parseInt(col));
-        if (!b) throw BadLine{"no cell at row " + row + ", column " + col};
+    game::Block& cell(int row, int col) const {
+        game::Block* b = gamePlay().CellAt(row, col);
+        if (!b) throw BadLine{"no cell at row " + std::to_string(row) + ", column " + std::to_string(col)};
         return *b;
     }
 
@@ -310,29 +331,40 @@ private:
         return *spawner->ShapeContainers[index];
     }
 
-    // Drags the slot's shape along the pointer path so that its first block lands on the cell.
+    // Drags the slot's shape along the pointer path so that its first block lands on the cell. Any frame
+    // of the drag may take the game away (a HOME already on its way), so the board is only reached
+    // through references that know when it is gone.
     void drop(int slotIndex, int row, int col) {
         engine::World& world = *world_;
-        engine::Node& s = slot(slotIndex);
-        game::ShapeInfo* shape = game::BlockShapeSpawner::Instance(world).ShapeInSlot(s);
+        game::ShapeInfo* shape = game::BlockShapeSpawner::Instance(world).ShapeInSlot(slot(slotIndex));
         if (!shape) throw BadLine{"tray slot " + std::to_string(slotIndex) + " is empty"};
-        game::Block* target = gamePlay().CellAt(row, col);
-        if (!target) throw BadLine{"no cell at row " + std::to_string(row) + ", column " + std::to_string(col)};
+        engine::Ref<game::Block> target(&cell(row, col));
         engine::Ref<game::ShapeInfo> picked(shape);
         engine::Vec2 start = shape->node().worldPosition();
         world.pointerDown(0, start);
-        world.step(kFrame);
+        dragFrame(start, target);
         // Once picked up, the first block keeps a fixed offset from the pointer.
         engine::Vec2 offset{0, 0};
         if (picked && picked->firstBlock.block) offset = picked->firstBlock.block->worldPosition() - start;
         engine::Vec2 goal = target->node().worldPosition() - offset;
         constexpr int kSteps = 8;
         for (int i = 1; i <= kSteps; ++i) {
-            world.pointerMove(0, engine::lerp(start, goal, static_cast<float>(i) / kSteps));
-            world.step(kFrame);
+            engine::Vec2 at = engine::lerp(start, goal, static_cast<float>(i) / kSteps);
+            world.pointerMove(0, at);
+            dragFrame(at, target);
         }
         world.pointerUp(0, goal);
         world.step(kFrame);
+    }
+
+    // One frame of a drag. When it took the game away, the finger is lifted where it is and the drop is
+    // abandoned as a bad line, as it would be had the game already gone.
+    void dragFrame(engine::Vec2 pointer, const engine::Ref<game::Block>& target) {
+        world_->step(kFrame);
+        if (target && shownGame()) return;
+        world_->pointerUp(0, pointer);
+        world_->step(kFrame);
+        throw BadLine{"the game left the screen during the drop"};
     }
 
     void give(int slotIndex, int shapeID, const std::vector<game::BlockType>& types) {
@@ -495,6 +527,11 @@ int RunScript(const DriverOptions& options, std::ostream& out, std::ostream& err
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options.scriptPath != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(options.scriptPath, ec)) {
+            err << "kestrune: the script '" << options.scriptPath << "' is a folder, not a file\n";
+            return 2;
+        }
         file.open(options.scriptPath);
         if (!file) {
             err << "kestrune: cannot read the script '" << options.scriptPath << "'\n";
@@ -510,10 +547,19 @@ int RunScript(const DriverOptions& options, std::ostream& out, std::ostream& err
             if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
             auto words = split(line);
             if (words.empty()) continue;
-            if (!driver.run(words)) break;
+            if (!driver.run(words)) return 0;
         }
+    } catch (const CannotStart& cannot) {
+        err << "kestrune: " << cannot.message << '\n';
+        return 2;
     } catch (const BadLine& bad) {
         err << "kestrune: line " << lineNumber << ": " << bad.message << '\n';
+        return 2;
+    }
+    // The end of the script and a failed read look alike to getline; only the first is success. Standard
+    // input is read through C's stdio, which keeps its own error flag.
+    if (in->bad() || (in == &std::cin && std::ferror(stdin))) {
+        err << "kestrune: reading the script '" << options.scriptPath << "' failed after line " << lineNumber << '\n';
         return 2;
     }
     return 0;

@@ -33,15 +33,15 @@ struct DriverResult {
     }
 };
 
-// `extraArgs` go after the script, e.g. "--data-dir /tmp/x".
-inline DriverResult RunDriver(const std::string& script, const std::string& extraArgs = "") {
+// `extraArgs` go after the script, e.g. "--data-dir /tmp/x"; `env` before the program, e.g. "TMPDIR=/x".
+inline DriverResult RunDriver(const std::string& script, const std::string& extraArgs = "", const std::string& env = "") {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "kestrune-e2e-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return {};
     fs::path dir = pattern;
     fs::path scriptFile = dir / "script.txt", errFile = dir / "stderr.txt";
     std::ofstream(scriptFile) << script;
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(KESTRUNE_BINARY) +
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env + " '" + std::string(KESTRUNE_BINARY) +
                       "' --headless --script '" + scriptFile.string() + "' " + extraArgs + " 2>'" +
                       errFile.string() + "'";
     DriverResult result;
