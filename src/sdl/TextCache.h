@@ -59,7 +59,8 @@ private:
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.pixelSize, a.bold, a.text) < std::tie(b.pixelSize, b.bold, b.text);
+            using Order = std::tuple<int, bool, std::string_view>;
+            return Order(a.pixelSize, a.bold, a.text) < Order(b.pixelSize, b.bold, b.text);
         }
     };
     TTF_Font* font(int pixelSize, bool bold);

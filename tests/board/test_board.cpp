@@ -81,7 +81,12 @@ struct BareBoard {
             return cell;
         };
     }
-    const std::vector<game::Block*>& grid() { return game::GamePlay::Instance(world).blockGrid; }
+    std::vector<game::Block*> cells;
+
+    const std::vector<game::Block*>& grid(const game::BlockPictures& pictures = {}) {
+        cells = gen.GenerateBoard(pictures);
+        return cells;
+    }
 };
 
 }  // namespace
@@ -100,8 +105,6 @@ TEST(BoardLayout, SidesFollowTheBlockSize) {
         SCOPED_TRACE(c.blockSize);
         BareBoard b;
         b.gen.BlockSize = c.blockSize;
-        b.gen.GenerateBoard();
-
         const auto& grid = b.grid();
         ASSERT_EQ(grid.size(), 16u);
         const engine::Node& first = grid[0]->node();
@@ -119,16 +122,15 @@ TEST(BoardLayout, ASavedGridSetsTheBoardSize) {
     BareBoard b;
     b.gen.previousSessionData = std::make_shared<game::PreviousSessionData>();
     b.gen.previousSessionData->blockGridInfo.assign(6, "-1,-1,-1,-1,-1,-1");
-    b.gen.GenerateBoard();
+    const auto& grid = b.grid();
     EXPECT_EQ(b.gen.TotalRows, 6);
     EXPECT_EQ(b.gen.TotalColumns, 6);
-    ASSERT_EQ(b.grid().size(), 36u);
-    EXPECT_EQ(b.grid()[35]->rowID, 5);
-    EXPECT_EQ(b.grid()[35]->columnID, 5);
+    ASSERT_EQ(grid.size(), 36u);
+    EXPECT_EQ(grid[35]->rowID, 5);
+    EXPECT_EQ(grid[35]->columnID, 5);
 
     BareBoard empty;
     empty.gen.previousSessionData = std::make_shared<game::PreviousSessionData>();
-    empty.gen.GenerateBoard();
     EXPECT_EQ(empty.grid().size(), 16u) << "a saved grid without rows keeps the configured size";
 }
 
@@ -163,6 +165,42 @@ TEST(Cell, PreviewFillAndBreakShowTheClassPicture) {
     EXPECT_EQ(b.blockImage->picture, nullptr);
     EXPECT_EQ(b.blockImage->color.a, 0.0f);
     EXPECT_EQ(b.blockImage->node().localPosition(), engine::Vec2(0, 0));
+}
+
+// A board laid out on its own shows what it is handed and looks for nothing above it: no rules
+// controller comes into being, and a set swapped in place shows in the cells filled after the swap.
+TEST(Cell, ShowsThePicturesTheBoardWasHanded) {
+    BareBoard b;
+    const engine::Picture first("first", 1, 1), second("second", 1, 1), third("third", 1, 1), bomb("bomb", 1, 1);
+    std::vector<const engine::Picture*> classes{&first, &second};
+    const auto& grid = b.grid({&classes, &bomb});
+    ASSERT_EQ(grid.size(), 16u);
+
+    grid[0]->SetBlockImage(1, BlockType::B);
+    grid[1]->SetHighlightImage(1, BlockType::A);
+    grid[2]->SetBlockImage(1, BlockType::C);  // a class the set has no picture for
+    grid[3]->ConvertToBomb(4);
+    EXPECT_EQ(grid[0]->blockImage->picture, &second);
+    EXPECT_EQ(grid[1]->blockImage->picture, &first);
+    EXPECT_EQ(grid[2]->blockImage->picture, nullptr);
+    EXPECT_EQ(grid[3]->blockImage->picture, &bomb);
+
+    classes[1] = &third;
+    grid[4]->SetBlockImage(1, BlockType::B);
+    EXPECT_EQ(grid[4]->blockImage->picture, &third);
+    EXPECT_EQ(game::GamePlay::Find(b.world), nullptr);
+}
+
+// In a game the cells draw the tray's own list, so the block-image button's swap reaches them too.
+TEST(Cell, FollowsASwapOfTheTraysClassPictures) {
+    PlayGame g;
+    auto& sprites = g.tray->blockTypeSprites;
+    sprites[1] = sprites[3];
+    game::Block& b = g.cell(5, 5);
+    b.SetHighlightImage(7, BlockType::B);
+    EXPECT_EQ(b.blockImage->picture, sprites[3]);
+    b.SetBlockImage(7, BlockType::B);
+    EXPECT_EQ(b.blockImage->picture, sprites[3]);
 }
 
 // Only the bomb modes look after the counter label; elsewhere breaking a cell leaves it alone.

@@ -126,7 +126,7 @@ TEST(ShapeBlocks, ReadFromTheNamesBelowTheRoot) {
     auto& shape = root.add<game::ShapeInfo>();
     for (const char* name : {"Block-1-2", "Label", "Block-x-3", "Block-2-y", "a-b-c-d"}) root.addChild(name).add<engine::Image>();
 
-    shape.CreateBlockList({C, A, B, A, A});
+    shape.CreateBlockList({C, A, B, A, A}, g.tray->ClassPictures());
     ASSERT_EQ(shape.ShapeBlocks.size(), 3u);
     struct Expect {
         int row, column;
@@ -153,7 +153,7 @@ TEST(ShapeBlocks, RebuildingFromItsOwnClassesGivesTheSameShape) {
     for (const auto& b : shape->ShapeBlocks) classes.push_back(b.blockType);
     const auto before = shape->ShapeBlocks;
 
-    shape->CreateBlockList(classes);
+    shape->CreateBlockList(classes, g.tray->ClassPictures());
     ASSERT_EQ(shape->ShapeBlocks.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(shape->ShapeBlocks[i].block, before[i].block);

@@ -5,8 +5,6 @@
 
 #include "engine/Tween.h"
 #include "game/frame/GameController.h"
-#include "game/play/GamePlay.h"
-#include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
 
@@ -14,20 +12,14 @@ namespace {
 
 constexpr engine::Color kPreviewColor{1, 1, 1, 0.5f};
 
-bool IsBombMode(engine::World& world) {
-    const GameMode mode = GameController::gameMode(world);
-    return mode == GameMode::BLAST || mode == GameMode::CHALLENGE;
-}
-
-const engine::Picture* ClassImage(engine::World& world, BlockType type) {
-    const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world);
-    return spawner ? spawner->ClassSprite(type) : nullptr;
-}
+bool IsBombMode(GameMode mode) { return mode == GameMode::BLAST || mode == GameMode::CHALLENGE; }
 
 }  // namespace
 
 void Block::onEnable() {
-    if (!IsBombMode(world())) return;
+    // A board lives for one game, so the mode it starts in is the mode it breaks its cells in.
+    bombMode_ = IsBombMode(GameController::gameMode(world()));
+    if (!bombMode_) return;
     // A fresh copy of the template is enabled before the board generator hands it its picture.
     engine::Node* picture = blockImage ? &blockImage->node() : node().childCount() ? &node().child(0) : nullptr;
     if (picture && picture->childCount() > 0) txtCounter = picture->child(0).get<engine::Text>();
@@ -37,7 +29,7 @@ void Block::SetHighlightImage(int _blockID, BlockType _blockType) {
     blockID = _blockID;
     blockType = _blockType;
     if (!blockImage) return;
-    blockImage->picture = ClassImage(world(), _blockType);
+    blockImage->picture = pictures.ForClass(_blockType);
     blockImage->color = kPreviewColor;
 }
 
@@ -54,7 +46,7 @@ void Block::SetBlockImage(int _blockID, BlockType _blockType) {
     blockID = _blockID;
     blockType = _blockType;
     if (blockImage) {
-        blockImage->picture = ClassImage(world(), _blockType);
+        blockImage->picture = pictures.ForClass(_blockType);
         blockImage->color = engine::Color::white();
     }
     isFilled = true;
@@ -67,8 +59,7 @@ void Block::ConvertToFilledBlock(int _blockID) {
 
 void Block::ConvertToBomb(int counterValue) {
     if (blockImage) {
-        const GamePlay* play = GamePlay::Find(world());
-        blockImage->picture = play ? play->BombSprite : nullptr;
+        blockImage->picture = pictures.bomb;
         blockImage->color = engine::Color::white();
     }
     isBomb = true;
@@ -110,7 +101,7 @@ void Block::BreakBlock() {
     blockID = -1;
     blockType = BlockType::NONE;
     isFilled = false;
-    if (IsBombMode(world())) RemoveCounter();
+    if (bombMode_) RemoveCounter();
 }
 
 }  // namespace game

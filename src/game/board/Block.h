@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/GameTypes.h"
+#include "game/board/BlockPictures.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ public:
     int bombCounter = 0;
     engine::Text* txtCounter = nullptr;   // first child of the block picture; found on enable in BLAST and CHALLENGE
     bool isBomb = false;
+    BlockPictures pictures;               // what the cell shows for a class and a bomb; handed over at layout
 
     int areaNumber() const { return areaNumber_; }
     void SetAreaNumber(int number) { areaNumber_ = number; }
@@ -38,6 +40,7 @@ public:
 
 private:
     int areaNumber_ = 0;
+    bool bombMode_ = false;  // the game this cell belongs to has bombs: decided when it becomes active
 };
 
 }  // namespace game

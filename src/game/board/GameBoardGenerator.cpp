@@ -1,5 +1,5 @@
 // GameBoardGenerator.cpp: the layout of the grid: cell sizes and positions, area numbers and shading,
-// and the row-major cell list of the rules controller.
+// and the row-major cell list it hands back.
 #include "game/board/GameBoardGenerator.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include "engine/Image.h"
 #include "engine/World.h"
 #include "game/board/Block.h"
-#include "game/play/GamePlay.h"
 
 namespace game {
 
@@ -24,10 +23,11 @@ int PictureSide(int cellSide) {
 
 }  // namespace
 
-void GameBoardGenerator::GenerateBoard() {
+std::vector<Block*> GameBoardGenerator::GenerateBoard(const BlockPictures& pictures) {
+    std::vector<Block*> cells;
     if (!BoardContent) {
         world().log(engine::LogLevel::Error, "The board generator has no BoardContent to lay the cells in.");
-        return;
+        return cells;
     }
     if (previousSessionData && !previousSessionData->blockGridInfo.empty()) {
         const auto& grid = previousSessionData->blockGridInfo;
@@ -39,7 +39,6 @@ void GameBoardGenerator::GenerateBoard() {
     startPosx = -((blockWidth + blockSpace) * (TotalColumns - 1)) / 2;
     startPosy = ((blockHeight + blockSpace) * (TotalRows - 1)) / 2;
 
-    std::vector<Block*>& blockGrid = GamePlay::Instance(world()).blockGrid;
     int y = startPosy;
     for (int r = 0; r < TotalRows; ++r) {
         int x = startPosx;
@@ -51,19 +50,21 @@ void GameBoardGenerator::GenerateBoard() {
             Block* block = cell.get<Block>();
             if (!block) {
                 world().log(engine::LogLevel::Error, "The cell template carries no Block.");
-                return;
+                return cells;
             }
+            block->pictures = pictures;
             block->blockImage = cell.childCount() > 0 ? cell.child(0).get<engine::Image>() : nullptr;
             block->rowID = r;
             block->columnID = c;
             block->blockType = BlockType::NONE;
             block->SetAreaNumber(GetAreaNumber(r, c));
-            blockGrid.push_back(block);
+            cells.push_back(block);
             ++cellIndex;
             x += blockWidth + blockSpace;
         }
         y -= blockHeight + blockSpace;
     }
+    return cells;
 }
 
 engine::Node& GameBoardGenerator::GenerateNewBlock(int rowIndex, int columnIndex) {

@@ -1,4 +1,5 @@
-// GameBoardGenerator.h: lays out the grid of cells when a game starts, numbering and shading the areas.
+// GameBoardGenerator.h: lays out the grid of cells when a game starts, numbering and shading the areas;
+// the rules controller keeps the cells it makes and hands it the pictures they show.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Node.h"
 #include "engine/Picture.h"
+#include "game/board/BlockPictures.h"
 
 namespace game {
 
@@ -36,7 +38,8 @@ public:
     float BlockSize = 1.0f;
     std::shared_ptr<PreviousSessionData> previousSessionData;
 
-    void GenerateBoard();
+    // Every cell of the board in row-major order, each showing `pictures`; none without BoardContent.
+    std::vector<Block*> GenerateBoard(const BlockPictures& pictures);
     engine::Node& GenerateNewBlock(int rowIndex, int columnIndex);
     int GetAreaNumber(int rowIndex, int columnIndex) const;
     const engine::Picture* GetAreaSprite(int rowIndex, int columnIndex) const;

@@ -9,10 +9,7 @@
 #include <string_view>
 
 #include "game/board/ColouringRule.h"
-#include "game/frame/GameController.h"
 #include "game/play/GameRandom.h"
-#include "game/score/ScoreManager.h"
-#include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
 
@@ -53,25 +50,18 @@ std::optional<BlockPlace> PlaceFromName(std::string_view name) {
     return BlockPlace{PartAsInt(name.substr(first + 1, second - first - 1)), PartAsInt(name.substr(second + 1))};
 }
 
-void ShowClass(engine::World& world, engine::Node& block, BlockType type) {
-    const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world);
+void ShowClass(const BlockPictures& pictures, engine::Node& block, BlockType type) {
     engine::Image* image = block.get<engine::Image>();
-    const engine::Picture* sprite = spawner ? spawner->ClassSprite(type) : nullptr;
+    const engine::Picture* sprite = pictures.ForClass(type);
     if (image && sprite) image->picture = sprite;
 }
 
 }  // namespace
 
-void ShapeInfo::CreateBlockList() {
+void ShapeInfo::CreateBlockList(int classCount, const BlockPictures& pictures) {
     engine::World& w = world();
     ShapeBlocks.clear();
     const std::vector<engine::Node*> objects = ObjectsBelow(node());
-
-    const ScoreManager* score = ScoreManager::Find(w);
-    const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(w);
-    const int level = score ? score->Level : 1;
-    const bool tutorial = GameController::gameMode(w) == GameMode::TUTORIAL;
-    const int classCount = colouring::ClassCount(level, tutorial, spawner ? spawner->blockTypeCount : 2);
 
     std::vector<engine::Node*> blocks;
     std::vector<BlockPlace> places;
@@ -87,12 +77,12 @@ void ShapeInfo::CreateBlockList() {
         colouring::ChooseClasses(static_cast<int>(blocks.size()), classCount, draws);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         ShapeBlocks.emplace_back(blocks[i], places[i].row, places[i].column, classes[i]);
-        ShowClass(w, *blocks[i], classes[i]);
+        ShowClass(pictures, *blocks[i], classes[i]);
     }
     Init();
 }
 
-void ShapeInfo::CreateBlockList(const std::vector<BlockType>& ShapeBlockTypes) {
+void ShapeInfo::CreateBlockList(const std::vector<BlockType>& ShapeBlockTypes, const BlockPictures& pictures) {
     ShapeBlocks.clear();
     const std::vector<engine::Node*> objects = ObjectsBelow(node());
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -107,7 +97,7 @@ void ShapeInfo::CreateBlockList(const std::vector<BlockType>& ShapeBlockTypes) {
                                                      std::to_string(i) + ", using A.");
         }
         ShapeBlocks.emplace_back(objects[i], place->row, place->column, type);
-        ShowClass(world(), *objects[i], type);
+        ShowClass(pictures, *objects[i], type);
     }
     Init();
 }

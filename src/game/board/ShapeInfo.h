@@ -1,5 +1,6 @@
 // ShapeInfo.h: a shape of the tray: its blocks with their positions and colour classes, read from the
 // names of its block objects ("Block-row-column"), and its first block, the reference for placement.
+// The tray that makes a shape hands it the number of classes in play and their pictures.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "game/GameTypes.h"
+#include "game/board/BlockPictures.h"
 
 namespace game {
 
@@ -32,8 +34,10 @@ public:
     std::vector<ShapeBlock> ShapeBlocks;
     bool canPlace = true;
 
-    void CreateBlockList();
-    void CreateBlockList(const std::vector<BlockType>& ShapeBlockTypes);
+    // Classes chosen by the colouring rule among the first `classCount`.
+    void CreateBlockList(int classCount, const BlockPictures& pictures);
+    // Block i below the root takes class ShapeBlockTypes[i].
+    void CreateBlockList(const std::vector<BlockType>& ShapeBlockTypes, const BlockPictures& pictures);
     void Init();
 };
 

@@ -74,7 +74,7 @@ T& Singleton<T>::Instance(engine::World& world) {
 
 template <class T>
 bool Singleton<T>::RegisterInstance() {
-    auto& reg = world().state<SingletonRegistry>().instances;
+    auto& reg = world().template state<SingletonRegistry>().instances;
     auto it = reg.find(typeid(T));
     if (it != reg.end() && it->second && it->second.get() != this && !IsGoingAway(*it->second)) {
         duplicate_ = true;

@@ -59,7 +59,11 @@ std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
 void GamePlay::start() {
     boardGenerator_ = node().getInChildren<GameBoardGenerator>(true);
     if (!boardGenerator_) return;
-    boardGenerator_->GenerateBoard();
+    // The cells show the tray's class pictures and this controller's bomb.
+    const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world());
+    BlockPictures cellPictures = tray ? tray->ClassPictures() : BlockPictures{};
+    cellPictures.bomb = BombSprite;
+    blockGrid = boardGenerator_->GenerateBoard(cellPictures);
 
     highlightingBlocks.clear();
     breakMarkBlocks.clear();

@@ -22,7 +22,7 @@ class ShapeInfo;
 
 class GamePlay : public Singleton<GamePlay>, public engine::PointerHandler {
 public:
-    // cells, row-major: entry r * TotalColumns + c is row r, column c
+    // cells, row-major: entry r * TotalColumns + c is row r, column c; as the board generator laid them out
     std::vector<Block*> blockGrid;
 
     // dragging and placing

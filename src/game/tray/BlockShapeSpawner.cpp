@@ -9,11 +9,13 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/Const.h"
+#include "game/board/ColouringRule.h"
 #include "game/board/ShapeInfo.h"
 #include "game/frame/GameController.h"
 #include "game/play/EffectPool.h"
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
+#include "game/score/ScoreManager.h"
 #include "game/tray/ShapePool.h"
 
 namespace game {
@@ -85,9 +87,9 @@ ShapeInfo* BlockShapeSpawner::CreateShapeWithID(engine::Node& slot, int shapeID,
     }
     made.setLocalScale(Const::CONTAINER_SHAPE_SCALE);
     if (ShapeBlockTypes)
-        shape->CreateBlockList(*ShapeBlockTypes);
+        shape->CreateBlockList(*ShapeBlockTypes, ClassPictures());
     else
-        shape->CreateBlockList();
+        shape->CreateBlockList(ClassesInPlay(), ClassPictures());
     if (doAnimate) {
         made.setLocalPosition({static_cast<float>(Const::DISPLAY_WIDTH), 0});
         engine::tween::move(made, {0, 0}, Const::CONTAINER_SHAPE_SPAWN_TIME);
@@ -184,9 +186,12 @@ engine::Vec2 BlockShapeSpawner::GetBlockPosition() const {
     return shape ? shape->node().worldPosition() : engine::Vec2{0, 0};
 }
 
-const engine::Picture* BlockShapeSpawner::ClassSprite(BlockType type) const {
-    const int t = static_cast<int>(type);
-    return t >= 0 && t < static_cast<int>(blockTypeSprites.size()) ? blockTypeSprites[t] : nullptr;
+const engine::Picture* BlockShapeSpawner::ClassSprite(BlockType type) const { return ClassPictures().ForClass(type); }
+
+int BlockShapeSpawner::ClassesInPlay() const {
+    const ScoreManager* score = ScoreManager::Find(world());
+    const bool tutorial = GameController::gameMode(world()) == GameMode::TUTORIAL;
+    return colouring::ClassCount(score ? score->Level : 1, tutorial, blockTypeCount);
 }
 
 ShapeInfo* BlockShapeSpawner::ShapeInSlot(const engine::Node& slot) const {

@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Picture.h"
 #include "game/GameTypes.h"
+#include "game/board/BlockPictures.h"
 #include "game/board/ShapeBlockList.h"
 #include "game/frame/Singleton.h"
 
@@ -47,6 +48,11 @@ public:
 
     // The picture of a colour class; none for NONE or a class without a picture.
     const engine::Picture* ClassSprite(BlockType type) const;
+    // The class pictures as shapes and cells are handed them: a view of blockTypeSprites, so a swap
+    // of the set shows in every block drawn after it.
+    BlockPictures ClassPictures() const { return {&blockTypeSprites, nullptr}; }
+    // How many colour classes a new shape draws from: one at the first level and in the tutorial.
+    int ClassesInPlay() const;
     // The shape in a slot (its first child), or null.
     ShapeInfo* ShapeInSlot(const engine::Node& slot) const;
     // Takes a shape out of its slot at once and destroys it (the slot reads empty immediately).
