@@ -48,6 +48,7 @@ Node* EventSystem::raycast(Vec2 pos) const {
 void EventSystem::pointerDown(int id, Vec2 pos) {
     Press press;
     press.pressPosition = pos;
+    press.position = pos;
     if (enabled) {
         Node* hit = raycast(pos);
         press.hit = Ref<Node>(hit);
@@ -65,6 +66,7 @@ void EventSystem::pointerMove(int id, Vec2 pos) {
     auto it = presses_.find(id);
     if (it == presses_.end()) return;
     Press& press = it->second;
+    press.position = pos;
     Node* target = press.target.get();
     if (!target) return;
     if (!press.dragging && (pos - press.pressPosition).length() * pixelsPerUnit <= static_cast<float>(dragThreshold))
@@ -89,6 +91,19 @@ void EventSystem::pointerUp(int id, Vec2 pos) {
     if (button->interactable && target->activeInHierarchy() && Receiver(raycast(pos)) == target && button->onClick) {
         auto click = button->onClick;  // the click may rebuild the button
         click();
+    }
+}
+
+void EventSystem::cancelPointers() {
+    // Taken out first: a handler may press, cancel or open a screen while it hears the cancel.
+    std::map<int, Press> cancelled;
+    cancelled.swap(presses_);
+    for (auto& [id, press] : cancelled) {
+        Node* target = press.target.get();
+        if (!target) continue;
+        if (auto* button = target->get<Button>()) button->pressed = false;
+        PointerEvent ev{id, press.position, press.pressPosition, press.hit.get()};
+        ForEachHandler(*target, [&](PointerHandler& h) { h.onPointerCancel(ev); });
     }
 }
 
