@@ -28,6 +28,8 @@ void StackManager::start() {
 
 void StackManager::update() {
     if (!world().keyDown(engine::Key::Back)) return;
+    // Whatever the press does, a drag still held ends here: its shape must not land behind a screen.
+    world().eventSystem().cancelPointers();
     // Like a tap, a back press is not seen while the display darkens (see Fade).
     if (loadingImage && loadingImage->raycastTarget && loadingImage->node().activeInHierarchy()) return;
     // The gate is asked before the stack is looked at: a back press always locks input briefly.
@@ -36,6 +38,9 @@ void StackManager::update() {
 }
 
 void StackManager::Push(const std::string& screenName) {
+    // A screen opening over the game takes the touch away: a drag still held would otherwise drop
+    // its shape on the board behind it.
+    if (screenName != kGamePlayName) world().eventSystem().cancelPointers();
     if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
         screenStack.push_back(screenName);
 }

@@ -139,17 +139,9 @@ void GamePlay::onDrag(const engine::PointerEvent& eventData) {
 }
 
 void GamePlay::onPointerUp(const engine::PointerEvent& eventData) {
-    InputManager& input = InputManager::Instance(world());
-    if (!input.isTouching || eventData.pointerId != touchPointerId_) return;
-    input.isTouching = false;
-    touchPointerId_ = -1;
-
+    if (!EndTouch(eventData.pointerId)) return;
     ShapeInfo* shape = currentShape.get();
     if (!shape) return;
-    // A clear that ended during the hold may have made room for a greyed shape, so its alert goes
-    // with the release whatever the shape's flag says now.
-    if (holdAlertShown_) GamePlayUI::Instance(world()).CloseAlert();
-    holdAlertShown_ = false;
     if (highlightingBlocks.empty()) {
         SendShapeBack(*shape);
         return;
@@ -158,6 +150,25 @@ void GamePlay::onPointerUp(const engine::PointerEvent& eventData) {
     StopBreakMark();
     ++MoveCount;
     CheckBoardStatus();
+}
+
+void GamePlay::onPointerCancel(const engine::PointerEvent& eventData) {
+    if (!EndTouch(eventData.pointerId)) return;
+    StopHighlighting();
+    StopBreakMark();
+    if (ShapeInfo* shape = currentShape.get()) SendShapeBack(*shape);
+}
+
+bool GamePlay::EndTouch(int pointerId) {
+    InputManager& input = InputManager::Instance(world());
+    if (!input.isTouching || pointerId != touchPointerId_) return false;
+    input.isTouching = false;
+    touchPointerId_ = -1;
+    // A clear that ended during the hold may have made room for a greyed shape, so its alert goes
+    // with the touch whatever the shape's flag says now.
+    if (holdAlertShown_) GamePlayUI::Instance(world()).CloseAlert();
+    holdAlertShown_ = false;
+    return true;
 }
 
 void GamePlay::SendShapeBack(ShapeInfo& shape) {
