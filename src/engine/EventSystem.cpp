@@ -46,6 +46,12 @@ Node* EventSystem::raycast(Vec2 pos) const {
 }
 
 void EventSystem::pointerDown(int id, Vec2 pos) {
+    // A pointer that goes down again has lost its release on the way: its old press ends as cancelled.
+    if (auto held = presses_.find(id); held != presses_.end()) {
+        Press old = held->second;
+        presses_.erase(held);
+        cancel(id, old);
+    }
     Press press;
     press.pressPosition = pos;
     press.position = pos;
@@ -98,13 +104,15 @@ void EventSystem::cancelPointers() {
     // Taken out first: a handler may press, cancel or open a screen while it hears the cancel.
     std::map<int, Press> cancelled;
     cancelled.swap(presses_);
-    for (auto& [id, press] : cancelled) {
-        Node* target = press.target.get();
-        if (!target) continue;
-        if (auto* button = target->get<Button>()) button->pressed = false;
-        PointerEvent ev{id, press.position, press.pressPosition, press.hit.get()};
-        ForEachHandler(*target, [&](PointerHandler& h) { h.onPointerCancel(ev); });
-    }
+    for (const auto& [id, press] : cancelled) cancel(id, press);
+}
+
+void EventSystem::cancel(int id, const Press& press) {
+    Node* target = press.target.get();
+    if (!target) return;
+    if (auto* button = target->get<Button>()) button->pressed = false;
+    PointerEvent ev{id, press.position, press.pressPosition, press.hit.get()};
+    ForEachHandler(*target, [&](PointerHandler& h) { h.onPointerCancel(ev); });
 }
 
 }  // namespace engine

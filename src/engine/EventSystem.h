@@ -60,6 +60,8 @@ private:
         Vec2 position;         // where the pointer last was
         bool dragging = false;
     };
+    static void cancel(int id, const Press& press);
+
     World& world_;
     std::map<int, Press> presses_;
 };

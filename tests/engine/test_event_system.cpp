@@ -102,6 +102,11 @@ TEST(EventSystem, ACancelledPressEndsWithoutReleaseOrClick) {
         {"asked for", [](EngineWorld& w) { w.world.eventSystem().cancelPointers(); }},
         {"queued by the backend", [](EngineWorld& w) { w.world.cancelPointers(); }},
         {"the application leaving the foreground", [](EngineWorld& w) { w.world.applicationPause(true); }},
+        {"the same pointers going down again, on nothing",
+         [](EngineWorld& w) {
+             w.world.pointerDown(1, {500, 500});
+             w.world.pointerDown(2, {500, 500});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
