@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "engine/Tween.h"
@@ -74,6 +75,29 @@ void StackManager::ActivateGamePlay() {
 
 void StackManager::DeactivateGamePlay() {
     if (gamePlayScreen) gamePlayScreen->destroy();
+}
+
+void StackManager::CloseScreensAboveGamePlay() {
+    auto game = std::find(screenStack.begin(), screenStack.end(), kGamePlayName);
+    if (game == screenStack.end()) return;
+    const std::vector<std::string> above(std::next(game), screenStack.end());
+    for (auto name = above.rbegin(); name != above.rend(); ++name) {
+        if (engine::Node* screen = FindScreen(*name))
+            Deactivate(*screen, false);
+        else
+            Pop(*name);  // nothing shows under that name, so it must not stay on the stack either
+    }
+}
+
+engine::Node* StackManager::FindScreen(const std::string& name) const {
+    for (engine::Node* screen : {mainMenu, settingsScreen, pauseScreen, rescueScreen, gameOverScreen,
+                                 quitConfirmGameScreen, levelUpScreen, tipScreen, adsScreen, rewardScreen,
+                                 dailyRewardScreen, reviewScreen, tutorialCompleteScreen, moreGameScreen, shopScreen})
+        if (screen && screen->name() == name) return screen;
+    if (const GameController* controller = GameController::Find(world()); controller && controller->UICanvas)
+        for (const auto& child : controller->UICanvas->children())
+            if (child->name() == name) return child.get();
+    return nullptr;
 }
 
 void StackManager::Fade(float duration) {

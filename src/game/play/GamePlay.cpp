@@ -457,12 +457,20 @@ void GamePlay::OnGameOver() {
 }
 
 engine::Task GamePlay::GameOverDelay(float delayTime) {
+    // A level-up earned by the last move is shown before the game ends, as the rescue offer waits for
+    // it. A move that completed nothing scores after the move check, so the flag is read at the end
+    // of the frame.
+    co_await engine::endOfFrame();
+    while (isLevelUpOnScreen) co_await engine::physicsStep();
     engine::Task fade = FadeSwitch(world(), delayTime);
     co_await fade;
     StackManager& stack = StackManager::Instance(world());
     // This screen is removed at the end of this frame, so what follows runs in this same resume.
     AudioManager::Instance(world()).PlaySound(gameOverClip);
     stack.DeactivateGamePlay();
+    // A screen opened over the game in its last moments (a pause during the last clear) would stay
+    // on the stack, hidden behind the game-over screen and taking the next game's back key.
+    stack.CloseScreensAboveGamePlay();
     if (stack.gameOverScreen) ExtentionMethods::Activate(*stack.gameOverScreen);
 }
 
