@@ -46,8 +46,15 @@ Node* EventSystem::raycast(Vec2 pos) const {
 }
 
 void EventSystem::pointerDown(int id, Vec2 pos) {
+    // A pointer that goes down again has lost its release on the way: its old press ends as cancelled.
+    if (auto held = presses_.find(id); held != presses_.end()) {
+        Press old = held->second;
+        presses_.erase(held);
+        cancel(id, old);
+    }
     Press press;
     press.pressPosition = pos;
+    press.position = pos;
     if (enabled) {
         Node* hit = raycast(pos);
         press.hit = Ref<Node>(hit);
@@ -65,6 +72,7 @@ void EventSystem::pointerMove(int id, Vec2 pos) {
     auto it = presses_.find(id);
     if (it == presses_.end()) return;
     Press& press = it->second;
+    press.position = pos;
     Node* target = press.target.get();
     if (!target) return;
     if (!press.dragging && (pos - press.pressPosition).length() * pixelsPerUnit <= static_cast<float>(dragThreshold))
@@ -90,6 +98,21 @@ void EventSystem::pointerUp(int id, Vec2 pos) {
         auto click = button->onClick;  // the click may rebuild the button
         click();
     }
+}
+
+void EventSystem::cancelPointers() {
+    // Taken out first: a handler may press, cancel or open a screen while it hears the cancel.
+    std::map<int, Press> cancelled;
+    cancelled.swap(presses_);
+    for (const auto& [id, press] : cancelled) cancel(id, press);
+}
+
+void EventSystem::cancel(int id, const Press& press) {
+    Node* target = press.target.get();
+    if (!target) return;
+    if (auto* button = target->get<Button>()) button->pressed = false;
+    PointerEvent ev{id, press.position, press.pressPosition, press.hit.get()};
+    ForEachHandler(*target, [&](PointerHandler& h) { h.onPointerCancel(ev); });
 }
 
 }  // namespace engine

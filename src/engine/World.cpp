@@ -135,6 +135,7 @@ HitArea* World::overlapPoint(Vec2 worldPoint) const {
 void World::pointerDown(int id, Vec2 canvasPos) { input_.push_back({Input::Down, id, canvasPos, Key::Back, false}); }
 void World::pointerMove(int id, Vec2 canvasPos) { input_.push_back({Input::Move, id, canvasPos, Key::Back, false}); }
 void World::pointerUp(int id, Vec2 canvasPos) { input_.push_back({Input::Up, id, canvasPos, Key::Back, false}); }
+void World::cancelPointers() { input_.push_back({Input::Cancel, 0, {}, Key::Back, false}); }
 void World::keyPressed(Key key) { input_.push_back({Input::KeyPress, 0, {}, key, false}); }
 void World::applicationPause(bool paused) { input_.push_back({Input::Pause, 0, {}, Key::Back, paused}); }
 
@@ -149,8 +150,11 @@ void World::dispatchInput() {
             case Input::Down: events_.pointerDown(in.id, in.pos); break;
             case Input::Move: events_.pointerMove(in.id, in.pos); break;
             case Input::Up: events_.pointerUp(in.id, in.pos); break;
+            case Input::Cancel: events_.cancelPointers(); break;
             case Input::KeyPress: keysDown_.push_back(in.key); break;
             case Input::Pause: {
+                // A touch held while the application leaves the foreground never gets its release.
+                if (in.paused) events_.cancelPointers();
                 const std::size_t count = behaviours_.size();
                 for (std::size_t i = 0; i < count; ++i) {
                     Behaviour* b = behaviours_[i];

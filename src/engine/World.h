@@ -72,6 +72,9 @@ public:
     void pointerDown(int id, Vec2 canvasPos);
     void pointerMove(int id, Vec2 canvasPos);
     void pointerUp(int id, Vec2 canvasPos);
+    // Every press still down ends without a release (the window lost the focus). Going to the
+    // background does the same by itself.
+    void cancelPointers();
     void keyPressed(Key key);
     void applicationPause(bool paused);
     bool keyDown(Key key) const;  // went down in this frame
@@ -108,7 +111,7 @@ public:
 
 private:
     struct Input {
-        enum Kind { Down, Move, Up, KeyPress, Pause } kind;
+        enum Kind { Down, Move, Up, Cancel, KeyPress, Pause } kind;
         int id;
         Vec2 pos;
         Key key;

@@ -32,19 +32,16 @@ bool InputRouter::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) return false;
             mouseDown_ = true;
-            lastMouse_ = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            world_.pointerDown(kMousePointer, lastMouse_);
+            world_.pointerDown(kMousePointer, fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
-            lastMouse_ = fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            world_.pointerMove(kMousePointer, lastMouse_);
+            world_.pointerMove(kMousePointer, fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return true;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) return false;
             mouseDown_ = false;
-            lastMouse_ = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            world_.pointerUp(kMousePointer, lastMouse_);
+            world_.pointerUp(kMousePointer, fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             return true;
         case SDL_FINGERDOWN: {
             if (fingers_.count(e.tfinger.fingerId)) return false;
@@ -52,16 +49,14 @@ bool InputRouter::handle(const SDL_Event& e) {
             int pointer = 1;
             while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second.pointer == pointer; }))
                 ++pointer;
-            Finger f{pointer, fromNormalised(e.tfinger.x, e.tfinger.y)};
-            fingers_[e.tfinger.fingerId] = f;
-            world_.pointerDown(f.pointer, f.last);
+            fingers_[e.tfinger.fingerId] = Finger{pointer};
+            world_.pointerDown(pointer, fromNormalised(e.tfinger.x, e.tfinger.y));
             return true;
         }
         case SDL_FINGERMOTION: {
             auto it = fingers_.find(e.tfinger.fingerId);
             if (it == fingers_.end()) return false;
-            it->second.last = fromNormalised(e.tfinger.x, e.tfinger.y);
-            world_.pointerMove(it->second.pointer, it->second.last);
+            world_.pointerMove(it->second.pointer, fromNormalised(e.tfinger.x, e.tfinger.y));
             return true;
         }
         case SDL_FINGERUP: {
@@ -88,10 +83,10 @@ bool InputRouter::handle(const SDL_Event& e) {
 }
 
 void InputRouter::releaseAll() {
-    if (mouseDown_) world_.pointerUp(kMousePointer, lastMouse_);
+    if (!mouseDown_ && fingers_.empty()) return;
     mouseDown_ = false;
-    for (const auto& [id, f] : fingers_) world_.pointerUp(f.pointer, f.last);
     fingers_.clear();
+    world_.cancelPointers();
 }
 
 }  // namespace sdl

@@ -25,13 +25,13 @@ public:
 
     // True when the event was input and went to the world.
     bool handle(const SDL_Event& event);
-    // Ends every press where its pointer last was: a window losing focus must not leave a drag held.
+    // Cancels every press: a window losing focus must neither leave a drag held nor complete it (a
+    // shape would land wherever the pointer last was). The buttons still down are then ignored.
     void releaseAll();
 
 private:
     struct Finger {
         int pointer;
-        engine::Vec2 last;
     };
     engine::Vec2 fromWindow(float x, float y);
     engine::Vec2 fromNormalised(float x, float y);
@@ -40,7 +40,6 @@ private:
     SceneRenderer& scene_;
     SDL_Window* window_;
     bool mouseDown_ = false;
-    engine::Vec2 lastMouse_;
     std::map<SDL_FingerID, Finger> fingers_;
 };
 

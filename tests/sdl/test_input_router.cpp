@@ -16,9 +16,10 @@ namespace {
 using engine::Vec2;
 
 struct Pad : engine::Behaviour, engine::PointerHandler {
-    std::vector<std::pair<int, Vec2>> downs, ups;
+    std::vector<std::pair<int, Vec2>> downs, ups, cancels;
     void onPointerDown(const engine::PointerEvent& e) override { downs.push_back({e.pointerId, e.position}); }
     void onPointerUp(const engine::PointerEvent& e) override { ups.push_back({e.pointerId, e.position}); }
+    void onPointerCancel(const engine::PointerEvent& e) override { cancels.push_back({e.pointerId, e.position}); }
 };
 
 struct Routed {
@@ -117,15 +118,29 @@ TEST(InputRouter, PointersArriveAtTheCanvasPointWithAnIdEach) {
     EXPECT_NEAR(r.pad->ups[1].second.y, -350, 1);
 }
 
-TEST(InputRouter, LosingFocusReleasesAHeldPointerWhereItWas) {
+// A release where the pointer last was would complete a drag the player never finished.
+TEST(InputRouter, LosingFocusCancelsHeldPointersInsteadOfReleasingThem) {
     Routed r;
     r.mouse(SDL_MOUSEBUTTONDOWN, PX(0), PY(-300));
     r.mouse(SDL_MOUSEMOTION, PX(40), PY(-280));
-    r.input.releaseAll();
-    r.mouse(SDL_MOUSEBUTTONUP, PX(80), PY(-260));  // already released: not a second release
+    r.finger(SDL_FINGERDOWN, 9, PX(0) / 1440.0f, PY(300) / 1280.0f);  // on the button
     r.env.frames(1);
-    ASSERT_EQ(r.pad->ups.size(), 1u);
-    EXPECT_NEAR(r.pad->ups[0].second.x, 40, 1);
+    r.input.releaseAll();
+    r.env.frames(1);
+    r.mouse(SDL_MOUSEBUTTONUP, PX(80), PY(-260));  // already ended: reaches nobody
+    r.finger(SDL_FINGERUP, 9, PX(0) / 1440.0f, PY(300) / 1280.0f);
+    r.env.frames(1);
+    EXPECT_TRUE(r.pad->ups.empty());
+    ASSERT_EQ(r.pad->cancels.size(), 1u);
+    EXPECT_NEAR(r.pad->cancels[0].second.x, 40, 1) << "the cancel says where the pointer last was";
+    EXPECT_EQ(r.clicks, 0) << "a button held when the focus went does not click";
+
+    // A press still queued when the focus goes is cancelled after it arrives, not left held.
+    r.mouse(SDL_MOUSEBUTTONDOWN, PX(0), PY(-300));
+    r.input.releaseAll();
+    r.env.frames(1);
+    EXPECT_EQ(r.pad->downs.size(), 2u);
+    EXPECT_EQ(r.pad->cancels.size(), 2u);
 }
 
 TEST(InputRouter, KeysBecomeWhatTheyMeanToTheGame) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "engine/Tween.h"
@@ -28,6 +29,8 @@ void StackManager::start() {
 
 void StackManager::update() {
     if (!world().keyDown(engine::Key::Back)) return;
+    // Whatever the press does, a drag still held ends here: its shape must not land behind a screen.
+    world().eventSystem().cancelPointers();
     // Like a tap, a back press is not seen while the display darkens (see Fade).
     if (loadingImage && loadingImage->raycastTarget && loadingImage->node().activeInHierarchy()) return;
     // The gate is asked before the stack is looked at: a back press always locks input briefly.
@@ -36,6 +39,9 @@ void StackManager::update() {
 }
 
 void StackManager::Push(const std::string& screenName) {
+    // A screen opening over the game takes the touch away: a drag still held would otherwise drop
+    // its shape on the board behind it.
+    if (screenName != kGamePlayName) world().eventSystem().cancelPointers();
     if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
         screenStack.push_back(screenName);
 }
@@ -69,6 +75,29 @@ void StackManager::ActivateGamePlay() {
 
 void StackManager::DeactivateGamePlay() {
     if (gamePlayScreen) gamePlayScreen->destroy();
+}
+
+void StackManager::CloseScreensAboveGamePlay() {
+    auto game = std::find(screenStack.begin(), screenStack.end(), kGamePlayName);
+    if (game == screenStack.end()) return;
+    const std::vector<std::string> above(std::next(game), screenStack.end());
+    for (auto name = above.rbegin(); name != above.rend(); ++name) {
+        if (engine::Node* screen = FindScreen(*name))
+            Deactivate(*screen, false);
+        else
+            Pop(*name);  // nothing shows under that name, so it must not stay on the stack either
+    }
+}
+
+engine::Node* StackManager::FindScreen(const std::string& name) const {
+    for (engine::Node* screen : {mainMenu, settingsScreen, pauseScreen, rescueScreen, gameOverScreen,
+                                 quitConfirmGameScreen, levelUpScreen, tipScreen, adsScreen, rewardScreen,
+                                 dailyRewardScreen, reviewScreen, tutorialCompleteScreen, moreGameScreen, shopScreen})
+        if (screen && screen->name() == name) return screen;
+    if (const GameController* controller = GameController::Find(world()); controller && controller->UICanvas)
+        for (const auto& child : controller->UICanvas->children())
+            if (child->name() == name) return child.get();
+    return nullptr;
 }
 
 void StackManager::Fade(float duration) {

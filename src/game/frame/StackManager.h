@@ -44,10 +44,16 @@ public:
     engine::Node* SpawnUIScreen(const std::string& name);
     void ActivateGamePlay();
     void DeactivateGamePlay();
+    // Closes at once, without their animations, the screens opened over the game, newest first.
+    void CloseScreensAboveGamePlay();
     void Fade(float duration);
     void ProcessBackButton(const std::string& currentScreen);
     void ActivateReward(int rewardCoin);
     void DailyReward(int rate);
+
+private:
+    // The open screen of that name: one of the layout's, or another on the canvas (a spawned one).
+    engine::Node* FindScreen(const std::string& name) const;
 };
 
 }  // namespace game

@@ -115,8 +115,12 @@ engine::Task GamePlayUI::LevelUpSequence() {
     if (GamePlay* play = GamePlay::Find(world())) play->isLevelUpOnScreen = true;
     co_await engine::endOfFrame();
     co_await engine::wait(kLevelUpDelay);
-    // The level-up screen clears isLevelUpOnScreen when it is hidden.
-    Open(StackManager::Instance(world()).levelUpScreen);
+    // The level-up screen clears isLevelUpOnScreen when it is hidden; without one nothing would, and
+    // the ending and the rescue offer wait for that flag.
+    if (engine::Node* screen = StackManager::Instance(world()).levelUpScreen)
+        Activate(*screen);
+    else if (GamePlay* play = GamePlay::Find(world()))
+        play->isLevelUpOnScreen = false;
     levelUpHoldsInput_ = false;
     InputManager::Instance(world()).EnableTouch();
 }

@@ -143,17 +143,9 @@ void GamePlay::onDrag(const engine::PointerEvent& eventData) {
 }
 
 void GamePlay::onPointerUp(const engine::PointerEvent& eventData) {
-    InputManager& input = InputManager::Instance(world());
-    if (!input.isTouching || eventData.pointerId != touchPointerId_) return;
-    input.isTouching = false;
-    touchPointerId_ = -1;
-
+    if (!EndTouch(eventData.pointerId)) return;
     ShapeInfo* shape = currentShape.get();
     if (!shape) return;
-    // A clear that ended during the hold may have made room for a greyed shape, so its alert goes
-    // with the release whatever the shape's flag says now.
-    if (holdAlertShown_) GamePlayUI::Instance(world()).CloseAlert();
-    holdAlertShown_ = false;
     if (highlightingBlocks.empty()) {
         SendShapeBack(*shape);
         return;
@@ -162,6 +154,25 @@ void GamePlay::onPointerUp(const engine::PointerEvent& eventData) {
     StopBreakMark();
     ++MoveCount;
     CheckBoardStatus();
+}
+
+void GamePlay::onPointerCancel(const engine::PointerEvent& eventData) {
+    if (!EndTouch(eventData.pointerId)) return;
+    StopHighlighting();
+    StopBreakMark();
+    if (ShapeInfo* shape = currentShape.get()) SendShapeBack(*shape);
+}
+
+bool GamePlay::EndTouch(int pointerId) {
+    InputManager& input = InputManager::Instance(world());
+    if (!input.isTouching || pointerId != touchPointerId_) return false;
+    input.isTouching = false;
+    touchPointerId_ = -1;
+    // A clear that ended during the hold may have made room for a greyed shape, so its alert goes
+    // with the touch whatever the shape's flag says now.
+    if (holdAlertShown_) GamePlayUI::Instance(world()).CloseAlert();
+    holdAlertShown_ = false;
+    return true;
 }
 
 void GamePlay::SendShapeBack(ShapeInfo& shape) {
@@ -450,12 +461,20 @@ void GamePlay::OnGameOver() {
 }
 
 engine::Task GamePlay::GameOverDelay(float delayTime) {
+    // A level-up earned by the last move is shown before the game ends, as the rescue offer waits for
+    // it. A move that completed nothing scores after the move check, so the flag is read at the end
+    // of the frame.
+    co_await engine::endOfFrame();
+    while (isLevelUpOnScreen) co_await engine::physicsStep();
     engine::Task fade = FadeSwitch(world(), delayTime);
     co_await fade;
     StackManager& stack = StackManager::Instance(world());
     // This screen is removed at the end of this frame, so what follows runs in this same resume.
     AudioManager::Instance(world()).PlaySound(gameOverClip);
     stack.DeactivateGamePlay();
+    // A screen opened over the game in its last moments (a pause during the last clear) would stay
+    // on the stack, hidden behind the game-over screen and taking the next game's back key.
+    stack.CloseScreensAboveGamePlay();
     if (stack.gameOverScreen) ExtentionMethods::Activate(*stack.gameOverScreen);
 }
 

@@ -56,6 +56,9 @@ public:
     void onPointerDown(const engine::PointerEvent& eventData) override;
     void onDrag(const engine::PointerEvent& eventData) override;
     void onPointerUp(const engine::PointerEvent& eventData) override;
+    // The touch was taken away (a screen opened over the game, the back key, the background, a lost
+    // focus): the shape goes home as on a miss and nothing is placed.
+    void onPointerCancel(const engine::PointerEvent& eventData) override;
 
     bool CanPlaceShape(Block& currentHittingBlock);
     void SetHighLightImage();
@@ -92,6 +95,8 @@ private:
     std::vector<Block*> CellsAt(const std::vector<int>& indices) const;
     Lines CellsAt(const std::vector<std::vector<int>>& lines) const;
     void SendShapeBack(ShapeInfo& shape);
+    // Ends the touch that set isTouching, when it is this pointer's; false for any other pointer.
+    bool EndTouch(int pointerId);
 
     engine::Ref<GameBoardGenerator> boardGenerator_;
     int touchPointerId_ = -1;       // the finger whose touch set isTouching
