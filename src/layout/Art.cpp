@@ -151,10 +151,23 @@ std::unique_ptr<engine::Picture> ButtonPicture() {
     return Sliced(c, "button", 32, 32, 32, 40);
 }
 
+// Drawn near the size it is shown at (bars 20 to 30 units high): a much larger picture shrunk that far
+// would lose its anti-aliasing to the renderer's linear filter and show stepped ends.
+constexpr float kPillRadius = 17;
+
 std::unique_ptr<engine::Picture> PillPicture() {
-    Canvas c(120, 80);
-    c.fill(Box({60, 40}, {59.5f, 39.5f}, 39.5f), kWhite);
-    return Sliced(c, "pill", 40, 40, 39, 39);
+    Canvas c(66, 34);
+    c.fill(Box({33, 17}, {33, kPillRadius}, kPillRadius), kWhite);
+    return Sliced(c, "pill", 17, 17, 16, 16);
+}
+
+// The experience bar's fill: lit from the top, with a gloss stripe, still white so the level tints it.
+std::unique_ptr<engine::Picture> BarFillPicture() {
+    Canvas c(66, 34);
+    Sdf body = Box({33, 17}, {33, kPillRadius}, kPillRadius);
+    c.fill(body, Vertical(kWhite, Shade(kWhite, 0.78f), 0, 34));
+    c.fill(Intersect(body, Capsule({14, 9}, {52, 9}, 3.5f)), Alpha(kWhite, 0.7f), 2);
+    return Sliced(c, "bar-fill", 17, 17, 16, 16);
 }
 
 std::unique_ptr<engine::Picture> RoundPicture(const std::string& name, int size, const Sdf& shape,
@@ -404,6 +417,7 @@ Art::Art() {
     put(PanelPicture());
     put(ButtonPicture());
     put(PillPicture());
+    put(BarFillPicture());
     put(RoundPicture("circle", 128, Circle({64, 64}, 63), [](P) { return kWhite; }));
     put(RoundPicture("ring", 128, Outline(Circle({64, 64}, 58), 5), [](P) { return kWhite; }));
     put(RoundPicture("particle", 32, Box({16, 16}, {11, 11}, 3), [](P) { return kWhite; }, 3));

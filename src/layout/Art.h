@@ -7,7 +7,8 @@
 //   "bomb"        the bomb block (its counter is a text drawn over it)
 //   "panel"       white rounded panel, nine-sliced, tinted by the image colour
 //   "button"      white rounded button, nine-sliced, tinted
-//   "pill"        fully rounded bar (experience bar, toggles), nine-sliced
+//   "pill"        fully rounded bar (the experience bar's track and its number plate), nine-sliced
+//   "bar-fill"    the experience bar's fill: a shaded, glossy "pill"
 //   "circle"      white disc
 //   "ring"        white circle outline
 //   "particle"    soft white square for bursts

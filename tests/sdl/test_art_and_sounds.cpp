@@ -16,7 +16,7 @@ std::vector<std::string> PictureNames() {
     std::vector<std::string> names;
     for (int s = 0; s < 3; ++s)
         for (int k = 0; k < 4; ++k) names.push_back("block-" + std::to_string(s) + "-" + std::to_string(k));
-    for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "circle", "ring", "particle", "glow",
+    for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
                           "tip-0", "tip-1", "tip-2"})
         names.push_back(n);
     for (const char* n : {"pause", "home", "tip", "sound-on", "sound-off", "music-on", "music-off", "vibes-on",
