@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "layout/ArtCanvas.h"
+#include "layout/Widgets.h"
 
 namespace layout {
 
@@ -179,9 +180,6 @@ std::unique_ptr<engine::Picture> RoundPicture(const std::string& name, int size,
 
 // --- icons: white glyphs on a 96 x 96 square, centred on (48, 48) ---
 
-Sdf Slash() { return Capsule({18, 18}, {78, 78}, 5); }
-Sdf Cut(const Sdf& glyph) { return Minus(glyph, Capsule({18, 12}, {84, 78}, 9)); }
-
 Sdf Speaker() {
     return Union({Box({24, 48}, {8, 11}, 2), Polygon({{28, 37}, {50, 18}, {50, 78}, {28, 59}})});
 }
@@ -274,9 +272,6 @@ Sdf Tutorial() {
 
 std::vector<std::pair<const char*, Sdf>> IconShapes() {
     Sdf play = Grow(Polygon({{36, 24}, {36, 72}, {74, 48}}), 3);
-    Sdf sound = Union({Speaker(), Arc({50, 48}, 14, 3.5f, -45, 45), Arc({50, 48}, 27, 3.5f, -45, 45)});
-    Sdf music = Note();
-    Sdf vibes = Union({Phone(), Waves()});
     Sdf star = Grow(Star({48, 50}, 40, 17, 5), 2);
     return {
             {"pause", Union({Box({35, 48}, {8, 26}, 4), Box({61, 48}, {8, 26}, 4)})},
@@ -284,12 +279,6 @@ std::vector<std::pair<const char*, Sdf>> IconShapes() {
                            Box({48, 72}, {8, 11}, 2))},
             {"tip", Union({Circle({48, 38}, 22), Box({48, 60}, {11, 8}, 2), Box({48, 74}, {10, 3}, 1.5f),
                            Box({48, 82}, {7, 3}, 1.5f)})},
-            {"sound-on", sound},
-            {"sound-off", Union({Speaker(), Capsule({60, 36}, {82, 60}, 4.5f), Capsule({82, 36}, {60, 60}, 4.5f)})},
-            {"music-on", music},
-            {"music-off", Union({Cut(music), Slash()})},
-            {"vibes-on", vibes},
-            {"vibes-off", Union({Cut(vibes), Slash()})},
             {"play", play},
             {"replay", Union({Arc({48, 50}, 26, 5, -60, 230), Polygon({{64, 10}, {80, 34}, {52, 36}})})},
             {"close", Union({Capsule({24, 24}, {72, 72}, 7), Capsule({72, 24}, {24, 72}, 7)})},
@@ -314,6 +303,40 @@ std::vector<std::pair<const char*, Sdf>> IconShapes() {
             {"modes", Modes()},
             {"lock", Lock()},
     };
+}
+
+// --- switch faces: the whole round button, so that off reads at a glance and not only by its glyph ---
+
+constexpr int kSwitchSize = 128;
+
+std::vector<std::pair<const char*, Sdf>> SwitchGlyphs() {
+    return {
+            {"sound", Union({Speaker(), Arc({50, 48}, 14, 3.5f, -45, 45), Arc({50, 48}, 27, 3.5f, -45, 45)})},
+            {"music", Note()},
+            {"vibes", Union({Phone(), Waves()})},
+    };
+}
+
+// On: the white glyph on the blue of the other action buttons. Off: the same glyph greyed on a grey face,
+// struck through by a red bar that cuts a gap into the glyph.
+std::unique_ptr<engine::Picture> SwitchFace(const std::string& name, const Sdf& glyph, bool on) {
+    Canvas c(kSwitchSize, kSwitchSize);
+    const P centre{kSwitchSize / 2.0f, kSwitchSize / 2.0f};
+    const float radius = kSwitchSize / 2.0f - 1;
+    // As large on the face as an icon on a round icon button (six tenths of its diameter).
+    Sdf shown = Scale(Offset(glyph, {centre.x - kIconSize / 2.0f, centre.y - kIconSize / 2.0f}), centre,
+                      0.6f * kSwitchSize / kIconSize);
+    const engine::Color tint = on ? palette::secondary : palette::muted;
+    const Rgba face{tint.r, tint.g, tint.b, 1};
+    c.fill(Circle(centre, radius), Vertical(Shade(face, on ? 1.1f : 1.3f), Shade(face, on ? 0.9f : 1.1f), 0, kSwitchSize));
+    if (on) {
+        c.fill(shown, kWhite);
+    } else {
+        const P from{centre.x - radius * 0.56f, centre.y - radius * 0.56f}, to{centre.x + radius * 0.56f, centre.y + radius * 0.56f};
+        c.fill(Minus(shown, Capsule(from, to, 11)), Shade(face, 0.78f));
+        c.fill(Capsule(from, to, 5.5f), Hex(0xE0483E));
+    }
+    return c.picture("switch-" + name + (on ? "-on" : "-off"));
 }
 
 // --- tip illustrations: small boards on a dark plate ---
@@ -429,6 +452,10 @@ Art::Art() {
         Canvas c(kIconSize, kIconSize);
         c.fill(shape, kWhite);
         put(c.picture(std::string("icon-") + name));
+    }
+    for (const auto& [name, glyph] : SwitchGlyphs()) {
+        put(SwitchFace(name, glyph, true));
+        put(SwitchFace(name, glyph, false));
     }
     put(TipLine());
     put(TipArea());

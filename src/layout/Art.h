@@ -14,9 +14,10 @@
 //   "particle"    soft white square for bursts
 //   "glow"        soft radial white glow
 //   "icon-NAME"   white icons on transparent, tinted by the image colour, for NAME in: pause home tip
-//                 sound-on sound-off music-on music-off vibes-on vibes-off play replay close crown coin
-//                 trophy star settings shop video palette undo exchange next hand rank quit tutorial
-//                 share modes lock
+//                 play replay close crown coin trophy star settings shop video palette undo exchange next
+//                 hand rank quit tutorial share modes lock
+//   "switch-NAME-on", "switch-NAME-off"   the whole face of the sound, music and vibration switches, for
+//                 NAME in: sound music vibes; drawn in colour, not tinted
 //   "tip-N"       tip illustrations, N in 0..2
 #pragma once
 

@@ -113,6 +113,10 @@ Sdf Rotate(Sdf a, P c, float degrees) {
     };
 }
 
+Sdf Scale(Sdf a, P c, float k) {
+    return [=](P p) { return a({c.x + (p.x - c.x) / k, c.y + (p.y - c.y) / k}) * k; };
+}
+
 Canvas::Canvas(int width, int height) : w_(width), h_(height), px_(static_cast<std::size_t>(width) * height, {0, 0, 0, 0}) {}
 
 // Every shape here is a distance bound (never more than the true distance to its edge), so a tile whose

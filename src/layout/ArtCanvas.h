@@ -40,6 +40,7 @@ Sdf Outline(Sdf a, float halfWidth);          // a band of 2 * halfWidth along t
 Sdf Grow(Sdf a, float by);                    // rounds and fattens (negative: thins)
 Sdf Offset(Sdf a, P by);
 Sdf Rotate(Sdf a, P centre, float degrees);
+Sdf Scale(Sdf a, P centre, float k);         // about `centre`; a shape drawn at 1 shown at k
 
 class Canvas {
 public:

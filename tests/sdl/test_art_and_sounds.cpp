@@ -19,8 +19,9 @@ std::vector<std::string> PictureNames() {
     for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
                           "tip-0", "tip-1", "tip-2"})
         names.push_back(n);
-    for (const char* n : {"pause", "home", "tip", "sound-on", "sound-off", "music-on", "music-off", "vibes-on",
-                          "vibes-off", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
+    for (const char* n : {"sound", "music", "vibes"})
+        for (const char* state : {"-on", "-off"}) names.push_back(std::string("switch-") + n + state);
+    for (const char* n : {"pause", "home", "tip", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
                           "video", "palette", "undo", "exchange", "next", "hand", "rank", "quit", "tutorial", "share",
                           "modes", "lock"})
         names.push_back(std::string("icon-") + n);
@@ -81,6 +82,45 @@ TEST(Art, NoTwoPicturesAreAlikeAndBlockSetsDifferInLookNotJustColour) {
         }
         EXPECT_GT(gemFlat, gem.pixels.size() / 20) << "class " << k;
         EXPECT_GT(gemCandy, gem.pixels.size() / 20) << "class " << k;
+    }
+}
+
+struct Tally {
+    double blue = 0, grey = 0, red = 0, white = 0;  // shares of the opaque pixels
+};
+
+Tally Count(const engine::Picture& p) {
+    Tally t;
+    int opaque = 0;
+    for (std::uint32_t px : p.pixels) {
+        if ((px >> 24) < 250) continue;
+        int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+        ++opaque;
+        t.blue += b > r + 60;
+        t.red += r > g + 80 && r > b + 80;
+        t.white += r > 235 && g > 235 && b > 235;
+        t.grey += std::max({r, g, b}) - std::min({r, g, b}) < 48;
+    }
+    for (double* v : {&t.blue, &t.grey, &t.red, &t.white}) *v /= std::max(opaque, 1);
+    return t;
+}
+
+// Off must read at a glance: the blue face with its white glyph turns grey, and a red bar crosses it.
+TEST(Art, SwitchesOffAreGreyAndStruckThroughUnlikeOn) {
+    const layout::Art& art = layout::Art::shared();
+    for (const char* name : {"sound", "music", "vibes"}) {
+        SCOPED_TRACE(name);
+        const engine::Picture& on = art.get(std::string("switch-") + name + "-on");
+        const engine::Picture& off = art.get(std::string("switch-") + name + "-off");
+        Tally a = Count(on), b = Count(off);
+        EXPECT_GT(a.blue, 0.6);
+        EXPECT_GT(a.white, 0.05) << "the glyph shows white when on";
+        EXPECT_LT(b.blue, 0.02);
+        EXPECT_GT(b.grey, 0.75);
+        EXPECT_EQ(b.white, 0.0) << "the glyph is greyed when off";
+        EXPECT_GT(b.red, 0.02) << "a strike across the face";
+        std::uint32_t middle = off.at(off.width / 2, off.height / 2);
+        EXPECT_GT((middle >> 16) & 0xFF, (middle & 0xFF) + 80) << "the strike runs through the middle";
     }
 }
 
