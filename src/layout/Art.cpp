@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBlockSize = 112;
 constexpr int kIconSize = 96;
-constexpr int kTipSize = 320;
 constexpr int kImageSets = 3;
 
 // Colour classes: warm orange-red, sky blue, leaf green, violet.
@@ -339,87 +338,164 @@ std::unique_ptr<engine::Picture> SwitchFace(const std::string& name, const Sdf& 
     return c.picture("switch-" + name + (on ? "-on" : "-off"));
 }
 
-// --- tip illustrations: small boards on a dark plate ---
+// --- tip illustrations: a piece of the board, drawn as the board draws itself, showing what the tip says ---
+
+// The tip screen shows its picture at 480 x 360 units.
+constexpr int kTipWidth = 480;
+constexpr int kTipHeight = 360;
+constexpr int kBoardSide = 9;
+constexpr int kAreaSide = 3;
+// Of a cell's pitch on the board, the cell picture covers 56 units in 61 (5 units between cells).
+constexpr float kCellCover = 56.0f / 61.0f;
+// The block image set a new player's board starts with.
+constexpr int kTipImageSet = 0;
+const Rgba kHighlight = Hex(0xFFE27A);
 
 void Plate(Canvas& c) {
-    c.fill(Box({kTipSize / 2.0f, kTipSize / 2.0f}, {156, 156}, 24), Hex(0x181D2E));
+    const engine::Color f = palette::boardFrame;
+    c.fill(Box({kTipWidth / 2.0f, kTipHeight / 2.0f}, {kTipWidth / 2.0f - 0.5f, kTipHeight / 2.0f - 0.5f}, 28),
+           Rgba{f.r, f.g, f.b, 1});
 }
 
 // Paints a small square on a canvas of its own and lays it on the big one: shapes are evaluated only where
 // they can land.
-void Stamp(Canvas& c, P corner, float side, const std::function<void(Canvas&, P)>& paint) {
+void Stamp(Canvas& c, P corner, float side, const std::function<void(Canvas&, P)>& paint, float opacity = 1.0f) {
     int n = static_cast<int>(std::ceil(side));
     Canvas s(n, n);
     paint(s, {side / 2, side / 2});
-    c.draw(s, static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)));
+    c.draw(s, static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)), opacity);
 }
 
-// `cells` has one character per cell, row by row: '.' empty, '0'..'3' a block of that class.
-void MiniBoard(Canvas& c, const char* cells, int side, P origin, float cell, int set) {
-    for (int r = 0; r < side; ++r)
-        for (int col = 0; col < side; ++col) {
-            P corner{origin.x + col * cell, origin.y + r * cell};
-            char k = cells[r * side + col];
-            Stamp(c, corner, cell, [&](Canvas& s, P o) {
-                Cell(s, o, cell, kCellShades[(r / 3 + col / 3) % 2]);
-                if (k != '.') Block(s, o, cell, set, k - '0');
-            });
+// A piece of the board: `rows` x 9 cells from board row `firstRow`, each cell `pitch` apart from `origin`
+// (its top-left corner). `cells` has one character per cell, row by row: '.' an empty cell, '0'..'3' a
+// block of that colour class, 'A'..'D' one that is being cleared (lit up), 'a'..'d' the see-through
+// preview of where a dragged block of that class lands.
+struct At {
+    float row, col;
+};
+
+struct Piece {
+    const char* cells;
+    int rows;
+    int firstRow;
+    P origin;
+    float pitch;
+
+    P centre(float row, float col) const { return {origin.x + (col + 0.5f) * pitch, origin.y + (row + 0.5f) * pitch}; }
+};
+
+void DrawPiece(Canvas& c, const Piece& piece) {
+    const float side = piece.pitch * kCellCover;
+    for (int r = 0; r < piece.rows; ++r)
+        for (int col = 0; col < kBoardSide; ++col) {
+            const char k = piece.cells[r * kBoardSide + col];
+            const int area = (piece.firstRow + r) / kAreaSide + col / kAreaSide;
+            P o = piece.centre(r, col);
+            P corner{o.x - side / 2, o.y - side / 2};
+            Stamp(c, corner, side, [&](Canvas& s, P at) { Cell(s, at, side, kCellShades[area % 2]); });
+            if (k >= '0' && k <= '3') {
+                Stamp(c, corner, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, k - '0'); });
+            } else if (k >= 'A' && k <= 'D') {
+                Stamp(c, corner, side, [&](Canvas& s, P at) {
+                    Block(s, at, side, kTipImageSet, k - 'A');
+                    s.fill(Box(at, {side * 0.45f, side * 0.45f}, side * 0.12f), Alpha(kWhite, 0.35f));
+                });
+            } else if (k >= 'a' && k <= 'd') {
+                Stamp(c, corner, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, k - 'a'); }, 0.55f);
+            }
         }
 }
 
-void Highlight(Canvas& c, P centre, P half) {
-    c.fill(Outline(Box(centre, half, 10), 4), Alpha(Hex(0xFFE27A), 0.95f));
-    c.fill(Outline(Box(centre, half, 10), 12), Alpha(Hex(0xFFE27A), 0.25f), 8);
+// A block held by the player over the cell it is about to fill: lifted, a little larger, with a deep shadow.
+void HeldBlock(Canvas& c, P over, float pitch, int colourClass) {
+    const float side = pitch * kCellCover * 1.12f;
+    P o{over.x, over.y - pitch * 1.25f};
+    c.fill(Box({o.x, o.y + side * 0.16f}, {side * 0.45f, side * 0.45f}, side * 0.12f), Alpha(kBlack, 0.45f), side * 0.12f);
+    Stamp(c, {o.x - side / 2, o.y - side / 2}, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, colourClass); });
 }
 
-std::unique_ptr<engine::Picture> TipLine() {
-    Canvas c(kTipSize, kTipSize);
-    Plate(c);
-    const float cell = 46;
-    P origin{(kTipSize - 6 * cell) / 2, (kTipSize - 6 * cell) / 2};
-    MiniBoard(c,
-              "0..2.."
-              "02.2.3"
-              "111111"
-              ".3..0."
-              "33.00."
-              "3...0.",
-              6, origin, cell, 0);
-    Highlight(c, {kTipSize / 2.0f, origin.y + 2.5f * cell}, {3 * cell + 4, cell / 2 + 4});
-    return c.picture("tip-0");
+// A glowing frame around the cells of the piece from `first` to `last` (corners), which complete together.
+void Highlight(Canvas& c, const Piece& piece, At first, At last) {
+    P centre = piece.centre((first.row + last.row) / 2, (first.col + last.col) / 2);
+    P half{(last.col - first.col + 1) * piece.pitch / 2 + 2, (last.row - first.row + 1) * piece.pitch / 2 + 2};
+    c.fill(Outline(Box(centre, half, 8), 10), Alpha(kHighlight, 0.22f), 8);
+    c.fill(Outline(Box(centre, half, 8), 2.5f), Alpha(kHighlight, 0.95f));
 }
 
-std::unique_ptr<engine::Picture> TipArea() {
-    Canvas c(kTipSize, kTipSize);
-    Plate(c);
-    const float cell = 46;
-    P origin{(kTipSize - 6 * cell) / 2, (kTipSize - 6 * cell) / 2};
-    MiniBoard(c,
-              "333.1."
-              "333.10"
-              "333..0"
-              "2..0.."
-              "22.00."
-              ".1..2.",
-              6, origin, cell, 1);
-    Highlight(c, {origin.x + 1.5f * cell, origin.y + 1.5f * cell}, {1.5f * cell + 4, 1.5f * cell + 4});
-    return c.picture("tip-1");
+void Sparkles(Canvas& c, const std::vector<P>& at, float size) {
+    for (P s : at) c.fill(Star(s, size, size * 0.28f, 4), Alpha(kWhite, 0.9f));
 }
 
-// Columns of blocks rising to a crown: a new high score.
-std::unique_ptr<engine::Picture> TipScore() {
-    Canvas c(kTipSize, kTipSize);
+// A line or area of one colour about to be completed by the block in hand; places are on the piece.
+struct CompletionTip {
+    const char* name;
+    Piece piece;
+    At first, last;  // the cells that complete together
+    At held;
+    int heldClass;
+    std::vector<P> sparkles;
+};
+
+std::unique_ptr<engine::Picture> TipCompletion(const CompletionTip& tip) {
+    Canvas c(kTipWidth, kTipHeight);
     Plate(c);
-    const float cell = 44;
-    const int heights[] = {2, 3, 5};
-    const float columns[] = {90, 160, 230};
-    for (int i = 0; i < 3; ++i)
-        for (int h = 0; h < heights[i]; ++h)
-            Stamp(c, {columns[i] - cell / 2, 280 - (h + 1) * cell}, cell,
-                  [&](Canvas& s, P o) { Block(s, o, cell, 2, i == 2 ? 3 : i); });
-    c.fill(Offset(Crown(), {230 - 48, 28}), Hex(0xFFCF40));
-    for (P s : {P{120, 60}, P{280, 70}, P{60, 130}})
-        c.fill(Star(s, 14, 4, 4), Alpha(kWhite, 0.9f));
+    DrawPiece(c, tip.piece);
+    Highlight(c, tip.piece, tip.first, tip.last);
+    HeldBlock(c, tip.piece.centre(tip.held.row, tip.held.col), tip.piece.pitch, tip.heldClass);
+    Sparkles(c, tip.sparkles, 12);
+    return c.picture(tip.name);
+}
+
+std::unique_ptr<engine::Picture> TipColourLine() {
+    return TipCompletion({"tip-0",
+                          {".1...0..."
+                           "..11....1"
+                           "0....1..."
+                           "000000a00"
+                           ".1.10...1"
+                           "11..0.1..",
+                           6, 3, {24, 36}, 48},
+                          {3, 0}, {3, 8}, {3, 6}, 0, {{30, 30}, {454, 150}, {150, 334}}});
+}
+
+std::unique_ptr<engine::Picture> TipColourArea() {
+    return TipCompletion({"tip-1",
+                          {"0..1b1.0."
+                           ".1.111..0"
+                           "...111.1."
+                           "1.0..0..."
+                           ".0..1..00"
+                           "0.1....1.",
+                           6, 0, {33, 70}, 46},
+                          {0, 3}, {2, 5}, {0, 4}, 1, {{120, 30}, {362, 34}, {454, 200}}});
+}
+
+// The whole board as a column of one colour clears: every other block of its colour goes with it, those
+// of the other colour stay.
+std::unique_ptr<engine::Picture> TipColourClear() {
+    Canvas c(kTipWidth, kTipHeight);
+    Plate(c);
+    const float pitch = 37;
+    const Piece piece{".1..A.1.."
+                      "A...A..1."
+                      "..1.A.A.."
+                      "1...A...1"
+                      ".A..A.1.."
+                      "..1.A..A."
+                      "1...A.1.."
+                      ".1.AA...A"
+                      "..1.A.11.",
+                      kBoardSide, 0, {(kTipWidth - kBoardSide * pitch) / 2, (kTipHeight - kBoardSide * pitch) / 2}, pitch};
+    DrawPiece(c, piece);
+    Highlight(c, piece, {0, 4}, {8, 4});
+    for (int r = 0; r < kBoardSide; ++r)
+        for (int col = 0; col < kBoardSide; ++col)
+            if (col != 4 && piece.cells[r * kBoardSide + col] == 'A') {
+                P o = piece.centre(r, col);
+                c.fill(Outline(Circle(o, pitch * 0.48f), 1.8f), Alpha(kHighlight, 0.9f));
+                Sparkles(c, {{o.x + pitch * 0.42f, o.y - pitch * 0.42f}}, 7);
+            }
+    Sparkles(c, {{40, 60}, {440, 120}, {44, 300}, {436, 310}}, 13);
     return c.picture("tip-2");
 }
 
@@ -457,9 +533,9 @@ Art::Art() {
         put(SwitchFace(name, glyph, true));
         put(SwitchFace(name, glyph, false));
     }
-    put(TipLine());
-    put(TipArea());
-    put(TipScore());
+    put(TipColourLine());
+    put(TipColourArea());
+    put(TipColourClear());
 }
 
 const engine::Picture* Art::find(std::string_view name) const {

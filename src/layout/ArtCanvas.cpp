@@ -145,10 +145,11 @@ void Canvas::fill(const Sdf& shape, Rgba colour, float soft) {
     fill(shape, [colour](P) { return colour; }, soft);
 }
 
-void Canvas::draw(const Canvas& other, int x0, int y0) {
+void Canvas::draw(const Canvas& other, int x0, int y0, float opacity) {
     for (int y = std::max(0, -y0); y < other.h_ && y + y0 < h_; ++y)
         for (int x = std::max(0, -x0); x < other.w_ && x + x0 < w_; ++x) {
-            const Rgba& s = other.px_[static_cast<std::size_t>(y) * other.w_ + x];
+            const Rgba& o = other.px_[static_cast<std::size_t>(y) * other.w_ + x];
+            const Rgba s{o.r * opacity, o.g * opacity, o.b * opacity, o.a * opacity};
             Rgba& d = px_[static_cast<std::size_t>(y + y0) * w_ + x + x0];
             d = {s.r + d.r * (1 - s.a), s.g + d.g * (1 - s.a), s.b + d.b * (1 - s.a), s.a + d.a * (1 - s.a)};
         }

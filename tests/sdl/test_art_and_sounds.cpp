@@ -124,6 +124,60 @@ TEST(Art, SwitchesOffAreGreyAndStruckThroughUnlikeOn) {
     }
 }
 
+float Hue(std::uint32_t px, float* saturation = nullptr, float* value = nullptr) {
+    float r = ((px >> 16) & 0xFF) / 255.0f, g = ((px >> 8) & 0xFF) / 255.0f, b = (px & 0xFF) / 255.0f;
+    float hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
+    if (saturation) *saturation = hi > 0 ? d / hi : 0;
+    if (value) *value = hi;
+    if (d <= 0) return 0;
+    float h = hi == r ? std::fmod((g - b) / d, 6.0f) : hi == g ? (b - r) / d + 2 : (r - g) / d + 4;
+    return std::fmod(h * 60 + 360, 360);
+}
+
+float HueDistance(float a, float b) {
+    float d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+// The tips show the game that is played: blocks of the two colour classes it deals, in the board's own
+// block art, on cells of both area shades.
+TEST(Art, TipsShowTheGamesOwnBlocksOnTheBoardsTwoAreaShades) {
+    const layout::Art& art = layout::Art::shared();
+    float classHue[4];
+    for (int k = 0; k < 4; ++k) {
+        const engine::Picture& block = art.get("block-0-" + std::to_string(k));
+        classHue[k] = Hue(block.at(block.width / 2, block.height / 2));
+    }
+    const engine::Picture& cell1 = art.get("cell-1");
+    const engine::Picture& cell2 = art.get("cell-2");
+    const std::uint32_t shades[2] = {cell1.at(cell1.width / 2, cell1.height / 2), cell2.at(cell2.width / 2, cell2.height / 2)};
+    for (const char* name : {"tip-0", "tip-1", "tip-2"}) {
+        SCOPED_TRACE(name);
+        const engine::Picture& tip = art.get(name);
+        std::size_t byClass[4] = {}, byShade[2] = {};
+        for (std::uint32_t px : tip.pixels) {
+            for (int s = 0; s < 2; ++s) {
+                int near = 0;
+                for (int shift : {0, 8, 16})
+                    near += std::abs(static_cast<int>((px >> shift) & 0xFF) - static_cast<int>((shades[s] >> shift) & 0xFF)) <= 3;
+                byShade[s] += near == 3;
+            }
+            float sat = 0, val = 0, h = Hue(px, &sat, &val);
+            if (sat < 0.35f || val < 0.5f) continue;
+            int nearest = 0;
+            for (int k = 1; k < 4; ++k)
+                if (HueDistance(h, classHue[k]) < HueDistance(h, classHue[nearest])) nearest = k;
+            ++byClass[nearest];
+        }
+        const std::size_t all = tip.pixels.size();
+        EXPECT_GT(byClass[0], all / 40) << "blocks of the first class";
+        EXPECT_GT(byClass[1], all / 40) << "blocks of the second class";
+        EXPECT_LT(byClass[2] + byClass[3], all / 1000) << "colours no block in the game has";
+        EXPECT_GT(byShade[0], all / 50) << "cells of the first area shade";
+        EXPECT_GT(byShade[1], all / 50) << "cells of the second area shade";
+    }
+}
+
 float Peak(const engine::AudioClip& c) {
     int peak = 0;
     for (std::int16_t s : c.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
