@@ -26,6 +26,9 @@ const Rgba kCellShades[] = {Hex(0x222940), Hex(0x2B3452)};
 const Rgba kWhite{1, 1, 1, 1};
 const Rgba kBlack{0, 0, 0, 1};
 
+// A colour the screens share, as the pictures paint it.
+Rgba Opaque(engine::Color c) { return {c.r, c.g, c.b, 1}; }
+
 // Light from the top: a face darkens towards the bottom.
 std::function<Rgba(P)> Vertical(Rgba top, Rgba bottom, float y0, float y1) {
     return [=](P p) { return Mix(top, bottom, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f)); };
@@ -325,8 +328,7 @@ std::unique_ptr<engine::Picture> SwitchFace(const std::string& name, const Sdf& 
     // As large on the face as an icon on a round icon button (six tenths of its diameter).
     Sdf shown = Scale(Offset(glyph, {centre.x - kIconSize / 2.0f, centre.y - kIconSize / 2.0f}), centre,
                       0.6f * kSwitchSize / kIconSize);
-    const engine::Color tint = on ? palette::secondary : palette::muted;
-    const Rgba face{tint.r, tint.g, tint.b, 1};
+    const Rgba face = Opaque(on ? palette::secondary : palette::muted);
     c.fill(Circle(centre, radius), Vertical(Shade(face, on ? 1.1f : 1.3f), Shade(face, on ? 0.9f : 1.1f), 0, kSwitchSize));
     if (on) {
         c.fill(shown, kWhite);
@@ -351,10 +353,10 @@ constexpr float kCellCover = 56.0f / 61.0f;
 constexpr int kTipImageSet = 0;
 const Rgba kHighlight = Hex(0xFFE27A);
 
+// The board's frame, around the piece.
 void Plate(Canvas& c) {
-    const engine::Color f = palette::boardFrame;
     c.fill(Box({kTipWidth / 2.0f, kTipHeight / 2.0f}, {kTipWidth / 2.0f - 0.5f, kTipHeight / 2.0f - 0.5f}, 28),
-           Rgba{f.r, f.g, f.b, 1});
+           Opaque(palette::boardFrame));
 }
 
 // Paints a small square on a canvas of its own and lays it on the big one: shapes are evaluated only where
@@ -366,14 +368,15 @@ void Stamp(Canvas& c, P corner, float side, const std::function<void(Canvas&, P)
     c.draw(s, static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)), opacity);
 }
 
-// A piece of the board: `rows` x 9 cells from board row `firstRow`, each cell `pitch` apart from `origin`
-// (its top-left corner). `cells` has one character per cell, row by row: '.' an empty cell, '0'..'3' a
-// block of that colour class, 'A'..'D' one that is being cleared (lit up), 'a'..'d' the see-through
-// preview of where a dragged block of that class lands.
+// A cell of a piece of the board.
 struct At {
     float row, col;
 };
 
+// A piece of the board: `rows` x 9 cells from board row `firstRow`, each cell `pitch` apart from `origin`
+// (its top-left corner). `cells` has one character per cell, row by row: '.' an empty cell, '0'..'3' a
+// block of that colour class, 'A'..'D' one that is being cleared (lit up), 'a'..'d' the see-through
+// preview of where a dragged block of that class lands.
 struct Piece {
     const char* cells;
     int rows;

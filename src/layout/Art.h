@@ -18,7 +18,9 @@
 //                 hand rank quit tutorial share modes lock
 //   "switch-NAME-on", "switch-NAME-off"   the whole face of the sound, music and vibration switches, for
 //                 NAME in: sound music vibes; drawn in colour, not tinted
-//   "tip-N"       tip illustrations, N in 0..2
+//   "tip-N"       tip illustrations (480 x 360, as the tip screen shows them), N in 0..2: a row and a 3 x 3
+//                 area of one colour completed by the block in hand, a one-coloured column clearing with
+//                 every block of its colour
 #pragma once
 
 #include <map>
