@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "layout/ArtCanvas.h"
+#include "layout/Widgets.h"
 
 namespace layout {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kBlockSize = 112;
 constexpr int kIconSize = 96;
-constexpr int kTipSize = 320;
 constexpr int kImageSets = 3;
 
 // Colour classes: warm orange-red, sky blue, leaf green, violet.
@@ -25,6 +25,9 @@ const Rgba kClassColours[] = {Hex(0xF0603C), Hex(0x38A8F0), Hex(0x58C03C), Hex(0
 const Rgba kCellShades[] = {Hex(0x222940), Hex(0x2B3452)};
 const Rgba kWhite{1, 1, 1, 1};
 const Rgba kBlack{0, 0, 0, 1};
+
+// A colour the screens share, as the pictures paint it.
+Rgba Opaque(engine::Color c) { return {c.r, c.g, c.b, 1}; }
 
 // Light from the top: a face darkens towards the bottom.
 std::function<Rgba(P)> Vertical(Rgba top, Rgba bottom, float y0, float y1) {
@@ -151,10 +154,23 @@ std::unique_ptr<engine::Picture> ButtonPicture() {
     return Sliced(c, "button", 32, 32, 32, 40);
 }
 
+// Drawn near the size it is shown at (bars 20 to 30 units high): a much larger picture shrunk that far
+// would lose its anti-aliasing to the renderer's linear filter and show stepped ends.
+constexpr float kPillRadius = 17;
+
 std::unique_ptr<engine::Picture> PillPicture() {
-    Canvas c(120, 80);
-    c.fill(Box({60, 40}, {59.5f, 39.5f}, 39.5f), kWhite);
-    return Sliced(c, "pill", 40, 40, 39, 39);
+    Canvas c(66, 34);
+    c.fill(Box({33, 17}, {33, kPillRadius}, kPillRadius), kWhite);
+    return Sliced(c, "pill", 17, 17, 16, 16);
+}
+
+// The experience bar's fill: lit from the top, with a gloss stripe, still white so the level tints it.
+std::unique_ptr<engine::Picture> BarFillPicture() {
+    Canvas c(66, 34);
+    Sdf body = Box({33, 17}, {33, kPillRadius}, kPillRadius);
+    c.fill(body, Vertical(kWhite, Shade(kWhite, 0.78f), 0, 34));
+    c.fill(Intersect(body, Capsule({14, 9}, {52, 9}, 3.5f)), Alpha(kWhite, 0.7f), 2);
+    return Sliced(c, "bar-fill", 17, 17, 16, 16);
 }
 
 std::unique_ptr<engine::Picture> RoundPicture(const std::string& name, int size, const Sdf& shape,
@@ -165,9 +181,6 @@ std::unique_ptr<engine::Picture> RoundPicture(const std::string& name, int size,
 }
 
 // --- icons: white glyphs on a 96 x 96 square, centred on (48, 48) ---
-
-Sdf Slash() { return Capsule({18, 18}, {78, 78}, 5); }
-Sdf Cut(const Sdf& glyph) { return Minus(glyph, Capsule({18, 12}, {84, 78}, 9)); }
 
 Sdf Speaker() {
     return Union({Box({24, 48}, {8, 11}, 2), Polygon({{28, 37}, {50, 18}, {50, 78}, {28, 59}})});
@@ -261,9 +274,6 @@ Sdf Tutorial() {
 
 std::vector<std::pair<const char*, Sdf>> IconShapes() {
     Sdf play = Grow(Polygon({{36, 24}, {36, 72}, {74, 48}}), 3);
-    Sdf sound = Union({Speaker(), Arc({50, 48}, 14, 3.5f, -45, 45), Arc({50, 48}, 27, 3.5f, -45, 45)});
-    Sdf music = Note();
-    Sdf vibes = Union({Phone(), Waves()});
     Sdf star = Grow(Star({48, 50}, 40, 17, 5), 2);
     return {
             {"pause", Union({Box({35, 48}, {8, 26}, 4), Box({61, 48}, {8, 26}, 4)})},
@@ -271,12 +281,6 @@ std::vector<std::pair<const char*, Sdf>> IconShapes() {
                            Box({48, 72}, {8, 11}, 2))},
             {"tip", Union({Circle({48, 38}, 22), Box({48, 60}, {11, 8}, 2), Box({48, 74}, {10, 3}, 1.5f),
                            Box({48, 82}, {7, 3}, 1.5f)})},
-            {"sound-on", sound},
-            {"sound-off", Union({Speaker(), Capsule({60, 36}, {82, 60}, 4.5f), Capsule({82, 36}, {60, 60}, 4.5f)})},
-            {"music-on", music},
-            {"music-off", Union({Cut(music), Slash()})},
-            {"vibes-on", vibes},
-            {"vibes-off", Union({Cut(vibes), Slash()})},
             {"play", play},
             {"replay", Union({Arc({48, 50}, 26, 5, -60, 230), Polygon({{64, 10}, {80, 34}, {52, 36}})})},
             {"close", Union({Capsule({24, 24}, {72, 72}, 7), Capsule({72, 24}, {24, 72}, 7)})},
@@ -303,87 +307,198 @@ std::vector<std::pair<const char*, Sdf>> IconShapes() {
     };
 }
 
-// --- tip illustrations: small boards on a dark plate ---
+// --- switch faces: the whole round button, so that off reads at a glance and not only by its glyph ---
 
+constexpr int kSwitchSize = 128;
+
+std::vector<std::pair<const char*, Sdf>> SwitchGlyphs() {
+    return {
+            {"sound", Union({Speaker(), Arc({50, 48}, 14, 3.5f, -45, 45), Arc({50, 48}, 27, 3.5f, -45, 45)})},
+            {"music", Note()},
+            {"vibes", Union({Phone(), Waves()})},
+    };
+}
+
+// On: the white glyph on the blue of the other action buttons. Off: the same glyph greyed on a grey face,
+// struck through by a red bar that cuts a gap into the glyph.
+std::unique_ptr<engine::Picture> SwitchFace(const std::string& name, const Sdf& glyph, bool on) {
+    Canvas c(kSwitchSize, kSwitchSize);
+    const P centre{kSwitchSize / 2.0f, kSwitchSize / 2.0f};
+    const float radius = kSwitchSize / 2.0f - 1;
+    // As large on the face as an icon on a round icon button (six tenths of its diameter).
+    Sdf shown = Scale(Offset(glyph, {centre.x - kIconSize / 2.0f, centre.y - kIconSize / 2.0f}), centre,
+                      0.6f * kSwitchSize / kIconSize);
+    const Rgba face = Opaque(on ? palette::secondary : palette::muted);
+    c.fill(Circle(centre, radius), Vertical(Shade(face, on ? 1.1f : 1.3f), Shade(face, on ? 0.9f : 1.1f), 0, kSwitchSize));
+    if (on) {
+        c.fill(shown, kWhite);
+    } else {
+        const P from{centre.x - radius * 0.56f, centre.y - radius * 0.56f}, to{centre.x + radius * 0.56f, centre.y + radius * 0.56f};
+        c.fill(Minus(shown, Capsule(from, to, 11)), Shade(face, 0.78f));
+        c.fill(Capsule(from, to, 5.5f), Hex(0xE0483E));
+    }
+    return c.picture("switch-" + name + (on ? "-on" : "-off"));
+}
+
+// --- tip illustrations: a piece of the board, drawn as the board draws itself, showing what the tip says ---
+
+// The tip screen shows its picture at 480 x 360 units.
+constexpr int kTipWidth = 480;
+constexpr int kTipHeight = 360;
+constexpr int kBoardSide = 9;
+constexpr int kAreaSide = 3;
+// Of a cell's pitch on the board, the cell picture covers 56 units in 61 (5 units between cells).
+constexpr float kCellCover = 56.0f / 61.0f;
+// The block image set a new player's board starts with.
+constexpr int kTipImageSet = 0;
+const Rgba kHighlight = Hex(0xFFE27A);
+
+// The board's frame, around the piece.
 void Plate(Canvas& c) {
-    c.fill(Box({kTipSize / 2.0f, kTipSize / 2.0f}, {156, 156}, 24), Hex(0x181D2E));
+    c.fill(Box({kTipWidth / 2.0f, kTipHeight / 2.0f}, {kTipWidth / 2.0f - 0.5f, kTipHeight / 2.0f - 0.5f}, 28),
+           Opaque(palette::boardFrame));
 }
 
 // Paints a small square on a canvas of its own and lays it on the big one: shapes are evaluated only where
 // they can land.
-void Stamp(Canvas& c, P corner, float side, const std::function<void(Canvas&, P)>& paint) {
+void Stamp(Canvas& c, P corner, float side, const std::function<void(Canvas&, P)>& paint, float opacity = 1.0f) {
     int n = static_cast<int>(std::ceil(side));
     Canvas s(n, n);
     paint(s, {side / 2, side / 2});
-    c.draw(s, static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)));
+    c.draw(s, static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)), opacity);
 }
 
-// `cells` has one character per cell, row by row: '.' empty, '0'..'3' a block of that class.
-void MiniBoard(Canvas& c, const char* cells, int side, P origin, float cell, int set) {
-    for (int r = 0; r < side; ++r)
-        for (int col = 0; col < side; ++col) {
-            P corner{origin.x + col * cell, origin.y + r * cell};
-            char k = cells[r * side + col];
-            Stamp(c, corner, cell, [&](Canvas& s, P o) {
-                Cell(s, o, cell, kCellShades[(r / 3 + col / 3) % 2]);
-                if (k != '.') Block(s, o, cell, set, k - '0');
-            });
+// A cell of a piece of the board.
+struct At {
+    float row, col;
+};
+
+// A piece of the board: `rows` x 9 cells from board row `firstRow`, each cell `pitch` apart from `origin`
+// (its top-left corner). `cells` has one character per cell, row by row: '.' an empty cell, '0'..'3' a
+// block of that colour class, 'A'..'D' one that is being cleared (lit up), 'a'..'d' the see-through
+// preview of where a dragged block of that class lands.
+struct Piece {
+    const char* cells;
+    int rows;
+    int firstRow;
+    P origin;
+    float pitch;
+
+    P centre(float row, float col) const { return {origin.x + (col + 0.5f) * pitch, origin.y + (row + 0.5f) * pitch}; }
+};
+
+void DrawPiece(Canvas& c, const Piece& piece) {
+    const float side = piece.pitch * kCellCover;
+    for (int r = 0; r < piece.rows; ++r)
+        for (int col = 0; col < kBoardSide; ++col) {
+            const char k = piece.cells[r * kBoardSide + col];
+            const int area = (piece.firstRow + r) / kAreaSide + col / kAreaSide;
+            P o = piece.centre(r, col);
+            P corner{o.x - side / 2, o.y - side / 2};
+            Stamp(c, corner, side, [&](Canvas& s, P at) { Cell(s, at, side, kCellShades[area % 2]); });
+            if (k >= '0' && k <= '3') {
+                Stamp(c, corner, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, k - '0'); });
+            } else if (k >= 'A' && k <= 'D') {
+                Stamp(c, corner, side, [&](Canvas& s, P at) {
+                    Block(s, at, side, kTipImageSet, k - 'A');
+                    s.fill(Box(at, {side * 0.45f, side * 0.45f}, side * 0.12f), Alpha(kWhite, 0.35f));
+                });
+            } else if (k >= 'a' && k <= 'd') {
+                Stamp(c, corner, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, k - 'a'); }, 0.55f);
+            }
         }
 }
 
-void Highlight(Canvas& c, P centre, P half) {
-    c.fill(Outline(Box(centre, half, 10), 4), Alpha(Hex(0xFFE27A), 0.95f));
-    c.fill(Outline(Box(centre, half, 10), 12), Alpha(Hex(0xFFE27A), 0.25f), 8);
+// A block held by the player over the cell it is about to fill: lifted, a little larger, with a deep shadow.
+void HeldBlock(Canvas& c, P over, float pitch, int colourClass) {
+    const float side = pitch * kCellCover * 1.12f;
+    P o{over.x, over.y - pitch * 1.25f};
+    c.fill(Box({o.x, o.y + side * 0.16f}, {side * 0.45f, side * 0.45f}, side * 0.12f), Alpha(kBlack, 0.45f), side * 0.12f);
+    Stamp(c, {o.x - side / 2, o.y - side / 2}, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, colourClass); });
 }
 
-std::unique_ptr<engine::Picture> TipLine() {
-    Canvas c(kTipSize, kTipSize);
-    Plate(c);
-    const float cell = 46;
-    P origin{(kTipSize - 6 * cell) / 2, (kTipSize - 6 * cell) / 2};
-    MiniBoard(c,
-              "0..2.."
-              "02.2.3"
-              "111111"
-              ".3..0."
-              "33.00."
-              "3...0.",
-              6, origin, cell, 0);
-    Highlight(c, {kTipSize / 2.0f, origin.y + 2.5f * cell}, {3 * cell + 4, cell / 2 + 4});
-    return c.picture("tip-0");
+// A glowing frame around the cells of the piece from `first` to `last` (corners), which complete together.
+void Highlight(Canvas& c, const Piece& piece, At first, At last) {
+    P centre = piece.centre((first.row + last.row) / 2, (first.col + last.col) / 2);
+    P half{(last.col - first.col + 1) * piece.pitch / 2 + 2, (last.row - first.row + 1) * piece.pitch / 2 + 2};
+    c.fill(Outline(Box(centre, half, 8), 10), Alpha(kHighlight, 0.22f), 8);
+    c.fill(Outline(Box(centre, half, 8), 2.5f), Alpha(kHighlight, 0.95f));
 }
 
-std::unique_ptr<engine::Picture> TipArea() {
-    Canvas c(kTipSize, kTipSize);
-    Plate(c);
-    const float cell = 46;
-    P origin{(kTipSize - 6 * cell) / 2, (kTipSize - 6 * cell) / 2};
-    MiniBoard(c,
-              "333.1."
-              "333.10"
-              "333..0"
-              "2..0.."
-              "22.00."
-              ".1..2.",
-              6, origin, cell, 1);
-    Highlight(c, {origin.x + 1.5f * cell, origin.y + 1.5f * cell}, {1.5f * cell + 4, 1.5f * cell + 4});
-    return c.picture("tip-1");
+void Sparkles(Canvas& c, const std::vector<P>& at, float size) {
+    for (P s : at) c.fill(Star(s, size, size * 0.28f, 4), Alpha(kWhite, 0.9f));
 }
 
-// Columns of blocks rising to a crown: a new high score.
-std::unique_ptr<engine::Picture> TipScore() {
-    Canvas c(kTipSize, kTipSize);
+// A line or area of one colour about to be completed by the block in hand; places are on the piece.
+struct CompletionTip {
+    const char* name;
+    Piece piece;
+    At first, last;  // the cells that complete together
+    At held;
+    int heldClass;
+    std::vector<P> sparkles;
+};
+
+std::unique_ptr<engine::Picture> TipCompletion(const CompletionTip& tip) {
+    Canvas c(kTipWidth, kTipHeight);
     Plate(c);
-    const float cell = 44;
-    const int heights[] = {2, 3, 5};
-    const float columns[] = {90, 160, 230};
-    for (int i = 0; i < 3; ++i)
-        for (int h = 0; h < heights[i]; ++h)
-            Stamp(c, {columns[i] - cell / 2, 280 - (h + 1) * cell}, cell,
-                  [&](Canvas& s, P o) { Block(s, o, cell, 2, i == 2 ? 3 : i); });
-    c.fill(Offset(Crown(), {230 - 48, 28}), Hex(0xFFCF40));
-    for (P s : {P{120, 60}, P{280, 70}, P{60, 130}})
-        c.fill(Star(s, 14, 4, 4), Alpha(kWhite, 0.9f));
+    DrawPiece(c, tip.piece);
+    Highlight(c, tip.piece, tip.first, tip.last);
+    HeldBlock(c, tip.piece.centre(tip.held.row, tip.held.col), tip.piece.pitch, tip.heldClass);
+    Sparkles(c, tip.sparkles, 12);
+    return c.picture(tip.name);
+}
+
+std::unique_ptr<engine::Picture> TipColourLine() {
+    return TipCompletion({"tip-0",
+                          {".1...0..."
+                           "..11....1"
+                           "0....1..."
+                           "000000a00"
+                           ".1.10...1"
+                           "11..0.1..",
+                           6, 3, {24, 36}, 48},
+                          {3, 0}, {3, 8}, {3, 6}, 0, {{30, 30}, {454, 150}, {150, 334}}});
+}
+
+std::unique_ptr<engine::Picture> TipColourArea() {
+    return TipCompletion({"tip-1",
+                          {"0..1b1.0."
+                           ".1.111..0"
+                           "...111.1."
+                           "1.0..0..."
+                           ".0..1..00"
+                           "0.1....1.",
+                           6, 0, {33, 70}, 46},
+                          {0, 3}, {2, 5}, {0, 4}, 1, {{120, 30}, {362, 34}, {454, 200}}});
+}
+
+// The whole board as a column of one colour clears: every other block of its colour goes with it, those
+// of the other colour stay.
+std::unique_ptr<engine::Picture> TipColourClear() {
+    Canvas c(kTipWidth, kTipHeight);
+    Plate(c);
+    const float pitch = 37;
+    const Piece piece{".1..A.1.."
+                      "A...A..1."
+                      "..1.A.A.."
+                      "1...A...1"
+                      ".A..A.1.."
+                      "..1.A..A."
+                      "1...A.1.."
+                      ".1.AA...A"
+                      "..1.A.11.",
+                      kBoardSide, 0, {(kTipWidth - kBoardSide * pitch) / 2, (kTipHeight - kBoardSide * pitch) / 2}, pitch};
+    DrawPiece(c, piece);
+    Highlight(c, piece, {0, 4}, {8, 4});
+    for (int r = 0; r < kBoardSide; ++r)
+        for (int col = 0; col < kBoardSide; ++col)
+            if (col != 4 && piece.cells[r * kBoardSide + col] == 'A') {
+                P o = piece.centre(r, col);
+                c.fill(Outline(Circle(o, pitch * 0.48f), 1.8f), Alpha(kHighlight, 0.9f));
+                Sparkles(c, {{o.x + pitch * 0.42f, o.y - pitch * 0.42f}}, 7);
+            }
+    Sparkles(c, {{40, 60}, {440, 120}, {44, 300}, {436, 310}}, 13);
     return c.picture("tip-2");
 }
 
@@ -404,6 +519,7 @@ Art::Art() {
     put(PanelPicture());
     put(ButtonPicture());
     put(PillPicture());
+    put(BarFillPicture());
     put(RoundPicture("circle", 128, Circle({64, 64}, 63), [](P) { return kWhite; }));
     put(RoundPicture("ring", 128, Outline(Circle({64, 64}, 58), 5), [](P) { return kWhite; }));
     put(RoundPicture("particle", 32, Box({16, 16}, {11, 11}, 3), [](P) { return kWhite; }, 3));
@@ -416,9 +532,13 @@ Art::Art() {
         c.fill(shape, kWhite);
         put(c.picture(std::string("icon-") + name));
     }
-    put(TipLine());
-    put(TipArea());
-    put(TipScore());
+    for (const auto& [name, glyph] : SwitchGlyphs()) {
+        put(SwitchFace(name, glyph, true));
+        put(SwitchFace(name, glyph, false));
+    }
+    put(TipColourLine());
+    put(TipColourArea());
+    put(TipColourClear());
 }
 
 const engine::Picture* Art::find(std::string_view name) const {

@@ -7,16 +7,20 @@
 //   "bomb"        the bomb block (its counter is a text drawn over it)
 //   "panel"       white rounded panel, nine-sliced, tinted by the image colour
 //   "button"      white rounded button, nine-sliced, tinted
-//   "pill"        fully rounded bar (experience bar, toggles), nine-sliced
+//   "pill"        fully rounded bar (the experience bar's track and its number plate), nine-sliced
+//   "bar-fill"    the experience bar's fill: a shaded, glossy "pill"
 //   "circle"      white disc
 //   "ring"        white circle outline
 //   "particle"    soft white square for bursts
 //   "glow"        soft radial white glow
 //   "icon-NAME"   white icons on transparent, tinted by the image colour, for NAME in: pause home tip
-//                 sound-on sound-off music-on music-off vibes-on vibes-off play replay close crown coin
-//                 trophy star settings shop video palette undo exchange next hand rank quit tutorial
-//                 share modes lock
-//   "tip-N"       tip illustrations, N in 0..2
+//                 play replay close crown coin trophy star settings shop video palette undo exchange next
+//                 hand rank quit tutorial share modes lock
+//   "switch-NAME-on", "switch-NAME-off"   the whole face of the sound, music and vibration switches, for
+//                 NAME in: sound music vibes; drawn in colour, not tinted
+//   "tip-N"       tip illustrations (480 x 360, as the tip screen shows them), N in 0..2: a row and a 3 x 3
+//                 area of one colour completed by the block in hand, a one-coloured column clearing with
+//                 every block of its colour
 #pragma once
 
 #include <map>

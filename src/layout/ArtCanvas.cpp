@@ -113,6 +113,10 @@ Sdf Rotate(Sdf a, P c, float degrees) {
     };
 }
 
+Sdf Scale(Sdf a, P c, float k) {
+    return [=](P p) { return a({c.x + (p.x - c.x) / k, c.y + (p.y - c.y) / k}) * k; };
+}
+
 Canvas::Canvas(int width, int height) : w_(width), h_(height), px_(static_cast<std::size_t>(width) * height, {0, 0, 0, 0}) {}
 
 // Every shape here is a distance bound (never more than the true distance to its edge), so a tile whose
@@ -141,10 +145,11 @@ void Canvas::fill(const Sdf& shape, Rgba colour, float soft) {
     fill(shape, [colour](P) { return colour; }, soft);
 }
 
-void Canvas::draw(const Canvas& other, int x0, int y0) {
+void Canvas::draw(const Canvas& other, int x0, int y0, float opacity) {
     for (int y = std::max(0, -y0); y < other.h_ && y + y0 < h_; ++y)
         for (int x = std::max(0, -x0); x < other.w_ && x + x0 < w_; ++x) {
-            const Rgba& s = other.px_[static_cast<std::size_t>(y) * other.w_ + x];
+            const Rgba& o = other.px_[static_cast<std::size_t>(y) * other.w_ + x];
+            const Rgba s{o.r * opacity, o.g * opacity, o.b * opacity, o.a * opacity};
             Rgba& d = px_[static_cast<std::size_t>(y + y0) * w_ + x + x0];
             d = {s.r + d.r * (1 - s.a), s.g + d.g * (1 - s.a), s.b + d.b * (1 - s.a), s.a + d.a * (1 - s.a)};
         }

@@ -40,6 +40,7 @@ Sdf Outline(Sdf a, float halfWidth);          // a band of 2 * halfWidth along t
 Sdf Grow(Sdf a, float by);                    // rounds and fattens (negative: thins)
 Sdf Offset(Sdf a, P by);
 Sdf Rotate(Sdf a, P centre, float degrees);
+Sdf Scale(Sdf a, P centre, float k);         // about `centre`; a shape drawn at 1 shown at k
 
 class Canvas {
 public:
@@ -50,8 +51,8 @@ public:
     // Composites `paint` over the shape; edges blend over `soft` pixels (1: crisp anti-aliasing).
     void fill(const Sdf& shape, const std::function<Rgba(P)>& paint, float soft = 1.0f);
     void fill(const Sdf& shape, Rgba colour, float soft = 1.0f);
-    // Composites another canvas over this one with its top-left corner at (x, y).
-    void draw(const Canvas& other, int x, int y);
+    // Composites another canvas over this one with its top-left corner at (x, y), at that opacity.
+    void draw(const Canvas& other, int x, int y, float opacity = 1.0f);
     std::unique_ptr<engine::Picture> picture(const std::string& name) const;
 
 private:

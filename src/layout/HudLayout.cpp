@@ -35,7 +35,8 @@ constexpr float kLevelRowY = -92;
 constexpr float kBarWidth = 400;
 constexpr float kBarHeight = 30;
 constexpr float kBadgeDiameter = 64;
-constexpr float kExpChipWidth = 130;
+constexpr float kFillInset = 4;
+constexpr float kExpChipWidth = 104;
 constexpr float kBottomRowY = -572;
 
 // Reddish tags beside the score: the level asks for more experience than usual.
@@ -92,15 +93,17 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - 6, palette::primary);
     score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + 6, palette::muted);
 
+    // The fill is a rounded bar of its own inside the track, drawn as long as the amount asks; the
+    // numbers sit over it on an opaque plate of the track's colour, so they read the same at any fill.
     Node& bar = node(top, "ExpBar", {0, kLevelRowY}, {kBarWidth, kBarHeight});
     bar.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
-    engine::Image& fill = picture(bar, "Fill", "pill", {0, 0}, {kBarWidth, kBarHeight});
+    engine::Image& fill = picture(bar, "Fill", "bar-fill", {0, 0}, {kBarWidth - 2 * kFillInset, kBarHeight - 2 * kFillInset});
     fill.fill = engine::Image::Fill::Horizontal;
     fill.fillAmount = 0.0f;
     score.imgExp = &fill;
-    // The white fill passes under the numbers: a dark chip keeps them readable at any fill.
-    picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - 6}, palette::boardFrame.withAlpha(0.75f));
-    score.txtExp = &text(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 22, Color::white());
+    Node& plate = picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - 4}, palette::muted).node();
+    picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - 4, kBarHeight - 8}, palette::boardFrame);
+    score.txtExp = &text(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 20, Color::white());
 
     hud.objHardMark = &hardMark(top, "HardMark", "HARD", kHardColor);
     hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "VERY HARD", kVeryHardColor);

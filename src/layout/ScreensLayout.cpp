@@ -56,10 +56,11 @@ engine::Text& text(Node& parent, const std::string& name, const std::string& val
     return *t;
 }
 
-// One switch: a round button whose icon follows the switch; the icon is the image the component swaps.
+// One switch: a round button whose whole face is the picture the component swaps between on and off.
 template <class SwitchT>
 SwitchT& switchButton(Node& parent, const std::string& name, const char* caption, Vec2 pos) {
-    Node& button = iconButton(parent, "btn-" + name, name + "-on", pos, kSwitchDiameter, palette::secondary, {});
+    Node& button = pictureButton(parent, "btn-" + name, "switch-" + name + "-on", pos,
+                                 {kSwitchDiameter, kSwitchDiameter}, Color::white(), {});
     text(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {200, 40}, 28,
          palette::windowText);
     return button.add<SwitchT>();
@@ -69,21 +70,21 @@ SwitchT& switchButton(Node& parent, const std::string& name, const char* caption
 void switchRow(Node& window, float y) {
     auto& sound = switchButton<game::SoundButton>(window, "sound", "SOUND", {-170, y});
     sound.btnSound = sound.node().get<engine::Button>();
-    sound.btnSoundImage = sound.node().find("Icon")->get<engine::Image>();
-    sound.soundOnSprite = picture("icon-sound-on");
-    sound.soundOffSprite = picture("icon-sound-off");
+    sound.btnSoundImage = sound.node().get<engine::Image>();
+    sound.soundOnSprite = picture("switch-sound-on");
+    sound.soundOffSprite = picture("switch-sound-off");
 
     auto& music = switchButton<game::MusicButton>(window, "music", "MUSIC", {0, y});
     music.btnMusic = music.node().get<engine::Button>();
-    music.btnMusicImage = music.node().find("Icon")->get<engine::Image>();
-    music.musicOnSprite = picture("icon-music-on");
-    music.musicOffSprite = picture("icon-music-off");
+    music.btnMusicImage = music.node().get<engine::Image>();
+    music.musicOnSprite = picture("switch-music-on");
+    music.musicOffSprite = picture("switch-music-off");
 
     auto& vibes = switchButton<game::VibesButton>(window, "vibes", "VIBRATION", {170, y});
     vibes.btnVibes = vibes.node().get<engine::Button>();
-    vibes.btnVibesImage = vibes.node().find("Icon")->get<engine::Image>();
-    vibes.VibesOnSprite = picture("icon-vibes-on");
-    vibes.VibesOffSprite = picture("icon-vibes-off");
+    vibes.btnVibesImage = vibes.node().get<engine::Image>();
+    vibes.VibesOnSprite = picture("switch-vibes-on");
+    vibes.VibesOffSprite = picture("switch-vibes-off");
 }
 
 // A caption above a number on a tinted card, as the game-over panel lists score, best and level.

@@ -21,14 +21,6 @@ namespace {
 constexpr float kWindowOpenTime = 0.3f;
 constexpr float kLayerFadeTime = 0.2f;
 
-Node& pictureButton(Node& parent, const std::string& name, const char* picture, Vec2 pos, Vec2 size, Color color,
-                    std::function<void()> onClick) {
-    Node& n = node(parent, name, pos, size);
-    n.add<engine::Image>(&Art::shared().get(picture), color).raycastTarget = true;
-    n.add<engine::Button>(std::move(onClick));
-    return n;
-}
-
 // The dimmed layer: fades in to the palette's dim and out to clear.
 void addLayerClips(engine::Animator& animator) {
     animator.addClip("FadeIn", [](Node& layer) {
@@ -63,6 +55,14 @@ Node& node(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
     Node& n = parent.addChild(name);
     n.setLocalPosition(pos);
     n.setSize(size);
+    return n;
+}
+
+Node& pictureButton(Node& parent, const std::string& name, const std::string& picture, Vec2 pos, Vec2 size,
+                    Color color, std::function<void()> onClick) {
+    Node& n = node(parent, name, pos, size);
+    n.add<engine::Image>(&Art::shared().get(picture), color).raycastTarget = true;
+    n.add<engine::Button>(std::move(onClick));
     return n;
 }
 

@@ -33,6 +33,9 @@ engine::Node& panel(engine::Node& parent, const std::string& name, engine::Vec2 
 engine::Node& label(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 pos,
                     engine::Vec2 size, float fontSize, engine::Color color,
                     engine::Text::Align align = engine::Text::Align::Center);
+// A button that is one picture over its whole rectangle, tinted with the colour.
+engine::Node& pictureButton(engine::Node& parent, const std::string& name, const std::string& picture,
+                            engine::Vec2 pos, engine::Vec2 size, engine::Color color, std::function<void()> onClick);
 // A rounded button with a caption; `name` should be "btn-" + the handler's words ("btn-play").
 engine::Node& textButton(engine::Node& parent, const std::string& name, const std::string& caption,
                          engine::Vec2 pos, engine::Vec2 size, engine::Color color, std::function<void()> onClick);

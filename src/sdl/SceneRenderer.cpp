@@ -107,19 +107,27 @@ void SceneRenderer::drawImage(const engine::Image& image, const engine::Node& no
     if (auto* button = node.get<engine::Button>(); button && button->pressed && button->interactable) shade = kPressedShade;
     Uint8 r = Channel(image.color.r * shade), g = Channel(image.color.g * shade), b = Channel(image.color.b * shade);
 
-    // A filled image shows the part of its rectangle from the left or the bottom edge.
-    bool cropped = image.fill != engine::Image::Fill::None && image.fillAmount < 1.0f;
-    if (cropped) {
+    // A filled image shows the part of its rectangle from the left or the bottom edge. A nine-sliced
+    // picture is not cut there but drawn shorter, so that a rounded bar keeps both its rounded ends at any
+    // amount instead of showing a sliver of its left end with a hard edge.
+    bool cropped = false;
+    if (image.fill != engine::Image::Fill::None && image.fillAmount < 1.0f) {
         float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
         if (f <= 0.0f) return;
-        SDL_FRect crop = dest;
-        if (image.fill == engine::Image::Fill::Horizontal) {
-            crop.w = dest.w * f;
+        bool horizontal = image.fill == engine::Image::Fill::Horizontal;
+        if (image.picture && image.picture->sliced()) {
+            dest = shortened(*image.picture, dest, f, horizontal);
         } else {
-            crop.h = dest.h * f;
-            crop.y = dest.y + dest.h - crop.h;
+            SDL_FRect crop = dest;
+            if (horizontal) {
+                crop.w = dest.w * f;
+            } else {
+                crop.h = dest.h * f;
+                crop.y = dest.y + dest.h - crop.h;
+            }
+            setClip(&crop);
+            cropped = true;
         }
-        setClip(&crop);
     }
     if (!image.picture) {
         SDL_SetRenderDrawColor(renderer_, r, g, b, Channel(a));
@@ -132,16 +140,42 @@ void SceneRenderer::drawImage(const engine::Image& image, const engine::Node& no
     if (cropped) setClip(nullptr);
 }
 
-// Nine-sliced pictures keep their corners at the canvas scale (never the node's), shrinking them only when
-// the rectangle is too small to hold two of them.
+// The ends of a nine-sliced picture at the canvas scale, shrunk as one (so rounded corners stay round)
+// when the rectangle is too small to hold two of them.
+float SceneRenderer::sliceScale(const engine::Picture& p, float w, float h) const {
+    float k = scale_;
+    if (p.sliceLeft + p.sliceRight > 0) k = std::min(k, w / (p.sliceLeft + p.sliceRight));
+    if (p.sliceTop + p.sliceBottom > 0) k = std::min(k, h / (p.sliceTop + p.sliceBottom));
+    return k;
+}
+
+// The filled part of a nine-sliced picture: `amount` of its length from the left or the bottom edge. Shorter
+// than its two ends at full thickness, it also thins about its middle line, so that a small amount shows
+// as a small copy of the ends (a dot of a rounded bar) rather than a squeezed sliver.
+SDL_FRect SceneRenderer::shortened(const engine::Picture& p, SDL_FRect dest, float amount, bool horizontal) const {
+    float ends = (horizontal ? p.sliceLeft + p.sliceRight : p.sliceTop + p.sliceBottom) * sliceScale(p, dest.w, dest.h);
+    float& along = horizontal ? dest.w : dest.h;
+    float& across = horizontal ? dest.h : dest.w;
+    float& acrossAt = horizontal ? dest.y : dest.x;
+    float length = along * amount;
+    if (!horizontal) dest.y += dest.h - length;  // a vertical fill grows from the bottom
+    along = length;
+    if (ends > 0.0f && length < ends) {
+        float thickness = across * length / ends;
+        acrossAt += (across - thickness) * 0.5f;
+        across = thickness;
+    }
+    return dest;
+}
+
+// Nine-sliced pictures keep their corners at the canvas scale (never the node's).
 void SceneRenderer::drawPicture(SDL_Texture* tex, const engine::Picture& p, const SDL_FRect& dest) {
     if (!p.sliced()) {
         SDL_RenderCopyF(renderer_, tex, nullptr, &dest);
         return;
     }
-    float l = p.sliceLeft * scale_, r = p.sliceRight * scale_, t = p.sliceTop * scale_, b = p.sliceBottom * scale_;
-    if (l + r > dest.w) { float k = dest.w / (l + r); l *= k; r *= k; }
-    if (t + b > dest.h) { float k = dest.h / (t + b); t *= k; b *= k; }
+    float k = sliceScale(p, dest.w, dest.h);
+    float l = p.sliceLeft * k, r = p.sliceRight * k, t = p.sliceTop * k, b = p.sliceBottom * k;
     const int sx[4] = {0, p.sliceLeft, p.width - p.sliceRight, p.width};
     const int sy[4] = {0, p.sliceTop, p.height - p.sliceBottom, p.height};
     // Piece edges snap to whole pixels so that neighbouring pieces meet without overlapping: a shared,

@@ -48,6 +48,8 @@ private:
     void drawText(const engine::Text& text, const engine::Node& node, float alpha);
     void drawParticles(const engine::ParticleEmitter& emitter, float alpha);
     void drawPicture(SDL_Texture* texture, const engine::Picture& picture, const SDL_FRect& dest);
+    float sliceScale(const engine::Picture& picture, float w, float h) const;
+    SDL_FRect shortened(const engine::Picture& picture, SDL_FRect dest, float amount, bool horizontal) const;
     SDL_FRect toPixels(const engine::Rect& rect) const;
     void setClip(const SDL_FRect* crop);
     SDL_Texture* texture(const engine::Picture& picture);

@@ -1,10 +1,12 @@
-// Headless pictures through the driver: the main menu and the board come out as real pictures.
+// Headless pictures through the driver: the main menu and the board come out as real pictures, and the
+// experience bar and the sound switches look as a player expects at every amount and in both states.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -62,6 +64,113 @@ TEST(DriverShots, MainMenuAndBoardAreRealPictures) {
     for (std::size_t i = 0; i < m.pixels.size(); ++i) differ += m.pixels[i] != b.pixels[i];
     EXPECT_GT(differ, m.pixels.size() / 5) << "the board should look nothing like the menu";
     fs::remove_all(dir);
+}
+
+std::string TempDir() {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "kestrune-shots-XXXXXX").string();
+    return ::mkdtemp(dir.data()) ? dir : "";
+}
+
+// A row of single-coloured blocks completed by a one-block shape: 46 points and as much experience.
+std::string ColourRowClear(int row) {
+    std::string s;
+    for (int c = 0; c < 8; ++c) s += "fill " + std::to_string(row) + " " + std::to_string(c) + " 1\n";
+    return s + "give 0 1 1\ndrop 0 " + std::to_string(row) + " 8\nwait 2\n";
+}
+
+// The experience bar's fill, in output pixels of the 720 x 1280 shot: a rounded bar 392 x 22 from x = 164,
+// around y = 224; the number plate covers its middle 104 pixels.
+struct FillSeen {
+    int lit = 0;      // fill pixels beside the plate
+    int outside = 0;  // of those, pixels beyond a rounded bar of the expected length
+};
+
+FillSeen ExpFill(const Picture& p, float amount) {
+    const float left = 164, mid = 224, length = 392 * amount, r = std::min(11.0f, length / 2);
+    FillSeen seen;
+    for (int y = 200; y < 250; ++y)
+        for (int x = 158; x < 562; ++x) {
+            if (x >= 304 && x < 416) continue;
+            Uint32 px = p.pixels[static_cast<std::size_t>(y) * p.width + x];
+            int lo = std::min({(px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF});
+            if (lo < 150) continue;
+            ++seen.lit;
+            float cx = x + 0.5f, cy = y + 0.5f, dx = cx - std::clamp(cx, left + r, left + length - r), dy = cy - mid;
+            seen.outside += std::sqrt(dx * dx + dy * dy) > r + 1.5f;
+        }
+    return seen;
+}
+
+TEST(DriverShots, ExperienceBarIsAnEmptyTrackThenARoundedBarOfTheAmount) {
+    std::string dir = TempDir();
+    ASSERT_FALSE(dir.empty());
+    std::string script = "pref set isFirstGame 1\nwait 1\ntap MainScreen/btn-play\nwait 1.5\nshot " + dir + "/0.png\n" +
+                         "give 0 1 0\ndrop 0 4 4\nwait 1\nshot " + dir + "/1.png\n";
+    for (int row : {0, 1, 2}) script += ColourRowClear(row);
+    script += "dump\nshot " + dir + "/139.png\n";
+    auto r = testing_support::RunDriver(script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lastDump()["exp"], 139);
+    struct Case {
+        const char* shot;
+        float amount;
+    };
+    for (const Case& c : {Case{"0", 0.0f}, Case{"1", 1 / 150.0f}, Case{"139", 139 / 150.0f}}) {
+        SCOPED_TRACE(c.shot);
+        Picture p = Load(dir + "/" + c.shot + ".png");
+        ASSERT_EQ(p.width, 720);
+        FillSeen seen = ExpFill(p, c.amount);
+        EXPECT_EQ(seen.outside, 0) << "fill beyond the rounded ends of its length";
+        if (c.amount == 0.0f) EXPECT_EQ(seen.lit, 0);
+        else EXPECT_GT(seen.lit, 0);
+        if (c.amount > 0.5f) EXPECT_GT(seen.lit, 0.8 * (392 * c.amount - 112) * 22 * 0.8);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The middle of a switch button in a shot: blue when on; grey, crossed by red, when off.
+TEST(DriverShots, SwitchesShowOffAtAGlanceOnThePauseAndSettingsScreens) {
+    std::string dir = TempDir();
+    ASSERT_FALSE(dir.empty());
+    auto r = testing_support::RunDriver("pref set isFirstGame 1\npref set isMusicEnabled 1\nwait 1\n"
+                                        "tap MainScreen/btn-settings\nwait 1\nshot " + dir + "/settings.png\n"
+                                        "tap Settings/btn-close\nwait 1\ntap MainScreen/btn-play\nwait 1.5\n"
+                                        "tap GamePlay/btn-pause\nwait 1\nshot " + dir + "/paused.png\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Sound and vibration on, music off; the switches sit 170 units apart on both screens.
+    struct Screen {
+        const char* shot;
+        int y;  // output row of the switches' centres
+    };
+    for (const Screen& s : {Screen{"settings", 655}, Screen{"paused", 530}}) {
+        SCOPED_TRACE(s.shot);
+        Picture p = Load(dir + "/" + s.shot + ".png");
+        ASSERT_EQ(p.width, 720);
+        for (int i = 0; i < 3; ++i) {
+            const bool on = i != 1;
+            int blue = 0, grey = 0, red = 0, n = 0;
+            const int cx = 190 + 170 * i;
+            for (int y = s.y - 40; y < s.y + 40; ++y)
+                for (int x = cx - 40; x < cx + 40; ++x) {
+                    Uint32 px = p.pixels[static_cast<std::size_t>(y) * p.width + x];
+                    int rr = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+                    ++n;
+                    blue += b > rr + 60;
+                    red += rr > g + 80 && rr > b + 80;
+                    grey += std::max({rr, g, b}) - std::min({rr, g, b}) < 48;
+                }
+            if (on) {
+                EXPECT_GT(blue, n / 2) << "switch " << i << " on";
+                EXPECT_EQ(red, 0) << "switch " << i << " on";
+            } else {
+                EXPECT_LT(blue, n / 50) << "switch " << i << " off";
+                EXPECT_GT(grey, n * 6 / 10) << "switch " << i << " off";
+                EXPECT_GT(red, n / 50) << "switch " << i << " off";
+            }
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ std::vector<std::string> PictureNames() {
     std::vector<std::string> names;
     for (int s = 0; s < 3; ++s)
         for (int k = 0; k < 4; ++k) names.push_back("block-" + std::to_string(s) + "-" + std::to_string(k));
-    for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "circle", "ring", "particle", "glow",
+    for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
                           "tip-0", "tip-1", "tip-2"})
         names.push_back(n);
-    for (const char* n : {"pause", "home", "tip", "sound-on", "sound-off", "music-on", "music-off", "vibes-on",
-                          "vibes-off", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
+    for (const char* n : {"sound", "music", "vibes"})
+        for (const char* state : {"-on", "-off"}) names.push_back(std::string("switch-") + n + state);
+    for (const char* n : {"pause", "home", "tip", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
                           "video", "palette", "undo", "exchange", "next", "hand", "rank", "quit", "tutorial", "share",
                           "modes", "lock"})
         names.push_back(std::string("icon-") + n);
@@ -81,6 +82,99 @@ TEST(Art, NoTwoPicturesAreAlikeAndBlockSetsDifferInLookNotJustColour) {
         }
         EXPECT_GT(gemFlat, gem.pixels.size() / 20) << "class " << k;
         EXPECT_GT(gemCandy, gem.pixels.size() / 20) << "class " << k;
+    }
+}
+
+struct Tally {
+    double blue = 0, grey = 0, red = 0, white = 0;  // shares of the opaque pixels
+};
+
+Tally Count(const engine::Picture& p) {
+    Tally t;
+    int opaque = 0;
+    for (std::uint32_t px : p.pixels) {
+        if ((px >> 24) < 250) continue;
+        int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+        ++opaque;
+        t.blue += b > r + 60;
+        t.red += r > g + 80 && r > b + 80;
+        t.white += r > 235 && g > 235 && b > 235;
+        t.grey += std::max({r, g, b}) - std::min({r, g, b}) < 48;
+    }
+    for (double* v : {&t.blue, &t.grey, &t.red, &t.white}) *v /= std::max(opaque, 1);
+    return t;
+}
+
+// Off must read at a glance: the blue face with its white glyph turns grey, and a red bar crosses it.
+TEST(Art, SwitchesOffAreGreyAndStruckThroughUnlikeOn) {
+    const layout::Art& art = layout::Art::shared();
+    for (const char* name : {"sound", "music", "vibes"}) {
+        SCOPED_TRACE(name);
+        const engine::Picture& on = art.get(std::string("switch-") + name + "-on");
+        const engine::Picture& off = art.get(std::string("switch-") + name + "-off");
+        Tally a = Count(on), b = Count(off);
+        EXPECT_GT(a.blue, 0.6);
+        EXPECT_GT(a.white, 0.05) << "the glyph shows white when on";
+        EXPECT_LT(b.blue, 0.02);
+        EXPECT_GT(b.grey, 0.75);
+        EXPECT_EQ(b.white, 0.0) << "the glyph is greyed when off";
+        EXPECT_GT(b.red, 0.02) << "a strike across the face";
+        std::uint32_t middle = off.at(off.width / 2, off.height / 2);
+        EXPECT_GT((middle >> 16) & 0xFF, (middle & 0xFF) + 80) << "the strike runs through the middle";
+    }
+}
+
+float Hue(std::uint32_t px, float* saturation = nullptr, float* value = nullptr) {
+    float r = ((px >> 16) & 0xFF) / 255.0f, g = ((px >> 8) & 0xFF) / 255.0f, b = (px & 0xFF) / 255.0f;
+    float hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
+    if (saturation) *saturation = hi > 0 ? d / hi : 0;
+    if (value) *value = hi;
+    if (d <= 0) return 0;
+    float h = hi == r ? std::fmod((g - b) / d, 6.0f) : hi == g ? (b - r) / d + 2 : (r - g) / d + 4;
+    return std::fmod(h * 60 + 360, 360);
+}
+
+float HueDistance(float a, float b) {
+    float d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+// The tips show the game that is played: blocks of the two colour classes it deals, in the board's own
+// block art, on cells of both area shades.
+TEST(Art, TipsShowTheGamesOwnBlocksOnTheBoardsTwoAreaShades) {
+    const layout::Art& art = layout::Art::shared();
+    float classHue[4];
+    for (int k = 0; k < 4; ++k) {
+        const engine::Picture& block = art.get("block-0-" + std::to_string(k));
+        classHue[k] = Hue(block.at(block.width / 2, block.height / 2));
+    }
+    const engine::Picture& cell1 = art.get("cell-1");
+    const engine::Picture& cell2 = art.get("cell-2");
+    const std::uint32_t shades[2] = {cell1.at(cell1.width / 2, cell1.height / 2), cell2.at(cell2.width / 2, cell2.height / 2)};
+    for (const char* name : {"tip-0", "tip-1", "tip-2"}) {
+        SCOPED_TRACE(name);
+        const engine::Picture& tip = art.get(name);
+        std::size_t byClass[4] = {}, byShade[2] = {};
+        for (std::uint32_t px : tip.pixels) {
+            for (int s = 0; s < 2; ++s) {
+                int near = 0;
+                for (int shift : {0, 8, 16})
+                    near += std::abs(static_cast<int>((px >> shift) & 0xFF) - static_cast<int>((shades[s] >> shift) & 0xFF)) <= 3;
+                byShade[s] += near == 3;
+            }
+            float sat = 0, val = 0, h = Hue(px, &sat, &val);
+            if (sat < 0.35f || val < 0.5f) continue;
+            int nearest = 0;
+            for (int k = 1; k < 4; ++k)
+                if (HueDistance(h, classHue[k]) < HueDistance(h, classHue[nearest])) nearest = k;
+            ++byClass[nearest];
+        }
+        const std::size_t all = tip.pixels.size();
+        EXPECT_GT(byClass[0], all / 40) << "blocks of the first class";
+        EXPECT_GT(byClass[1], all / 40) << "blocks of the second class";
+        EXPECT_LT(byClass[2] + byClass[3], all / 1000) << "colours no block in the game has";
+        EXPECT_GT(byShade[0], all / 50) << "cells of the first area shade";
+        EXPECT_GT(byShade[1], all / 50) << "cells of the second area shade";
     }
 }
 

@@ -1,6 +1,8 @@
 // The renderer puts each part where its node is, in the colours, order and opacity the scene asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -174,6 +176,45 @@ TEST(SceneRenderer, NineSlicedCornersKeepTheirSizeWhenStretched) {
     EXPECT_TRUE(Near(d.canvas(-130, 0), 0, 255, 0, 40)) << "the middle stretches: " << Str(d.canvas(-130, 0));
     EXPECT_TRUE(Near(d.canvas(0, 95), 255, 0, 0, 40)) << "top edge";
     EXPECT_TRUE(Near(d.canvas(0, 0), 0, 255, 0, 40));
+}
+
+// A filled rounded bar keeps its rounded ends at every amount: whatever is drawn lies inside a bar of the
+// filled length (a dot when that is shorter than the bar is high), and fills most of it.
+TEST(SceneRenderer, AFilledNineSlicedBarIsAShorterBarWithRoundEnds) {
+    // A white pill larger than the bar it is drawn as, so that its ends must shrink to fit.
+    const float kR = 20;
+    engine::Picture pill("pill", 80, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x) {
+            float dx = std::max({kR - (x + 0.5f), (x + 0.5f) - (80 - kR), 0.0f}), dy = (y + 0.5f) - kR;
+            pill.at(x, y) = dx * dx + dy * dy <= kR * kR ? 0xFFFFFFFFu : 0x00FFFFFFu;
+        }
+    pill.sliceLeft = pill.sliceRight = 20;
+    pill.sliceTop = pill.sliceBottom = 19;
+
+    const float kLeft = 160, kMidY = 640, kWidth = 400, kHeight = 30;  // output pixels of a 400 x 30 node
+    for (float amount : {0.0f, 0.01f, 0.02f, 0.07f, 0.5f, 1.0f}) {
+        Drawn d;
+        auto& img = d.node("bar", {0, 0}, {kWidth, kHeight}).add<engine::Image>(&pill, Color(1, 0, 0));
+        img.fill = engine::Image::Fill::Horizontal;
+        img.fillAmount = amount;
+        d.draw();
+
+        float length = kWidth * amount, r = std::min(kHeight / 2, length / 2);
+        float from = kLeft + r, to = kLeft + length - r;  // the bar's middle line
+        int drawn = 0, outside = 0;
+        for (int y = 600; y < 680; ++y)
+            for (int x = 140; x < 580; ++x) {
+                if (d.target.at(x, y).r < 60) continue;
+                ++drawn;
+                float px = x + 0.5f, py = y + 0.5f, dx = px - std::clamp(px, from, to), dy = py - kMidY;
+                outside += std::sqrt(dx * dx + dy * dy) > r + 1.5f;
+            }
+        float area = 3.14159f * r * r + 2 * r * (length - 2 * r);
+        EXPECT_EQ(outside, 0) << "amount " << amount << ": pixels beyond the rounded ends";
+        if (amount == 0.0f) EXPECT_EQ(drawn, 0) << "an empty bar";
+        else EXPECT_GE(drawn, static_cast<int>(area * 0.7f)) << "amount " << amount << ": too little shown";
+    }
 }
 
 TEST(SceneRenderer, TextIsDrawnInItsColourAndUnchangedTextIsNotRenderedAgain) {

@@ -22,7 +22,7 @@ using testing_support::HarnessOptions;
 namespace {
 
 struct SwitchCase {
-    const char* name;  // "sound" -> "btn-sound", "icon-sound-on", "isSoundEnabled"
+    const char* name;  // "sound" -> "btn-sound", "switch-sound-on", "isSoundEnabled"
     const char* key;
     bool AudioManager::*state;
     engine::Event<bool> AudioManager::*changed;
@@ -34,9 +34,9 @@ const SwitchCase kSwitches[] = {
     {"vibes", "isVibesEnabled", &AudioManager::isVibesEnabled, &AudioManager::OnVibesStatusChangedEvent},
 };
 
-const engine::Picture* IconShown(Harness& h, const std::string& path) {
+const engine::Picture* FaceShown(Harness& h, const std::string& path) {
     engine::Node* button = h.find(path);
-    return button ? button->find("Icon")->get<engine::Image>()->picture : nullptr;
+    return button ? button->get<engine::Image>()->picture : nullptr;
 }
 
 const engine::Picture* Art(const std::string& name) { return &layout::Art::shared().get(name); }
@@ -64,7 +64,7 @@ TEST(AudioSwitches, EachButtonStoresItsSwitchInvertedAndBothCopiesFollow) {
         AudioManager& audio = AudioManager::Instance(h.world);
         auto& stack = game::StackManager::Instance(h.world);
         const std::string button = std::string("btn-") + c.name;
-        const std::string icon = std::string("icon-") + c.name;
+        const std::string face = std::string("switch-") + c.name;
         bool lastEvent = true;
         int events = 0;
         (audio.*c.changed).subscribe(&events, [&](bool on) {
@@ -74,24 +74,24 @@ TEST(AudioSwitches, EachButtonStoresItsSwitchInvertedAndBothCopiesFollow) {
 
         Activate(*stack.settingsScreen);
         h.step();
-        EXPECT_EQ(IconShown(h, "Settings/" + button), Art(icon + "-on"));
+        EXPECT_EQ(FaceShown(h, "Settings/" + button), Art(face + "-on"));
         ASSERT_TRUE(h.tap("Settings/" + button));
         EXPECT_FALSE(audio.*c.state);
         EXPECT_EQ(h.prefs.getInt(c.key, -1), 1);
         EXPECT_EQ(events, 1);
         EXPECT_FALSE(lastEvent);
-        EXPECT_EQ(IconShown(h, "Settings/" + button), Art(icon + "-off"));
+        EXPECT_EQ(FaceShown(h, "Settings/" + button), Art(face + "-off"));
 
         // The pause screen's copy was hidden during the change: it shows the state as soon as it opens.
         Deactivate(*stack.settingsScreen, false);
         Activate(*stack.pauseScreen);
         h.advance(0.3f);
-        EXPECT_EQ(IconShown(h, "Paused/" + button), Art(icon + "-off"));
+        EXPECT_EQ(FaceShown(h, "Paused/" + button), Art(face + "-off"));
         ASSERT_TRUE(h.tap("Paused/" + button));
         EXPECT_TRUE(audio.*c.state);
         EXPECT_EQ(h.prefs.getInt(c.key, -1), 0);
         EXPECT_TRUE(lastEvent);
-        EXPECT_EQ(IconShown(h, "Paused/" + button), Art(icon + "-on"));
+        EXPECT_EQ(FaceShown(h, "Paused/" + button), Art(face + "-on"));
     }
 }
 
@@ -128,9 +128,9 @@ TEST(AudioSwitches, SwitchesStoredOffAreReadAndShownAtOnce) {
     EXPECT_FALSE(audio.isVibesEnabled);
     Activate(*game::StackManager::Instance(h.world).settingsScreen);
     h.step();
-    EXPECT_EQ(IconShown(h, "Settings/btn-sound"), Art("icon-sound-off"));
-    EXPECT_EQ(IconShown(h, "Settings/btn-music"), Art("icon-music-on"));
-    EXPECT_EQ(IconShown(h, "Settings/btn-vibes"), Art("icon-vibes-off"));
+    EXPECT_EQ(FaceShown(h, "Settings/btn-sound"), Art("switch-sound-off"));
+    EXPECT_EQ(FaceShown(h, "Settings/btn-music"), Art("switch-music-on"));
+    EXPECT_EQ(FaceShown(h, "Settings/btn-vibes"), Art("switch-vibes-off"));
 }
 
 TEST(AudioSwitches, NothingPlaysOrVibratesWhileSwitchedOff) {
