@@ -1,5 +1,7 @@
-// GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, completion
-// detection with the colour rule, the clearing sequence and its scoring, the move check and the ending.
+// GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, the break
+// marks, the clearing sequence, the move check and the ending. What a drop does (fit, completions, the
+// colour rule, points) comes from the rules core over the board value it reads from its cells; this
+// controller shows and plays out what the core returns.
 #pragma once
 
 #include <vector>
@@ -12,7 +14,8 @@
 #include "game/GameTypes.h"
 #include "game/board/PlacementRule.h"
 #include "game/frame/Singleton.h"
-#include "game/play/Completion.h"
+#include "game/play/BoardState.h"
+#include "game/play/DropRules.h"
 
 namespace game {
 
@@ -84,16 +87,18 @@ public:
 
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;
+    // The board as the rules read it: filled cells with their blocks and bombs. A cell a running clear
+    // is still to break is filled; a previewed cell is empty.
+    BoardState ReadBoard() const;
     // Whether a clearing sequence is still breaking its cells.
     bool IsClearing() const { return clearsRunning_ > 0; }
 
 private:
-    // The board as the completion rules read it; cells in `previewed` count as previewed.
-    completion::BoardCells ReadBoard(const std::vector<Block*>& previewed) const;
-    // Which cells are filled, as the placement rule reads them.
-    placement::Grid ReadGrid() const;
     std::vector<Block*> CellsAt(const std::vector<int>& indices) const;
-    Lines CellsAt(const std::vector<std::vector<int>>& lines) const;
+    std::vector<std::vector<int>> IndicesOf(const Lines& lines) const;
+    // Plays a resolved clear out: sounds, score and pop-up, then breaking its cells, the refill and
+    // the tutorial's step.
+    engine::Task PlayOutClear(DropOutcome outcome);
     void SendShapeBack(ShapeInfo& shape);
     // Ends the touch that set isTouching, when it is this pointer's; false for any other pointer.
     bool EndTouch(int pointerId);
