@@ -25,6 +25,7 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "game/GameTypes.h"
+#include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/ShapeInfo.h"
 #include "game/economy/CurrencyManager.h"
@@ -482,8 +483,8 @@ private:
         game::ScoreManager* score = play ? game::ScoreManager::Find(world) : nullptr;
         j.key("score");
         score ? j.value(score->Score) : j.null();
-        j.key("best").value(score ? score->bestScore : world.prefs().getInt("BestScore_" + suffix, 0));
-        j.key("level").value(score ? score->Level : world.prefs().getInt("Level_" + suffix, 1));
+        j.key("best").value(score ? score->bestScore : game::StoredBestScore(world.prefs(), suffix));
+        j.key("level").value(score ? score->Level : game::StoredLevel(world.prefs(), suffix));
         j.key("exp");
         score ? j.value(score->exp) : j.null();
         j.key("moves");

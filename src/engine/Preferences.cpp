@@ -1,4 +1,6 @@
 // Preferences.cpp: the store as one SQLite key-value table; values are kept as text, ints in decimal.
+// Changes go to a list of waiting changes first and leave it once committed, so a busy or read-only
+// store loses nothing the game did and never claims a change it could not write.
 #include "engine/Preferences.h"
 
 #include <sqlite3.h>
@@ -12,37 +14,155 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kMemory = ":memory:";
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
-}  // namespace
+constexpr std::size_t kShownValueLength = 40;  // of an unusable value in its log line
 
-Preferences::Preferences(std::string path, Logger log) : path_(std::move(path)), log_(std::move(log)) {
-    if (open()) return;
-    recover(db_ ? sqlite3_errmsg(db_) : "cannot open");
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
-Preferences::~Preferences() { close(); }
-
-bool Preferences::open() {
-    const bool memory = path_ == ":memory:";
-    if (!memory) {
-        std::error_code ec;
-        fs::path parent = fs::path(path_).parent_path();
-        if (!parent.empty()) fs::create_directories(parent, ec);
+// The path as an SQLite URI path: only the characters that would start a query or fragment, and the
+// escape character itself, need escaping.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%')
+            out += "%25";
+        else if (c == '?')
+            out += "%3f";
+        else if (c == '#')
+            out += "%23";
+        else
+            out += c;
     }
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) return false;
-    sqlite3_busy_timeout(db_, 2000);
-    if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    // Reading every row once finds a damaged file now rather than in the middle of a game.
-    if (sqlite3_exec(db_, "SELECT count(*) FROM kv;", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    return sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1;", -1, &get_, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(db_,
-                              "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
-                              -1, &put_, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1;", -1, &del_, nullptr) == SQLITE_OK;
+    return out;
+}
+
+// The first finding of a failed check, past its "*** in database main ***" heading.
+std::string FirstFinding(const std::string& verdict) {
+    std::size_t from = 0;
+    while (verdict.compare(from, 3, "***") == 0 && verdict.find('\n', from) != std::string::npos)
+        from = verdict.find('\n', from) + 1;
+    return verdict.substr(from, verdict.find('\n', from) - from);
+}
+
+}  // namespace
+
+Preferences::Preferences(std::string path, Logger log) : path_(std::move(path)), log_(std::move(log)) { start(); }
+
+Preferences::~Preferences() {
+    if (state_ == State::Waiting) {
+        // A last chance, worth the full wait: what is still waiting after it is lost with the process.
+        std::string error;
+        if ((db_ || tryToReopen(true)) && flush(true, error)) state_ = State::Ready;
+    }
+    if (!pending_.empty())
+        log_(LogLevel::Error, "preference store " + path_ + ": the changes to " + pendingKeys() +
+                                  " could not be written and are lost");
+    close();
+}
+
+void Preferences::start() {
+    std::optional<Failure> failed = open(false, true);
+    if (!failed) {
+        if (sqlite3_db_readonly(db_, "main") == 1) useReadOnly("the file cannot be written");
+        return;
+    }
+    if (failed->kind == Opening::Damaged) return recover(failed->why);
+    close();
+    std::error_code ec;
+    // Nothing of the player's is there to protect: play on with a store in memory.
+    if (!fs::exists(path_, ec)) return useMemory();
+    if (failed->kind == Opening::ReadOnly) {
+        std::optional<Failure> reading = open(true, true);
+        if (!reading) return useReadOnly(failed->why);
+        if (reading->kind == Opening::Damaged) return recover(reading->why);
+        close();
+        failed = reading;
+    }
+    state_ = State::Waiting;
+    log_(LogLevel::Warning, "preference store " + path_ + " cannot be used now (" + failed->why +
+                                "); playing from memory, and writing to it once it is free");
+}
+
+void Preferences::useReadOnly(const std::string& why) {
+    state_ = State::ReadOnly;
+    log_(LogLevel::Warning, "preference store " + path_ + " can only be read (" + why +
+                                "); this run's changes are kept in memory");
+}
+
+std::optional<Preferences::Failure> Preferences::open(bool readOnly, bool patient) {
+    if (!readOnly) {
+        if (path_ != kMemory) {
+            std::error_code ec;
+            fs::path parent = fs::path(path_).parent_path();
+            if (!parent.empty()) fs::create_directories(parent, ec);
+        }
+        return openAt(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, patient);
+    }
+    std::optional<Failure> failed = openAt(path_, SQLITE_OPEN_READONLY, true, patient);
+    if (!failed || failed->kind != Opening::ReadOnly) return failed;
+    close();
+    // Without write access to its folder SQLite cannot make the shared-memory file a WAL store needs even
+    // for reading; then nobody can be writing the store either, so it is read as it stands.
+    return openAt("file:" + UriPath(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, true, patient);
+}
+
+std::optional<Preferences::Failure> Preferences::openAt(const std::string& name, int flags, bool readOnly,
+                                                         bool patient) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) return failure("opening");
+    sqlite3_busy_timeout(db_, patient ? kBusyTimeoutMs : 0);
+    if (!readOnly && sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return failure("preparing");
+    if (std::optional<Failure> damaged = check()) return damaged;
+    if (sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1;", -1, &get_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
+                           -1, &put_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1;", -1, &del_, nullptr) != SQLITE_OK)
+        return failure("preparing");
+    return std::nullopt;
+}
+
+// SQLite's own check of every page: a file can have an intact header and first page while the rows
+// behind them are damaged, and then every read would fail for the rest of the run.
+std::optional<Preferences::Failure> Preferences::check() {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check;", -1, &stmt, nullptr) != SQLITE_OK) return failure("checking");
+    std::optional<Failure> result;
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string verdict = text ? text : "";
+        if (verdict != "ok") result = Failure{Opening::Damaged, "check failed: " + FirstFinding(verdict)};
+    } else {
+        result = failure("checking");
+    }
+    sqlite3_finalize(stmt);
+    return result;
+}
+
+Preferences::Failure Preferences::failure(const std::string& step) const {
+    if (!db_) return {Opening::Unavailable, step + ": out of memory"};
+    const std::string why = step + ": " + sqlite3_errmsg(db_);
+    switch (sqlite3_errcode(db_)) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_ERROR:  // readable, but not a store of this shape
+            return {Opening::Damaged, why};
+        case SQLITE_READONLY:
+            return {Opening::ReadOnly, why};
+        default:  // busy, locked, out of space, an I/O error: nothing wrong with the file itself
+            return {Opening::Unavailable, why};
+    }
 }
 
 void Preferences::close() {
@@ -56,7 +176,7 @@ void Preferences::close() {
 
 void Preferences::recover(const std::string& why) {
     close();
-    if (path_ != ":memory:") {
+    if (path_ != kMemory) {
         // Keep the damaged file (and its journal) for a later look; never delete what the player had.
         std::error_code ec;
         std::string aside;
@@ -75,16 +195,33 @@ void Preferences::recover(const std::string& why) {
         log_(LogLevel::Error, "preference store " + path_ + " could not be read (" + why + "); " +
                                   (ec ? "it could not be moved aside either" : "moved it to " + aside) +
                                   " and starting fresh");
-        if (open()) return;
+        state_ = State::Ready;
+        if (!open(false, true)) return;
         close();
     }
-    // Nothing on disk can be used: play on with a store in memory rather than not at all.
+    useMemory();
+}
+
+void Preferences::useMemory() {
     log_(LogLevel::Error, "preference store " + path_ + " cannot be created; this run's progress will not be kept");
-    path_ = ":memory:";
-    if (!open()) close();
+    path_ = kMemory;
+    state_ = State::Ready;
+    if (open(false, true)) close();
+}
+
+bool Preferences::tryToReopen(bool patient) {
+    std::optional<Failure> failed = open(false, patient);
+    if (!failed) return true;
+    close();
+    if (failed->kind == Opening::Damaged) {
+        recover(failed->why);
+        return db_ != nullptr;
+    }
+    return false;
 }
 
 std::optional<std::string> Preferences::read(const std::string& key) const {
+    if (auto waiting = pending_.find(key); waiting != pending_.end()) return waiting->second;
     if (!get_) return std::nullopt;
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<std::string> value;
@@ -100,41 +237,113 @@ std::optional<std::string> Preferences::read(const std::string& key) const {
     return value;
 }
 
-void Preferences::write(const std::string& key, const std::string& value) {
-    if (!put_) return;
-    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(put_, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(put_) != SQLITE_DONE)
-        log_(LogLevel::Error, "preference store: writing " + key + " failed: " + sqlite3_errmsg(db_));
-    sqlite3_reset(put_);
-    sqlite3_clear_bindings(put_);
+bool Preferences::change(const std::string& key, Change value) {
+    reportedKeys_.erase(key);
+    pending_[key] = std::move(value);
+    if (state_ == State::ReadOnly) {
+        if (!readOnlyWriteLogged_)
+            log_(LogLevel::Error, "preference store " + path_ + " is read-only: " + key +
+                                      " and every later change are kept for this run only");
+        readOnlyWriteLogged_ = true;
+        return false;
+    }
+    if (state_ == State::Waiting && !db_ && !tryToReopen(false)) return false;
+    std::string error;
+    // Once the store has made one write wait in vain, later ones try without waiting: a frame that
+    // stalls for the busy timeout on every change would freeze the game.
+    if (flush(state_ == State::Ready, error)) {
+        settled();
+        return true;
+    }
+    if (state_ == State::Ready) {
+        state_ = State::Waiting;
+        sinceAttempt_ = 0.0f;
+        log_(LogLevel::Error, "preference store: writing " + key + " failed (" + error +
+                                  "); keeping the change in memory and writing it once the store takes it");
+    }
+    return false;
+}
+
+void Preferences::settled() {
+    if (state_ != State::Waiting) return;
+    state_ = State::Ready;
+    log_(LogLevel::Info, "preference store " + path_ + " is free again; reading from it and every waiting change is written");
+}
+
+bool Preferences::flush(bool patient, std::string& error) {
+    if (pending_.empty()) return true;
+    if (!db_) {
+        error = "the store is not open";
+        return false;
+    }
+    if (!patient) sqlite3_busy_timeout(db_, 0);
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = writeOne(it->first, it->second);
+    ok = ok && sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        error = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+    }
+    if (!patient) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (ok) pending_.clear();
+    return ok;
+}
+
+bool Preferences::writeOne(const std::string& key, const Change& value) {
+    sqlite3_stmt* stmt = value ? put_ : del_;
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value) sqlite3_bind_text(stmt, 2, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
+    const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return ok;
+}
+
+std::string Preferences::pendingKeys() const {
+    std::string keys;
+    for (const auto& [key, value] : pending_) keys += (keys.empty() ? "" : ", ") + key;
+    return keys;
+}
+
+void Preferences::update(float dt) {
+    if (state_ != State::Waiting) return;
+    sinceAttempt_ += dt;
+    if (sinceAttempt_ < kRetryInterval) return;
+    sinceAttempt_ = 0.0f;
+    if (!db_ && !tryToReopen(false)) return;
+    std::string error;
+    if (flush(false, error)) settled();
 }
 
 int Preferences::getInt(const std::string& key, int defaultValue) const {
     std::optional<std::string> text = read(key);
-    if (!text) return defaultValue;
-    int value = 0;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    return ec == std::errc{} && end == text->data() + text->size() ? value : defaultValue;
+    return text ? ParseInt(*text).value_or(defaultValue) : defaultValue;
 }
 
-void Preferences::setInt(const std::string& key, int value) { write(key, std::to_string(value)); }
+int Preferences::getInt(const std::string& key, int defaultValue, int min, int max) const {
+    std::optional<std::string> text = read(key);
+    if (!text) return defaultValue;
+    std::optional<int> value = ParseInt(*text);
+    if (value && *value >= min && *value <= max) return *value;
+    if (reportedKeys_.insert(key).second) {
+        std::string shown = text->size() > kShownValueLength ? text->substr(0, kShownValueLength) + "..." : *text;
+        log_(LogLevel::Warning, "preference store: " + key + " holds \"" + shown + "\", not a whole number from " +
+                                    std::to_string(min) + " to " + std::to_string(max) + "; reading it as " +
+                                    std::to_string(defaultValue));
+    }
+    return defaultValue;
+}
+
+bool Preferences::setInt(const std::string& key, int value) { return change(key, std::to_string(value)); }
 
 std::string Preferences::getString(const std::string& key, const std::string& defaultValue) const {
     return read(key).value_or(defaultValue);
 }
 
-void Preferences::setString(const std::string& key, const std::string& value) { write(key, value); }
+bool Preferences::setString(const std::string& key, const std::string& value) { return change(key, value); }
 
 bool Preferences::hasKey(const std::string& key) const { return read(key).has_value(); }
 
-void Preferences::deleteKey(const std::string& key) {
-    if (!del_) return;
-    sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(del_) != SQLITE_DONE)
-        log_(LogLevel::Error, "preference store: deleting " + key + " failed: " + sqlite3_errmsg(db_));
-    sqlite3_reset(del_);
-    sqlite3_clear_bindings(del_);
-}
+bool Preferences::deleteKey(const std::string& key) { return change(key, std::nullopt); }
 
 }  // namespace engine

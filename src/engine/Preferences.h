@@ -1,12 +1,19 @@
 // Preferences.h: the key-value preference store (int and text values) in an SQLite file.
 //
-// Every write is committed at once (WAL journal), so a killed process loses nothing written. A file that
-// cannot be opened or read is moved aside (to "<file>.corrupt-<n>"), the failure is logged at error level,
-// and the store starts fresh: the game never crashes on it and never wipes it silently.
+// Every write is committed at once (WAL journal), so a killed process loses nothing written. Only a file
+// that is really damaged (SQLite's own check fails, or it is not a store at all) is moved aside (to
+// "<file>.corrupt-<n>"), logged at error level, and replaced by a fresh one: the game never crashes on it
+// and never wipes it silently. A store that is only locked by another program, or cannot be opened at the
+// moment, is kept as it is: the game plays from memory, and the store is opened and written once it is
+// free. A read-only store is read and played from; its changes live in memory for the run.
+// A change that could not be written is never reported as saved: it waits in memory (reads see it), is
+// logged once, and is written by the next write or the next periodic attempt once the store takes it.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Platform.h"
@@ -27,22 +34,58 @@ public:
     Preferences& operator=(const Preferences&) = delete;
 
     int getInt(const std::string& key, int defaultValue = 0) const;
-    void setInt(const std::string& key, int value);
+    // The stored int when it is one within [min, max]. Anything else (text, a number outside the range or
+    // past the integer range) reads as the default, logged once for the key until it is written again.
+    int getInt(const std::string& key, int defaultValue, int min, int max) const;
     std::string getString(const std::string& key, const std::string& defaultValue = "") const;
-    void setString(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const;
-    void deleteKey(const std::string& key);
 
+    // Each returns whether the change is on disk (or in the in-memory store); one that is not is kept.
+    bool setInt(const std::string& key, int value);
+    bool setString(const std::string& key, const std::string& value);
+    bool deleteKey(const std::string& key);
+
+    // Once a frame: while the store is busy or changes wait, tries again now and then, without waiting.
+    void update(float dt);
+
+    // Whether every change made so far is written.
+    bool saved() const { return pending_.empty(); }
+    // Whether the store on disk could only be opened for reading.
+    bool readOnly() const { return state_ == State::ReadOnly; }
     const std::string& path() const { return path_; }
     // Where a damaged file was moved at opening, if it was.
     const std::optional<std::string>& movedAside() const { return movedAside_; }
 
+    // How long a write waits for another program's lock before its change is kept in memory, and how
+    // often a busy store is tried again after that.
+    static constexpr int kBusyTimeoutMs = 2000;
+    static constexpr float kRetryInterval = 1.0f;
+
 private:
-    bool open();
+    enum class State { Ready, Waiting, ReadOnly };
+    enum class Opening { ReadOnly, Unavailable, Damaged };  // why opening failed
+    struct Failure {
+        Opening kind;
+        std::string why;
+    };
+    using Change = std::optional<std::string>;  // a value, or nullopt for a deleted key
+
+    void start();
+    std::optional<Failure> open(bool readOnly, bool patient);
+    std::optional<Failure> openAt(const std::string& name, int flags, bool readOnly, bool patient);
+    std::optional<Failure> check();
+    Failure failure(const std::string& step) const;
     void recover(const std::string& why);
+    void useReadOnly(const std::string& why);
+    void useMemory();
     void close();
+    bool tryToReopen(bool patient);
     std::optional<std::string> read(const std::string& key) const;
-    void write(const std::string& key, const std::string& value);
+    bool change(const std::string& key, Change value);
+    void settled();
+    bool flush(bool patient, std::string& error);
+    bool writeOne(const std::string& key, const Change& value);
+    std::string pendingKeys() const;
 
     std::string path_;
     Logger log_;
@@ -51,6 +94,12 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* del_ = nullptr;
     std::optional<std::string> movedAside_;
+
+    State state_ = State::Ready;
+    std::map<std::string, Change> pending_;  // changes not yet on disk, newest per key
+    float sinceAttempt_ = 0.0f;
+    bool readOnlyWriteLogged_ = false;
+    mutable std::set<std::string> reportedKeys_;  // keys whose stored value was logged as unusable
 };
 
 }  // namespace engine

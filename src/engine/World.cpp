@@ -235,6 +235,7 @@ void World::step(float dt) {
     startPending();
     updateBehaviours();
     scheduler_.runDue();
+    prefs_.update(dt);
     tweens_.advanceAll();
     if (renderer_) renderer_();
     scheduler_.runEndOfFrame();

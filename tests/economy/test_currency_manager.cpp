@@ -70,3 +70,25 @@ TEST(CurrencyManager, ChangesAreStoredAndAnnouncedOrRefusedWhole) {
             EXPECT_TRUE(events.empty());
     }
 }
+
+TEST(CurrencyManager, AnUnusableStoredBalanceReadsAsZeroAndGrowsWithoutOverflow) {
+    for (const char* stored : {"-5", "abc", "99999999999"}) {
+        SCOPED_TRACE(stored);
+        HarnessOptions options;
+        options.textPrefs = {{"coinBalance", stored}};
+        Harness h(options);
+        CurrencyManager& coins = CurrencyManager::Instance(h.world);
+        EXPECT_EQ(coins.GetCoinBalance(), 0);
+        EXPECT_TRUE(h.platform.logged(engine::LogLevel::Warning, "coinBalance"));
+        coins.AddCoinBalance(5);  // what a level-up pays
+        EXPECT_EQ(coins.GetCoinBalance(), 5);
+        EXPECT_EQ(h.prefs.getInt("coinBalance", -1), 5);
+    }
+
+    // The field is public: whatever it holds, adding to it stays defined and never wraps.
+    Harness h;
+    CurrencyManager& coins = CurrencyManager::Instance(h.world);
+    coins.coinBalance = INT_MIN;
+    coins.AddCoinBalance(INT_MAX);
+    EXPECT_EQ(coins.GetCoinBalance(), -1);
+}

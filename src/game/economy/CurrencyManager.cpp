@@ -1,6 +1,7 @@
 // CurrencyManager.cpp: the coin balance, kept in the store on every change.
 #include "game/economy/CurrencyManager.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/World.h"
@@ -14,14 +15,15 @@ constexpr const char* kBalanceKey = "coinBalance";
 
 void CurrencyManager::awake() {
     if (!RegisterInstance()) return;
-    coinBalance = world().prefs().getInt(kBalanceKey, Const::INIT_COIN);
+    coinBalance = world().prefs().getInt(kBalanceKey, Const::INIT_COIN, 0, INT_MAX);
 }
 
 void CurrencyManager::AddCoinBalance(int coinBalanceToIncrease) {
     if (coinBalanceToIncrease < 1) return;
     int previous = coinBalance;
-    // A balance near the top of the range stays at the top: wrapping round would turn it negative.
-    coinBalance = coinBalanceToIncrease > INT_MAX - previous ? INT_MAX : previous + coinBalanceToIncrease;
+    // A balance near the top of the range stays at the top: wrapping round would turn it negative. The sum
+    // is taken wide, so no balance the field may hold can overflow it.
+    coinBalance = static_cast<int>(std::min<long long>(static_cast<long long>(previous) + coinBalanceToIncrease, INT_MAX));
     world().prefs().setInt(kBalanceKey, coinBalance);
     OnCoinBalanceUpdated.raise(previous, coinBalance);
 }

@@ -12,7 +12,7 @@ public:
     int coinBalance = 0;
     engine::Event<int, int> OnCoinBalanceUpdated;  // previous balance, new balance
 
-    void awake() override;  // reads "coinBalance" (default 0)
+    void awake() override;  // reads "coinBalance" (default 0; a negative or unreadable value reads as 0)
 
     int GetCoinBalance() const { return coinBalance; }
     // Amounts below 1 are ignored; otherwise the balance grows, is stored and the event raised.

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "game/Const.h"
 #include "game/GameTypes.h"
+#include "game/StoredValues.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/GameController.h"
 #include "game/hud/GamePlayUI.h"
@@ -36,11 +37,11 @@ std::string PlusPoints(int points) { return "+" + std::to_string(points); }
 void ScoreManager::awake() {
     if (!RegisterInstance()) return;
     const std::string mode = ModeName(GameController::gameMode(world()));
-    Level = world().prefs().getInt("Level_" + mode, 1);
+    Level = StoredLevel(world().prefs(), mode);
     exp = 0;
     UpdateLevelText();
     ShowScore(Score);
-    bestScore = world().prefs().getInt("BestScore_" + mode, 0);
+    bestScore = StoredBestScore(world().prefs(), mode);
     if (txtBestScore) txtBestScore->text = std::to_string(bestScore);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Tween.h"
 #include "game/Const.h"
 #include "game/GameTypes.h"
+#include "game/StoredValues.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
@@ -48,7 +49,7 @@ engine::Task GameOver::ShowGameOver() {
     const std::string bestKey = "BestScore_" + mode;
 
     int score = FinalScore(world());
-    int best = prefs.getInt(bestKey, score);
+    int best = StoredBestScore(prefs, mode, score);
     if (txtCurrentScore) txtCurrentScore->text = std::to_string(score);
     if (txtCurrentBestScore) txtCurrentBestScore->text = std::to_string(best);
 
@@ -65,7 +66,7 @@ engine::Task GameOver::ShowGameOver() {
         co_await engine::wait(kNewBestShowTime);
     }
     SelectMenu(true);
-    if (txtLevel) txtLevel->text = std::to_string(prefs.getInt("Level_" + mode, 1));
+    if (txtLevel) txtLevel->text = std::to_string(StoredLevel(prefs, mode));
 }
 
 void GameOver::SelectMenu(bool isGameOver) {

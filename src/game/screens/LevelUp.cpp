@@ -5,6 +5,7 @@
 
 #include "engine/Tween.h"
 #include "game/GameTypes.h"
+#include "game/StoredValues.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/play/GamePlay.h"
@@ -24,7 +25,7 @@ void LevelUp::onEnable() {
     if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->isLevelUpOnScreen = true;
     if (backLayerBtn) backLayerBtn->interactable = false;
     // The level just reached, already stored by the score.
-    level = world().prefs().getInt(std::string("Level_") + ModeName(GameController::gameMode(world())), 1);
+    level = StoredLevel(world().prefs(), ModeName(GameController::gameMode(world())));
     if (txtLevel) txtLevel->text = std::to_string(level);
     if (txtCoinBonus) txtCoinBonus->text = LevelUpCoinBonus(level);
     startCoroutine(Continue());

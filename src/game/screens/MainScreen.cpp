@@ -5,6 +5,7 @@
 
 #include "engine/World.h"
 #include "game/Const.h"
+#include "game/StoredValues.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
@@ -19,13 +20,13 @@ void MainScreen::onEnable() {
     engine::Preferences& prefs = world().prefs();
     // The menu always shows the CLASSIC values, whatever mode was played last.
     const std::string kMenuMode = ModeName(GameMode::CLASSIC);
-    if (txtLevel) txtLevel->text = std::to_string(prefs.getInt("Level_" + kMenuMode, 1));
-    if (txtBestScore) txtBestScore->text = std::to_string(prefs.getInt("BestScore_" + kMenuMode, 0));
+    if (txtLevel) txtLevel->text = std::to_string(StoredLevel(prefs, kMenuMode));
+    if (txtBestScore) txtBestScore->text = std::to_string(StoredBestScore(prefs, kMenuMode));
 }
 
 void MainScreen::start() {
     SetDragThreshold();
-    if (world().prefs().getInt("isFirstGame", 0) != 0) {
+    if (StoredFlag(world().prefs(), "isFirstGame") != 0) {
         GameInfo::Instance(world()).CheckLogin();
         return;
     }

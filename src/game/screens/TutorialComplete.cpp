@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Const.h"
+#include "game/StoredValues.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
@@ -24,7 +25,7 @@ constexpr const char* kRewardKey = "isTutorialReward";
 void TutorialComplete::onEnable() {
     AudioManager::Instance(world()).PlayTutorialCompleteSound();
     engine::Preferences& prefs = world().prefs();
-    bool rewardDue = prefs.getInt(kRewardKey, 0) == 0;
+    bool rewardDue = StoredFlag(prefs, kRewardKey) == 0;
     if (rewardObj) rewardObj->setActive(rewardDue);
     if (!rewardDue) return;
     if (rewardTxt) rewardTxt->text = std::to_string(Const::TUTORIAL_REWARD_COIN);

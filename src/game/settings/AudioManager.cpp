@@ -2,6 +2,7 @@
 #include "game/settings/AudioManager.h"
 
 #include "engine/World.h"
+#include "game/StoredValues.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ constexpr const char* kMusicKey = "isMusicEnabled";
 constexpr const char* kVibesKey = "isVibesEnabled";
 
 // The store holds whether a switch is off (despite the key names), so that an absent key means on.
-bool ReadSwitch(engine::World& world, const char* key) { return world.prefs().getInt(key, 0) == 0; }
+bool ReadSwitch(engine::World& world, const char* key) { return StoredFlag(world.prefs(), key) == 0; }
 
 void Toggle(engine::World& world, bool& state, const char* key, engine::Event<bool>& changed) {
     bool wasOn = state;
