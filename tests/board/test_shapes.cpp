@@ -169,14 +169,14 @@ TEST(PlacementRule, TheFirstBlockCoversTheAnchor) {
     EXPECT_EQ(placement::CoveredCells(shape, {4, 4}),
               (std::vector<placement::Cell>{{4, 4}, {4, 5}, {4, 6}, {3, 6}}));
 
-    placement::Grid grid{9, 9, std::vector<bool>(81, false)};
+    game::BoardState grid = game::BoardState::Empty(9, 9, 3);
     struct Case {
         placement::Cell anchor;
         bool fits;
     } cases[] = {{{4, 4}, true}, {{0, 0}, false} /* the top block leaves the board */, {{1, 0}, true}, {{8, 6}, true},
                  {{8, 7}, false}};
     for (const auto& c : cases) EXPECT_EQ(placement::FitsAt(grid, shape, c.anchor), c.fits) << c.anchor.row << "," << c.anchor.column;
-    grid.filled[3 * 9 + 6] = true;
+    grid.cells[grid.Index(3, 6)].isFilled = true;
     EXPECT_FALSE(placement::FitsAt(grid, shape, {4, 4}));
     EXPECT_FALSE(placement::FitsAt(grid, {}, {4, 4})) << "a shape without blocks fits nowhere";
 }

@@ -5,23 +5,6 @@
 
 namespace game::placement {
 
-namespace {
-
-// Where block b lands with the shape's first block over the anchor.
-Cell Covered(Cell b, Cell first, Cell anchor) {
-    return {anchor.row + b.row - first.row, anchor.column + b.column - first.column};
-}
-
-}  // namespace
-
-bool Grid::Contains(Cell cell) const {
-    return cell.row >= 0 && cell.row < rows && cell.column >= 0 && cell.column < columns;
-}
-
-bool Grid::IsFilled(Cell cell) const {
-    return Contains(cell) && filled[static_cast<size_t>(cell.row) * columns + cell.column];
-}
-
 std::vector<Cell> CoveredCells(const std::vector<Cell>& blocks, Cell anchor) {
     std::vector<Cell> covered;
     if (blocks.empty()) return covered;
@@ -31,21 +14,21 @@ std::vector<Cell> CoveredCells(const std::vector<Cell>& blocks, Cell anchor) {
     return covered;
 }
 
-bool FitsAt(const Grid& grid, const std::vector<Cell>& blocks, Cell anchor) {
+bool FitsAt(const BoardState& board, const std::vector<Cell>& blocks, Cell anchor) {
     if (blocks.empty()) return false;
-    // The move check runs this for every empty cell and tray shape after each refill: no allocation.
+    // The move check and the bot run this for every empty cell and shape: no allocation.
     const Cell first = blocks.front();
     return std::all_of(blocks.begin(), blocks.end(), [&](Cell b) {
         const Cell c = Covered(b, first, anchor);
-        return grid.Contains(c) && !grid.IsFilled(c);
+        return board.Contains(c.row, c.column) && !board.cells[board.Index(c.row, c.column)].isFilled;
     });
 }
 
-bool FitsAnywhere(const Grid& grid, const std::vector<Cell>& blocks) {
+bool FitsAnywhere(const BoardState& board, const std::vector<Cell>& blocks) {
     // Only an empty cell can take the first block, so only empty cells are tried, row-major.
-    for (int r = 0; r < grid.rows; ++r)
-        for (int c = 0; c < grid.columns; ++c)
-            if (!grid.IsFilled({r, c}) && FitsAt(grid, blocks, {r, c})) return true;
+    for (int r = 0; r < board.rows; ++r)
+        for (int c = 0; c < board.columns; ++c)
+            if (!board.cells[board.Index(r, c)].isFilled && FitsAt(board, blocks, {r, c})) return true;
     return false;
 }
 

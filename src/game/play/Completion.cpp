@@ -1,4 +1,4 @@
-// Completion.cpp: completion of rows, columns and areas, the single-colour test and the break marks.
+// Completion.cpp: completion of rows, columns and areas and the single-colour test.
 #include "game/play/Completion.h"
 
 #include <algorithm>
@@ -7,56 +7,61 @@ namespace game::completion {
 
 namespace {
 
-template <class T>
-void AppendUnique(std::vector<T>& list, const T& value) {
-    if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+// Whether key(placed[j]) already came up for an earlier placed cell: the placed cells are a shape's
+// few blocks, so a scan beats any set.
+template <class Key>
+bool SeenBefore(std::span<const int> placed, std::size_t j, Key key) {
+    for (std::size_t k = 0; k < j; ++k)
+        if (key(placed[k]) == key(placed[j])) return true;
+    return false;
 }
 
-// The areas of the board as cell lists, in the order of their first cell, with their numbers.
-struct AreaGroups {
-    std::vector<int> numbers;
-    std::vector<std::vector<int>> cells;
-};
+void AppendRow(const BoardState& board, int row, std::vector<int>& out) {
+    for (int c = 0; c < board.columns; ++c) out.push_back(board.Index(row, c));
+}
 
-AreaGroups GroupAreas(const BoardCells& board) {
-    AreaGroups groups;
-    for (int i = 0; i < static_cast<int>(board.cells.size()); ++i) {
-        int area = board.cells[i].area;
-        auto it = std::find(groups.numbers.begin(), groups.numbers.end(), area);
-        if (it == groups.numbers.end()) {
-            groups.numbers.push_back(area);
-            groups.cells.emplace_back();
-            it = groups.numbers.end() - 1;
-        }
-        groups.cells[it - groups.numbers.begin()].push_back(i);
-    }
-    return groups;
+void AppendColumn(const BoardState& board, int column, std::vector<int>& out) {
+    for (int r = 0; r < board.rows; ++r) out.push_back(board.Index(r, column));
+}
+
+// The next entry of `lines`, emptied; the storage of an entry left from an earlier call is reused.
+std::vector<int>& NextLine(Lines& lines, std::size_t& used) {
+    if (used == lines.size()) lines.emplace_back();
+    std::vector<int>& line = lines[used++];
+    line.clear();
+    return line;
 }
 
 }  // namespace
 
-std::vector<int> RowCells(const BoardCells& board, int row) {
+std::vector<int> RowCells(const BoardState& board, int row) {
     std::vector<int> out;
-    out.reserve(board.columns);
-    for (int c = 0; c < board.columns; ++c) out.push_back(row * board.columns + c);
+    AppendRow(board, row, out);
     return out;
 }
 
-std::vector<int> ColumnCells(const BoardCells& board, int column) {
+std::vector<int> ColumnCells(const BoardState& board, int column) {
     std::vector<int> out;
-    out.reserve(board.rows);
-    for (int r = 0; r < board.rows; ++r) out.push_back(r * board.columns + column);
+    AppendColumn(board, column, out);
     return out;
 }
 
-bool IsLineComplete(const BoardCells& board, const std::vector<int>& line) {
-    return std::all_of(line.begin(), line.end(), [&](int i) {
-        return board.cells[i].filled || board.cells[i].previewed;
-    });
+bool IsRowComplete(const BoardState& board, int row) {
+    for (int c = 0; c < board.columns; ++c)
+        if (!board.cells[board.Index(row, c)].isFilled) return false;
+    return board.columns > 0;
 }
 
-bool IsAreaComplete(const BoardCells& board, const std::vector<int>& area) {
-    return std::all_of(area.begin(), area.end(), [&](int i) { return board.cells[i].type != BlockType::NONE; });
+bool IsColumnComplete(const BoardState& board, int column) {
+    for (int r = 0; r < board.rows; ++r)
+        if (!board.cells[board.Index(r, column)].isFilled) return false;
+    return board.rows > 0;
+}
+
+bool IsAreaComplete(const BoardState& board, int area) {
+    bool complete = board.AreasPerRow() > 0;
+    board.ForEachAreaCell(area, [&](int i) { complete = complete && board.cells[i].blockType != BlockType::NONE; });
+    return complete;
 }
 
 bool IsSingleColoured(const std::vector<BlockType>& classes) {
@@ -64,66 +69,49 @@ bool IsSingleColoured(const std::vector<BlockType>& classes) {
     return std::all_of(classes.begin(), classes.end(), [&](BlockType t) { return t == classes.front(); });
 }
 
-bool IsSingleColoured(const BoardCells& board, const std::vector<int>& cells) {
-    std::vector<BlockType> classes;
-    classes.reserve(cells.size());
-    for (int i : cells) classes.push_back(board.cells[i].type);
-    return IsSingleColoured(classes);
+bool IsSingleColoured(const BoardState& board, const std::vector<int>& cells) {
+    if (cells.empty()) return false;
+    const BlockType first = board.cells[cells.front()].blockType;
+    if (first == BlockType::NONE) return false;
+    return std::all_of(cells.begin(), cells.end(), [&](int i) { return board.cells[i].blockType == first; });
 }
 
-std::vector<int> CellsOfType(const BoardCells& board, BlockType type) {
+std::vector<int> CellsOfType(const BoardState& board, BlockType type) {
     std::vector<int> out;
     for (int i = 0; i < static_cast<int>(board.cells.size()); ++i)
-        if (board.cells[i].filled && board.cells[i].type == type) out.push_back(i);
+        if (board.cells[i].isFilled && board.cells[i].blockType == type) out.push_back(i);
     return out;
 }
 
-Completed FindCompleted(const BoardCells& board, const std::vector<int>& touched) {
-    std::vector<int> rows, columns, areas;
-    for (int i : touched) {
-        AppendUnique(rows, i / board.columns);
-        AppendUnique(columns, i % board.columns);
-        AppendUnique(areas, board.cells[i].area);
-    }
-
+Completed FindCompleted(const BoardState& board, std::span<const int> placed) {
     Completed done;
-    for (int r : rows)
-        if (auto line = RowCells(board, r); IsLineComplete(board, line)) done.rows.push_back(std::move(line));
-    for (int c : columns)
-        if (auto line = ColumnCells(board, c); IsLineComplete(board, line)) done.columns.push_back(std::move(line));
-
-    AreaGroups groups = GroupAreas(board);
-    for (std::size_t g = 0; g < groups.numbers.size(); ++g)
-        if (std::find(areas.begin(), areas.end(), groups.numbers[g]) != areas.end() &&
-            IsAreaComplete(board, groups.cells[g]))
-            done.areas.push_back(std::move(groups.cells[g]));
+    FindCompleted(board, placed, done.rows, done.columns, done.areas);
     return done;
 }
 
-std::vector<int> BreakMarkSet(const BoardCells& board, const std::vector<int>& previewed) {
-    Completed done = FindCompleted(board, previewed);
-
-    // Areas match their class first, then rows, then columns; each class once.
-    std::vector<BlockType> matched;
-    for (const auto& area : done.areas)
-        if (IsSingleColoured(board, area)) AppendUnique(matched, board.cells[area.front()].type);
-    for (const auto* lines : {&done.rows, &done.columns})
-        for (const auto& line : *lines)
-            if (IsSingleColoured(board, line)) AppendUnique(matched, board.cells[line.front()].type);
-
-    std::vector<int> marks;
-    auto add = [&](const std::vector<int>& cells) {
-        for (int i : cells) AppendUnique(marks, i);
-    };
-    for (const auto& line : done.rows) add(line);
-    for (const auto& line : done.columns) add(line);
-    for (BlockType t : matched) {
-        add(CellsOfType(board, t));
-        for (int i : previewed)
-            if (board.cells[i].type == t) AppendUnique(marks, i);
+void FindCompleted(const BoardState& board, std::span<const int> placed, Lines& rowLines, Lines& columnLines,
+                   Lines& areaLines) {
+    const auto rowOf = [&](int i) { return board.RowOf(i); };
+    const auto columnOf = [&](int i) { return board.ColumnOf(i); };
+    std::size_t rows = 0, columns = 0, areas = 0;
+    for (std::size_t j = 0; j < placed.size(); ++j)
+        if (const int r = rowOf(placed[j]); !SeenBefore(placed, j, rowOf) && IsRowComplete(board, r))
+            AppendRow(board, r, NextLine(rowLines, rows));
+    for (std::size_t j = 0; j < placed.size(); ++j)
+        if (const int c = columnOf(placed[j]); !SeenBefore(placed, j, columnOf) && IsColumnComplete(board, c))
+            AppendColumn(board, c, NextLine(columnLines, columns));
+    // Areas go in increasing number, whatever order the placed cells reach them in.
+    const int areaCount = board.AreaCount();
+    for (int a = 0; a < areaCount; ++a) {
+        const bool touched = std::any_of(placed.begin(), placed.end(), [&](int i) { return board.AreaOf(i) == a; });
+        if (touched && IsAreaComplete(board, a)) {
+            std::vector<int>& line = NextLine(areaLines, areas);
+            board.ForEachAreaCell(a, [&](int i) { line.push_back(i); });
+        }
     }
-    for (const auto& area : done.areas) add(area);
-    return marks;
+    rowLines.resize(rows);
+    columnLines.resize(columns);
+    areaLines.resize(areas);
 }
 
 }  // namespace game::completion

@@ -1,59 +1,45 @@
-// Completion.h: the pure completion rules over plain cell data: which rows, columns and areas a
-// placement completes, whether a completed line or area is single-coloured, and the set of cells
-// the drag preview marks as about to break (the colour rule included).
+// Completion.h: the completion rules over the board value: which rows, columns and areas a placement
+// completes, whether a completed line or area is single-coloured, and the blocks of one class.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/play/BoardState.h"
 
 namespace game::completion {
 
-// What the completion rules read of one cell. A previewed cell is not filled but counts as filled
-// for lines, and carries the class of the shape block above it.
-struct CellState {
-    bool filled = false;
-    bool previewed = false;
-    BlockType type = BlockType::NONE;
-    int area = 0;
-};
-
-// The board in row-major order: cell (r, c) is cells[r * columns + c].
-struct BoardCells {
-    int rows = 0;
-    int columns = 0;
-    std::vector<CellState> cells;
-};
+using Lines = std::vector<std::vector<int>>;
 
 // Completed lines and areas as lists of cell indices: rows column 0 first, columns row 0 first,
 // areas in row-major order.
 struct Completed {
-    std::vector<std::vector<int>> rows;
-    std::vector<std::vector<int>> columns;
-    std::vector<std::vector<int>> areas;
+    Lines rows;
+    Lines columns;
+    Lines areas;
     bool any() const { return !rows.empty() || !columns.empty() || !areas.empty(); }
 };
 
-std::vector<int> RowCells(const BoardCells& board, int row);
-std::vector<int> ColumnCells(const BoardCells& board, int column);
+std::vector<int> RowCells(const BoardState& board, int row);
+std::vector<int> ColumnCells(const BoardState& board, int column);
 
-// Every cell filled or previewed; a bomb is filled, so it does not stop a line.
-bool IsLineComplete(const BoardCells& board, const std::vector<int>& line);
+// Every cell filled; a bomb is filled, so it does not stop a line.
+bool IsRowComplete(const BoardState& board, int row);
+bool IsColumnComplete(const BoardState& board, int column);
 // Every cell has a class; a bomb has none, so an area holding one never completes.
-bool IsAreaComplete(const BoardCells& board, const std::vector<int>& area);
+bool IsAreaComplete(const BoardState& board, int area);
 // The first cell's class is not NONE and every cell shares it.
 bool IsSingleColoured(const std::vector<BlockType>& classes);
-bool IsSingleColoured(const BoardCells& board, const std::vector<int>& cells);
+bool IsSingleColoured(const BoardState& board, const std::vector<int>& cells);
 
 // Filled cells of that class, row-major.
-std::vector<int> CellsOfType(const BoardCells& board, BlockType type);
+std::vector<int> CellsOfType(const BoardState& board, BlockType type);
 
-// The completed rows and columns through the touched cells, in the order the touched cells first
-// reach them, and the completed areas holding a touched cell, in increasing area order.
-Completed FindCompleted(const BoardCells& board, const std::vector<int>& touched);
-
-// The cells a drop of the previewed cells would break, each once: the completed rows and columns,
-// every cell of each class a single-coloured line or area matched, then the completed areas.
-std::vector<int> BreakMarkSet(const BoardCells& board, const std::vector<int>& previewed);
+// The completed rows and columns through the placed cells, in the order the placed cells first reach
+// them, and the completed areas holding a placed cell, in increasing area number. The placed cells
+// are already on `board`. The overload writing into the three lists reuses their buffers.
+Completed FindCompleted(const BoardState& board, std::span<const int> placed);
+void FindCompleted(const BoardState& board, std::span<const int> placed, Lines& rows, Lines& columns, Lines& areas);
 
 }  // namespace game::completion

@@ -20,6 +20,7 @@
 #include "game/frame/StackManager.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/play/ClearScore.h"
+#include "game/play/Completion.h"
 #include "game/play/EffectPool.h"
 #include "game/score/ScoreManager.h"
 #include "game/screens/GameInfo.h"
@@ -52,6 +53,13 @@ std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
     cells.reserve(shape.ShapeBlocks.size());
     for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
     return cells;
+}
+
+DropShape DropShapeOf(const ShapeInfo& shape) {
+    DropShape drop{shape.ShapeID, ShapeCells(shape), {}};
+    drop.classes.reserve(shape.ShapeBlocks.size());
+    for (const ShapeBlock& b : shape.ShapeBlocks) drop.classes.push_back(b.blockType);
+    return drop;
 }
 
 }  // namespace
@@ -180,13 +188,11 @@ bool GamePlay::CanPlaceShape(Block& currentHittingBlock) {
     StopBreakMark();
     const ShapeInfo* shape = currentShape.get();
     if (!shape) return false;
-    for (placement::Cell at : placement::CoveredCells(ShapeCells(*shape),
-                                                      {currentHittingBlock.rowID, currentHittingBlock.columnID})) {
+    const std::vector<placement::Cell> blocks = ShapeCells(*shape);
+    const placement::Cell anchor{currentHittingBlock.rowID, currentHittingBlock.columnID};
+    if (!placement::FitsAt(ReadBoard(), blocks, anchor)) return false;
+    for (placement::Cell at : placement::CoveredCells(blocks, anchor)) {
         Block* cell = CellAt(at.row, at.column);
-        if (!cell || cell->isFilled) {
-            highlightingBlocks.clear();
-            return false;
-        }
         if (!Contains(highlightingBlocks, cell)) highlightingBlocks.push_back(cell);
     }
     return true;
@@ -217,13 +223,16 @@ void GamePlay::SetImageToPlacingBlocks() {
 
 // --- completion ---
 
-completion::BoardCells GamePlay::ReadBoard(const std::vector<Block*>& previewed) const {
-    completion::BoardCells board;
-    board.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    board.rows = board.columns ? static_cast<int>(blockGrid.size()) / board.columns : 0;
-    board.cells.reserve(blockGrid.size());
-    for (const Block* cell : blockGrid)
-        board.cells.push_back({cell->isFilled, Contains(previewed, cell), cell->blockType, cell->areaNumber()});
+BoardState GamePlay::ReadBoard() const {
+    const int columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    const int rows = columns ? static_cast<int>(blockGrid.size()) / columns : 0;
+    BoardState board = BoardState::Empty(rows, columns, boardGenerator_ ? boardGenerator_->AreaSize : 0);
+    for (std::size_t i = 0; i < board.cells.size(); ++i) {
+        const Block& cell = *blockGrid[i];
+        // A previewed cell carries the dragged block's class but holds nothing yet.
+        if (!cell.isFilled) continue;
+        board.cells[i] = {cell.blockID, cell.blockType, true, cell.isBomb, cell.bombCounter};
+    }
     return board;
 }
 
@@ -234,25 +243,29 @@ std::vector<Block*> GamePlay::CellsAt(const std::vector<int>& indices) const {
     return cells;
 }
 
-GamePlay::Lines GamePlay::CellsAt(const std::vector<std::vector<int>>& lines) const {
-    Lines out;
+std::vector<std::vector<int>> GamePlay::IndicesOf(const Lines& lines) const {
+    const int columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    std::vector<std::vector<int>> out;
     out.reserve(lines.size());
-    for (const auto& line : lines) out.push_back(CellsAt(line));
+    for (const auto& line : lines) {
+        std::vector<int>& indices = out.emplace_back();
+        indices.reserve(line.size());
+        for (const Block* cell : line) indices.push_back(cell->rowID * columns + cell->columnID);
+    }
     return out;
 }
 
 std::vector<Block*> GamePlay::GetEntireType(BlockType blockType) const {
-    return CellsAt(completion::CellsOfType(ReadBoard({}), blockType));
+    return CellsAt(completion::CellsOfType(ReadBoard(), blockType));
 }
 
 void GamePlay::SetBreakMark() {
-    std::vector<int> previewed;
-    previewed.reserve(highlightingBlocks.size());
-    for (const Block* cell : highlightingBlocks)
-        previewed.push_back(static_cast<int>(std::find(blockGrid.begin(), blockGrid.end(), cell) - blockGrid.begin()));
-
     StopBreakMark();
-    breakMarkBlocks = CellsAt(completion::BreakMarkSet(ReadBoard(highlightingBlocks), previewed));
+    const ShapeInfo* shape = currentShape.get();
+    if (!shape || highlightingBlocks.empty()) return;
+    // The marks are the cells the drop here would break.
+    const Block& anchor = *highlightingBlocks.front();
+    breakMarkBlocks = CellsAt(ResolveDrop(ReadBoard(), DropShapeOf(*shape), {anchor.rowID, anchor.columnID}).breaking);
     for (Block* cell : breakMarkBlocks) {
         if (!cell->blockImage) continue;
         engine::Image& image = *cell->blockImage;
@@ -273,21 +286,19 @@ void GamePlay::StopBreakMark() {
 }
 
 void GamePlay::CheckBoardStatus() {
-    const int placingShapeBlockCount = static_cast<int>(highlightingBlocks.size());
     std::vector<int> placed;
     placed.reserve(highlightingBlocks.size());
     for (const Block* cell : highlightingBlocks)
         placed.push_back(static_cast<int>(std::find(blockGrid.begin(), blockGrid.end(), cell) - blockGrid.begin()));
     highlightingBlocks.clear();
 
-    const completion::Completed done = completion::FindCompleted(ReadBoard({}), placed);
-    if (done.any()) {
-        startCoroutine(BreakAllCompletedBlocks(CellsAt(done.rows), CellsAt(done.columns), CellsAt(done.areas),
-                                               placingShapeBlockCount));
+    DropOutcome outcome = ResolvePlaced(ReadBoard(), placed);
+    if (outcome.clears()) {
+        startCoroutine(PlayOutClear(std::move(outcome)));
         return;
     }
     BlockShapeSpawner::Instance(world()).FillShapeContainer(true);
-    ScoreManager::Instance(world()).AddScore(placingShapeBlockCount, false, -1, true);
+    ScoreManager::Instance(world()).AddScore(outcome.score.points, false, -1, true);
     CheckBestScore();
 }
 
@@ -295,66 +306,31 @@ void GamePlay::CheckBoardStatus() {
 
 engine::Task GamePlay::BreakAllCompletedBlocks(Lines breakingRows, Lines breakingColumns, Lines breakingAreas,
                                                int placingShapeBlockCount) {
-    ClearCounts counts;
-    counts.rows = static_cast<int>(breakingRows.size());
-    counts.columns = static_cast<int>(breakingColumns.size());
-    counts.areas = static_cast<int>(breakingAreas.size());
-    counts.boardSide = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    counts.areaSize = boardGenerator_ ? boardGenerator_->AreaSize : 0;
-    counts.placedCount = placingShapeBlockCount;
+    return PlayOutClear(ResolveClear(ReadBoard(), IndicesOf(breakingRows), IndicesOf(breakingColumns),
+                                     IndicesOf(breakingAreas), placingShapeBlockCount));
+}
 
-    std::vector<Block*> cells;
-    std::vector<BlockType> matched;
-    auto collect = [&](const Lines& lines, int& singles) {
-        for (const auto& line : lines) {
-            std::vector<BlockType> classes;
-            for (Block* cell : line) {
-                if (!Contains(cells, cell)) cells.push_back(cell);
-                classes.push_back(cell->blockType);
-            }
-            if (!completion::IsSingleColoured(classes)) continue;
-            ++singles;
-            if (std::find(matched.begin(), matched.end(), classes.front()) == matched.end())
-                matched.push_back(classes.front());
-        }
-    };
-    collect(breakingRows, counts.singleRows);
-    collect(breakingColumns, counts.singleColumns);
-    collect(breakingAreas, counts.singleAreas);
-
-    // The colour rule: every other block of a matched class goes with the clear.
-    for (BlockType t : matched)
-        for (Block* cell : GetEntireType(t))
-            if (!Contains(cells, cell)) {
-                cells.push_back(cell);
-                ++counts.extraCells;
-            }
-    counts.classMatched = !matched.empty();
-
-    const ClearOutcome outcome = ScoreClear(counts);
+engine::Task GamePlay::PlayOutClear(DropOutcome outcome) {
     AudioManager& audio = AudioManager::Instance(world());
-    for (int i = 0; i < outcome.clearSounds; ++i) audio.PlaySound(lineClear1);
-    for (int i = 0; i < outcome.vibrations; ++i) audio.PlayVibes();
+    for (int i = 0; i < outcome.score.clearSounds; ++i) audio.PlaySound(lineClear1);
+    for (int i = 0; i < outcome.score.vibrations; ++i) audio.PlayVibes();
 
-    if (placingShapeBlockCount > 0) {
+    if (outcome.counts.placedCount > 0) {
         ScoreManager& score = ScoreManager::Instance(world());
-        switch (ChoosePopup(counts)) {
-            case ClearPopup::Colour: score.AddScore(outcome.points, true, 1, true); break;
-            case ClearPopup::Multi: score.AddScore(outcome.points, true, 0, true); break;
+        switch (outcome.popup) {
+            case ClearPopup::Colour: score.AddScore(outcome.score.points, true, 1, true); break;
+            case ClearPopup::Multi: score.AddScore(outcome.score.points, true, 0, true); break;
             case ClearPopup::AtLine: {
-                const auto& line = counts.rows == 1 ? breakingRows.front()
-                                   : counts.columns == 1 ? breakingColumns.front()
-                                                         : breakingAreas.front();
                 std::vector<engine::Vec2> positions;
-                for (const Block* cell : line) positions.push_back(cell->node().worldPosition());
-                score.AddScore(outcome.points, PopupPosition(positions), true, true);
+                for (const Block* cell : CellsAt(outcome.PopupCells())) positions.push_back(cell->node().worldPosition());
+                score.AddScore(outcome.score.points, PopupPosition(positions), true, true);
                 break;
             }
         }
     }
 
     ++clearsRunning_;
-    engine::Task breaking = BreakBlocks(std::move(cells));
+    engine::Task breaking = BreakBlocks(CellsAt(outcome.breaking));
     co_await breaking;
     --clearsRunning_;
 
@@ -397,26 +373,17 @@ void GamePlay::CheckBestScore() {
 
 // --- move check and ending ---
 
-placement::Grid GamePlay::ReadGrid() const {
-    placement::Grid grid;
-    grid.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    grid.rows = grid.columns ? static_cast<int>(blockGrid.size()) / grid.columns : 0;
-    grid.filled.reserve(blockGrid.size());
-    for (const Block* cell : blockGrid) grid.filled.push_back(cell->isFilled);
-    return grid;
-}
-
 bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const {
     if (!placingBlockShape || placingBlockShape->ShapeBlocks.empty()) return true;
-    return placement::FitsAt(ReadGrid(), ShapeCells(*placingBlockShape), {placingBlock.rowID, placingBlock.columnID});
+    return placement::FitsAt(ReadBoard(), ShapeCells(*placingBlockShape), {placingBlock.rowID, placingBlock.columnID});
 }
 
 bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
-    const placement::Grid grid = ReadGrid();
+    const BoardState board = ReadBoard();
     int can = 0, cannot = 0;
     for (ShapeInfo* shape : OnBoardBlockShapes) {
         if (!shape) continue;
-        const bool fits = placement::FitsAnywhere(grid, ShapeCells(*shape));
+        const bool fits = placement::FitsAnywhere(board, ShapeCells(*shape));
         shape->canPlace = fits;
         ++(fits ? can : cannot);
         for (const ShapeBlock& b : shape->ShapeBlocks)

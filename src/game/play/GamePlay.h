@@ -12,7 +12,8 @@
 #include "game/GameTypes.h"
 #include "game/board/PlacementRule.h"
 #include "game/frame/Singleton.h"
-#include "game/play/Completion.h"
+#include "game/play/BoardState.h"
+#include "game/play/DropRules.h"
 
 namespace game {
 
@@ -81,16 +82,18 @@ public:
 
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;
+    // The board as the rules read it: filled cells with their blocks and bombs. A cell a running clear
+    // is still to break is filled; a previewed cell is empty.
+    BoardState ReadBoard() const;
     // Whether a clearing sequence is still breaking its cells.
     bool IsClearing() const { return clearsRunning_ > 0; }
 
 private:
-    // The board as the completion rules read it; cells in `previewed` count as previewed.
-    completion::BoardCells ReadBoard(const std::vector<Block*>& previewed) const;
-    // Which cells are filled, as the placement rule reads them.
-    placement::Grid ReadGrid() const;
     std::vector<Block*> CellsAt(const std::vector<int>& indices) const;
-    Lines CellsAt(const std::vector<std::vector<int>>& lines) const;
+    std::vector<std::vector<int>> IndicesOf(const Lines& lines) const;
+    // Plays a resolved clear out: sounds, score and pop-up, then breaking its cells, the refill and
+    // the tutorial's step.
+    engine::Task PlayOutClear(DropOutcome outcome);
     void SendShapeBack(ShapeInfo& shape);
 
     engine::Ref<GameBoardGenerator> boardGenerator_;
