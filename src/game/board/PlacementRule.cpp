@@ -20,7 +20,7 @@ bool FitsAt(const BoardState& board, const std::vector<Cell>& blocks, Cell ancho
     const Cell first = blocks.front();
     return std::all_of(blocks.begin(), blocks.end(), [&](Cell b) {
         const Cell c = Covered(b, first, anchor);
-        return board.Contains(c.row, c.column) && !board.cells[board.Index(c.row, c.column)].isFilled;
+        return board.Contains(c.row, c.column) && !board.IsFilled(c.row, c.column);
     });
 }
 
@@ -28,7 +28,7 @@ bool FitsAnywhere(const BoardState& board, const std::vector<Cell>& blocks) {
     // Only an empty cell can take the first block, so only empty cells are tried, row-major.
     for (int r = 0; r < board.rows; ++r)
         for (int c = 0; c < board.columns; ++c)
-            if (!board.cells[board.Index(r, c)].isFilled && FitsAt(board, blocks, {r, c})) return true;
+            if (!board.IsFilled(r, c) && FitsAt(board, blocks, {r, c})) return true;
     return false;
 }
 

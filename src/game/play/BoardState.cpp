@@ -19,10 +19,4 @@ int BoardState::AreaOf(int index) const {
 
 int BoardState::AreaCount() const { return areaSize > 0 ? (rows / areaSize) * AreasPerRow() : 0; }
 
-std::vector<int> BoardState::AreaCells(int area) const {
-    std::vector<int> out;
-    ForEachAreaCell(area, [&](int i) { out.push_back(i); });
-    return out;
-}
-
 }  // namespace game

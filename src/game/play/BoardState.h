@@ -39,8 +39,6 @@ struct BoardState {
     int AreasPerRow() const { return areaSize > 0 ? columns / areaSize : 0; }
     // Number of whole areas on the board.
     int AreaCount() const;
-    // The cells of area `area` in row-major order.
-    std::vector<int> AreaCells(int area) const;
     // Calls f(index) for each cell of area `area`, row-major, without allocating.
     template <class F>
     void ForEachAreaCell(int area, F f) const {

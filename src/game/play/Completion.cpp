@@ -64,11 +64,6 @@ bool IsAreaComplete(const BoardState& board, int area) {
     return complete;
 }
 
-bool IsSingleColoured(const std::vector<BlockType>& classes) {
-    if (classes.empty() || classes.front() == BlockType::NONE) return false;
-    return std::all_of(classes.begin(), classes.end(), [&](BlockType t) { return t == classes.front(); });
-}
-
 bool IsSingleColoured(const BoardState& board, const std::vector<int>& cells) {
     if (cells.empty()) return false;
     const BlockType first = board.cells[cells.front()].blockType;

@@ -30,7 +30,6 @@ bool IsColumnComplete(const BoardState& board, int column);
 // Every cell has a class; a bomb has none, so an area holding one never completes.
 bool IsAreaComplete(const BoardState& board, int area);
 // The first cell's class is not NONE and every cell shares it.
-bool IsSingleColoured(const std::vector<BlockType>& classes);
 bool IsSingleColoured(const BoardState& board, const std::vector<int>& cells);
 
 // Filled cells of that class, row-major.
