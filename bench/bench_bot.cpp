@@ -39,10 +39,13 @@ void BM_BotPlacement(benchmark::State& state) {
         state.SkipWithError("no candidate drop on the board");
         return;
     }
+    // As the bot does it: one outcome whose buffers every candidate reuses.
+    game::DropOutcome outcome;
     std::size_t next = 0;
     for (auto _ : state) {
         const Candidate& c = candidates[next];
-        benchmark::DoNotOptimize(game::ResolveDrop(board, *c.shape, c.anchor));
+        game::ResolveDrop(board, *c.shape, c.anchor, outcome);
+        benchmark::DoNotOptimize(outcome.fits);
         if (++next == candidates.size()) next = 0;
     }
     state.SetItemsProcessed(state.iterations());
