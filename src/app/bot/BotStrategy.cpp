@@ -79,12 +79,14 @@ std::optional<Choice> Strategy::Random(const Game& game) {
         const auto& shape = game.tray()[slot];
         if (!shape) continue;
         for (int row = 0; row < board.rows; ++row)
-            for (int column = 0; column < board.columns; ++column)
+            for (int column = 0; column < board.columns; ++column) {
+                if (board.cells[board.Index(row, column)].isFilled) continue;
+                ++placements_;
                 if (game::placement::FitsAt(board, shape->blocks, {row, column})) fitting.push_back({slot, {row, column}});
+            }
     }
     if (fitting.empty()) return std::nullopt;
     const Candidate pick = fitting[game::GameRandom::Range(random_, 0, static_cast<int>(fitting.size()))];
-    ++placements_;
     return Choice{pick.slot, pick.anchor, game::ResolveDrop(board, *game.tray()[pick.slot], pick.anchor)};
 }
 

@@ -35,7 +35,8 @@ public:
     // The next drop; none when no tray shape fits (the game is then over).
     std::optional<Choice> Choose(const Game& game);
 
-    // Candidate drops handed to ResolveDrop so far.
+    // Candidate drops (a tray shape over an empty cell) examined so far: each one resolved in full by
+    // greedy, and by the fit test alone by random, which resolves only the drop it picks.
     long long placements() const { return placements_; }
 
 private:
