@@ -79,6 +79,11 @@ TEST(DropRules, DropsScoreAndClearAsTheRulesSay) {
          {7, kRow2, {T::B, T::B}}, {2, 2}, 2 + 180 + 2, 0, 0, 2, 19, {72}, ClearPopup::Colour},
         {"a row and an area share three cells", {"ABA......", "BAB......", "...ABABAB"},
          {7, kRow3, {T::A, T::B, T::A}}, {2, 0}, 39, 1, 0, 1, 15, {}, ClearPopup::Multi},
+        // One cell completes a row, a column and an area; the full row 8 is not reached by it.
+        {"one cell completes a row, a column and an area",
+         {"AAAAAABB.", "......BBA", "......ABA", "........B", "........B", "........B", "........B", "........B",
+          "AAAAAAAAB"},
+         {7, {{0, 0}}, {T::B}}, {0, 8}, 1 + 36 + 18, 1, 1, 1, 21, {}, ClearPopup::Multi},
         {"a bomb in a row clears with it", {"AB*BAB..."}, {7, kRow3, {T::A, T::A, T::A}}, {0, 6}, 21, 1, 0, 0, 9, {},
          ClearPopup::AtLine},
         {"a bomb first leaves the row mixed", {"*AAAAA...", kEmpty, kEmpty, kEmpty, "....A...."},

@@ -1,5 +1,7 @@
-// GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, completion
-// detection with the colour rule, the clearing sequence and its scoring, the move check and the ending.
+// GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, the break
+// marks, the clearing sequence, the move check and the ending. What a drop does (fit, completions, the
+// colour rule, points) comes from the rules core over the board value it reads from its cells; this
+// controller shows and plays out what the core returns.
 #pragma once
 
 #include <vector>
