@@ -17,20 +17,11 @@ constexpr float kBlockSide = 56.0f;
 constexpr float kBlockStep = 61.0f;  // the board's cell step: 56 plus the 5-unit gap
 constexpr float kMinTouchSide = 3 * kBlockStep - (kBlockStep - kBlockSide);
 
-struct Place {
-    int row;
-    int column;
-};
-
-struct ShapeDef {
-    int id;
-    int weight;
-    std::vector<Place> blocks;  // in child order; the first is the shape's anchor
-};
+using game::placement::Cell;
 
 // The blocks of a picture like {"X.", "XX"}, in reading order.
-std::vector<Place> Pattern(std::initializer_list<const char*> rows) {
-    std::vector<Place> blocks;
+std::vector<Cell> Pattern(std::initializer_list<const char*> rows) {
+    std::vector<Cell> blocks;
     int r = 0;
     for (const char* row : rows) {
         for (int c = 0; row[c]; ++c)
@@ -40,10 +31,10 @@ std::vector<Place> Pattern(std::initializer_list<const char*> rows) {
     return blocks;
 }
 
-engine::Prefab ShapeTemplate(int id, std::vector<Place> blocks) {
+engine::Prefab ShapeTemplate(int id, std::vector<Cell> blocks) {
     return [id, blocks](engine::Node& parent) -> engine::Node& {
         int rows = 0, columns = 0;
-        for (const Place& b : blocks) {
+        for (const Cell& b : blocks) {
             rows = std::max(rows, b.row + 1);
             columns = std::max(columns, b.column + 1);
         }
@@ -56,7 +47,7 @@ engine::Prefab ShapeTemplate(int id, std::vector<Place> blocks) {
         // Invisible, but it takes the press that picks the shape up.
         root.add<engine::Image>(nullptr, engine::Color::clear()).raycastTarget = true;
         const engine::Picture* picture = &Art::shared().get("block-0-0");
-        for (const Place& b : blocks) {
+        for (const Cell& b : blocks) {
             engine::Node& block = root.addChild("Block-" + std::to_string(b.row) + "-" + std::to_string(b.column));
             block.setSize({kBlockSide, kBlockSide});
             block.setLocalPosition({(b.column - (columns - 1) / 2.0f) * kBlockStep,
@@ -67,15 +58,16 @@ engine::Prefab ShapeTemplate(int id, std::vector<Place> blocks) {
     };
 }
 
-game::ShapeBlockList Build(const std::vector<ShapeDef>& defs) {
+// Each block becomes one child of the shape's root, in list order, so the template order is the list's.
+game::ShapeBlockList Build(const std::vector<ShapeData>& defs) {
     game::ShapeBlockList list;
-    for (const ShapeDef& d : defs) list.ShapeBlocks.push_back({d.id, ShapeTemplate(d.id, d.blocks), d.weight});
+    for (const ShapeData& d : defs) list.ShapeBlocks.push_back({d.id, ShapeTemplate(d.id, d.blocks), d.weight});
     return list;
 }
 
 // Lines, squares and small pieces come often; the 3 x 3 square, the big corners and the long lines,
 // which need the most room, come rarely, so a board is not lost to the draw alone.
-std::vector<ShapeDef> NormalShapes() {
+std::vector<ShapeData> NormalShapes() {
     return {
         {1, 4, Pattern({"X"})},
         {2, 4, Pattern({"XX"})},
@@ -125,8 +117,13 @@ std::vector<ShapeDef> NormalShapes() {
 
 }  // namespace
 
+const std::vector<ShapeData>& NormalShapeData() {
+    static const std::vector<ShapeData> shapes = NormalShapes();
+    return shapes;
+}
+
 const game::ShapeBlockList& NormalCatalogue() {
-    static const game::ShapeBlockList catalogue = Build(NormalShapes());
+    static const game::ShapeBlockList catalogue = Build(NormalShapeData());
     return catalogue;
 }
 

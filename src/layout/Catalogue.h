@@ -4,6 +4,9 @@
 // board's block size sits exactly on the cells.
 #pragma once
 
+#include <vector>
+
+#include "game/board/PlacementRule.h"
 #include "game/board/ShapeBlockList.h"
 
 namespace layout {
@@ -11,6 +14,17 @@ namespace layout {
 // Catalogues are immutable once built, so one of each serves every world of the process.
 const game::ShapeBlockList& NormalCatalogue();
 const game::ShapeBlockList& TutorialCatalogue();
+
+// A catalogue entry as plain data, for playing the rules without making shape objects: its ID, its
+// weight in the pool and its block cells in template order (blocks[0] is the shape's first block).
+struct ShapeData {
+    int id;
+    int weight;
+    std::vector<game::placement::Cell> blocks;
+};
+
+// The normal catalogue's entries in catalogue order; NormalCatalogue() builds its templates from them.
+const std::vector<ShapeData>& NormalShapeData();
 
 // The shape ID the tray exchange inserts: a single block, never drawn from the pool.
 inline constexpr int kExchangeShapeID = 100;

@@ -156,4 +156,9 @@ Node& BuildGamePlay(Node& parent) {
 
 void RegisterGamePlayTemplate(engine::World& world) { world.addTemplate("GamePlay", BuildGamePlay); }
 
+RulesSettings GamePlayRules() {
+    return {kBoard.TotalRows,      kBoard.TotalColumns,     kBoard.AreaSize,           kSlotCount,
+            kBoard.blockTypeCount, kBoard.keepFilledAlways, kBoard.shapeBlockPoolCount};
+}
+
 }  // namespace layout

@@ -31,6 +31,28 @@ TEST(LevelTable, RequirementCoinsMarkAndTintPerLevel) {
     }
 }
 
+TEST(LevelTable, ExperienceRaisesTheLevelByOneAtMostAndDropsTheExcess) {
+    struct Case {
+        int level, exp, gain;
+        int wantLevel, wantExp, wantCoins;
+    } cases[] = {
+        {1, 0, 149, 1, 149, 0},
+        {1, 0, 150, 2, 0, 5},
+        {4, 0, 230, 5, 0, 5},       // the 30 beyond the requirement are lost
+        {2, 150, 500, 3, 0, 5},     // a gain counts for one requirement at most
+        {10, 399, 1, 11, 0, 30},
+        {15, 0, 300, 16, 0, 10},
+        {INT_MAX, 0, 1000, INT_MAX, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const game::ExpGain gain = game::GainExp({c.level, c.exp}, c.gain);
+        EXPECT_EQ(gain.progress.level, c.wantLevel) << "level " << c.level << " +" << c.gain;
+        EXPECT_EQ(gain.progress.exp, c.wantExp) << "level " << c.level << " +" << c.gain;
+        EXPECT_EQ(gain.levelledUp, c.wantLevel != c.level) << "level " << c.level << " +" << c.gain;
+        EXPECT_EQ(gain.coins, c.wantCoins) << "level " << c.level << " +" << c.gain;
+    }
+}
+
 TEST(ScoreCountUp, FiveStepsOfAFifthTruncated) {
     struct Case {
         int from, to;

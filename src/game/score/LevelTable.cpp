@@ -1,6 +1,7 @@
 // LevelTable.cpp: the level table and the count-up steps of the score display.
 #include "game/score/LevelTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/Const.h"
@@ -16,6 +17,18 @@ LevelInfo LevelInfoOf(int level) {
     if (level % 5 == 0) return {Const::LEVELUP_EXP_HARD, 10, 1, kHardTint};
     if (level == 1) return {Const::LEVELUP_EXP_FIRST, Const::LEVELUP_COIN, 0, engine::Color::white()};
     return {Const::LEVELUP_EXP, Const::LEVELUP_COIN, 0, engine::Color::white()};
+}
+
+ExpGain GainExp(LevelProgress from, int gainExp) {
+    ExpGain gain{from, LevelInfoOf(from.level).requirement};
+    if (from.level == Const::LEVEL_MAX) return gain;
+    gain.progress.exp += std::min(gainExp, gain.requirement);
+    if (gain.progress.exp < gain.requirement) return gain;
+    gain.levelledUp = true;
+    gain.coins = LevelInfoOf(from.level).coins;
+    ++gain.progress.level;
+    gain.progress.exp = 0;
+    return gain;
 }
 
 std::vector<int> CountUpSteps(int prevScore, int currentScore) {

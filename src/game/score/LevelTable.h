@@ -19,6 +19,25 @@ struct LevelInfo {
 // Every tenth level is very hard, every other fifth one hard, the first one quick.
 LevelInfo LevelInfoOf(int level);
 
+// Where a player stands in a mode: the level and the experience gathered toward leaving it.
+struct LevelProgress {
+    int level = 1;
+    int exp = 0;
+};
+
+// What gaining experience did: the standing after it, the requirement it was measured against, and
+// the coins paid when it left a level (0 when it did not).
+struct ExpGain {
+    LevelProgress progress;
+    int requirement = 0;
+    bool levelledUp = false;
+    int coins = 0;
+};
+
+// Adds at most one level's requirement of experience, so one gain raises the level by one at most;
+// what goes beyond the requirement is dropped. The last level gathers nothing.
+ExpGain GainExp(LevelProgress from, int gainExp);
+
 // Time between two values of the count-up, in seconds.
 inline constexpr float kCountUpStepTime = 0.04f;
 

@@ -2,7 +2,6 @@
 // displays, the score's count-up and the centre and position pop-ups.
 #include "game/score/ScoreManager.h"
 
-#include <algorithm>
 
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -100,16 +99,17 @@ engine::Task ScoreManager::SetScore(int prevScore, int currentScore) {
 // --- experience and level ---
 
 void ScoreManager::AddExp(int gainExp) {
-    // The last level leads nowhere: its bar stays full and nothing more is gathered.
+    // The last level gathers nothing, and its bar stays full.
     if (Level == Const::LEVEL_MAX) return;
-    const LevelInfo info = LevelInfoOf(Level);
-    exp += std::min(gainExp, info.requirement);
-    ShowExp(exp, info.requirement);
-    if (exp < info.requirement) return;
-
-    CurrencyManager::Instance(world()).AddCoinBalance(info.coins);
-    ++Level;
-    exp = 0;  // what went beyond the requirement is not carried over
+    const ExpGain gain = GainExp({Level, exp}, gainExp);
+    if (!gain.levelledUp) {
+        exp = gain.progress.exp;
+        ShowExp(exp, gain.requirement);
+        return;
+    }
+    CurrencyManager::Instance(world()).AddCoinBalance(gain.coins);
+    Level = gain.progress.level;
+    exp = gain.progress.exp;
     AudioManager::Instance(world()).PlayLevelUpSound();
     if (GamePlayUI* ui = Display()) ui->ShowLevelUp();
     world().prefs().setInt(LevelKey(), Level);

@@ -3,7 +3,6 @@
 #include "game/tray/BlockShapeSpawner.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "engine/Image.h"
 #include "engine/Tween.h"
@@ -17,6 +16,7 @@
 #include "game/play/GameRandom.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/ShapePool.h"
+#include "game/tray/TrayRefill.h"
 
 namespace game {
 
@@ -46,11 +46,8 @@ void BlockShapeSpawner::start() {
 
 void BlockShapeSpawner::FillShapeContainer(bool checkOnBoard) {
     ReorderShapes();
-    const bool allEmpty = std::none_of(ShapeContainers.begin(), ShapeContainers.end(),
-                                       [this](engine::Node* slot) { return ShapeInSlot(*slot) != nullptr; });
-    if (keepFilledAlways || allEmpty)
-        for (engine::Node* slot : ShapeContainers)
-            if (!ShapeInSlot(*slot)) AddRandomShapeToContainer(*slot);
+    for (int slot : tray::SlotsToRefill(OccupiedSlots(), keepFilledAlways))
+        AddRandomShapeToContainer(*ShapeContainers[slot]);
     if (checkOnBoard) CheckOnBoardShapeStatus();
 }
 
@@ -112,25 +109,23 @@ void BlockShapeSpawner::AddShapeInProbabilityPool(int blockID, int probability) 
 }
 
 void BlockShapeSpawner::ReorderShapes() {
-    std::deque<engine::Node*> emptySlots;
-    for (engine::Node* slot : ShapeContainers) {
-        ShapeInfo* shape = ShapeInSlot(*slot);
-        if (!shape) {
-            emptySlots.push_back(slot);
-            continue;
-        }
-        if (emptySlots.empty()) continue;
-        engine::Node* target = emptySlots.front();
-        emptySlots.pop_front();
+    for (const tray::SlotMove& move : tray::PackMoves(OccupiedSlots())) {
+        ShapeInfo* shape = ShapeInSlot(*ShapeContainers[move.from]);
         engine::Node& n = shape->node();
-        n.setParent(*target, true);
+        n.setParent(*ShapeContainers[move.to], true);
         // A clear that ends while the player holds this shape must not pull it out from under the
         // finger; it lands in its new slot when it is sent back.
         const GamePlay* play = GamePlay::Find(world());
         if (!play || play->currentShape.get() != shape)
             engine::tween::move(n, {0, 0}, Const::CONTAINER_SHAPE_REORDER_TIME);
-        emptySlots.push_back(slot);
     }
+}
+
+std::vector<bool> BlockShapeSpawner::OccupiedSlots() const {
+    std::vector<bool> occupied;
+    occupied.reserve(ShapeContainers.size());
+    for (const engine::Node* slot : ShapeContainers) occupied.push_back(ShapeInSlot(*slot) != nullptr);
+    return occupied;
 }
 
 void BlockShapeSpawner::CheckOnBoardShapeStatus() {

@@ -59,6 +59,8 @@ public:
     static void DiscardShape(ShapeInfo& shape);
 
 private:
+    // Which slots hold a shape, left to right.
+    std::vector<bool> OccupiedSlots() const;
     // A hidden node under the spawner where discarded shapes wait for their destruction.
     engine::Node& DiscardHolder();
 };

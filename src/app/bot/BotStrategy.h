@@ -1,0 +1,54 @@
+// BotStrategy.h: how the bot picks its next drop. Greedy takes the drop worth the most points and,
+// among equal ones, the one that leaves the fewest holes; random takes any drop that fits, with a
+// generator of its own so that it never disturbs the game's draws.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string_view>
+
+#include "app/bot/BotGame.h"
+
+namespace bot {
+
+enum class StrategyKind { Greedy, Random };
+
+std::optional<StrategyKind> StrategyNamed(std::string_view name);
+const char* StrategyName(StrategyKind kind);
+
+// A chosen drop and what the rules said it does.
+struct Choice {
+    int slot = 0;
+    game::placement::Cell anchor;
+    game::DropOutcome outcome;
+};
+
+// An empty cell whose four neighbours are all filled or off the board: no piece but a single block
+// can ever fill it.
+int CountHoles(const game::BoardState& board);
+
+class Strategy {
+public:
+    Strategy(StrategyKind kind, std::uint32_t seed);
+
+    // The next drop; none when no tray shape fits (the game is then over).
+    std::optional<Choice> Choose(const Game& game);
+
+    // Candidate drops (a tray shape over an empty cell) examined so far: each one resolved in full by
+    // greedy, and by the fit test alone by random, which resolves only the drop it picks.
+    long long placements() const { return placements_; }
+
+private:
+    std::optional<Choice> Greedy(const Game& game);
+    std::optional<Choice> Random(const Game& game);
+
+    StrategyKind kind_;
+    std::mt19937 random_;
+    // Reused for every candidate, so that resolving one allocates nothing once the buffers have grown.
+    game::DropOutcome candidate_;
+    game::BoardState scratch_;  // the board after a candidate drop, for counting its holes
+    long long placements_ = 0;
+};
+
+}  // namespace bot
