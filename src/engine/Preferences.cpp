@@ -89,6 +89,7 @@ void Preferences::start() {
         failed = reading;
     }
     state_ = State::Waiting;
+    unreadAtOpening_ = true;
     log_(LogLevel::Warning, "preference store " + path_ + " cannot be used now (" + failed->why +
                                 "); playing from memory, and writing to it once it is free");
 }
@@ -211,7 +212,10 @@ void Preferences::useMemory() {
 
 bool Preferences::tryToReopen(bool patient) {
     std::optional<Failure> failed = open(false, patient);
-    if (!failed) return true;
+    if (!failed) {
+        if (unreadAtOpening_) keepWhatTheStoreHolds();
+        return true;
+    }
     close();
     if (failed->kind == Opening::Damaged) {
         recover(failed->why);
@@ -220,8 +224,32 @@ bool Preferences::tryToReopen(bool patient) {
     return false;
 }
 
+// The game started from defaults, not from the player's progress: a coin balance earned from 0 written
+// over the stored one would lose it. Keys the store holds keep their stored values on disk; the run keeps
+// its own in memory, so that what the player sees does not jump, and the next start reads the store.
+void Preferences::keepWhatTheStoreHolds() {
+    unreadAtOpening_ = false;
+    std::string kept;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (!stored(it->first)) {
+            ++it;
+            continue;
+        }
+        kept += (kept.empty() ? "" : ", ") + it->first;
+        runOnly_.insert(pending_.extract(it++));
+    }
+    if (!kept.empty())
+        log_(LogLevel::Warning, "preference store " + path_ + " could not be read when the game started; keeping its " +
+                                    kept + " over this run's, which stay in memory for this run");
+}
+
 std::optional<std::string> Preferences::read(const std::string& key) const {
+    if (auto only = runOnly_.find(key); only != runOnly_.end()) return only->second;
     if (auto waiting = pending_.find(key); waiting != pending_.end()) return waiting->second;
+    return stored(key);
+}
+
+std::optional<std::string> Preferences::stored(const std::string& key) const {
     if (!get_) return std::nullopt;
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<std::string> value;
@@ -239,6 +267,10 @@ std::optional<std::string> Preferences::read(const std::string& key) const {
 
 bool Preferences::change(const std::string& key, Change value) {
     reportedKeys_.erase(key);
+    if (auto only = runOnly_.find(key); only != runOnly_.end()) {
+        only->second = std::move(value);
+        return false;
+    }
     pending_[key] = std::move(value);
     if (state_ == State::ReadOnly) {
         if (!readOnlyWriteLogged_)

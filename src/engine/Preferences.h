@@ -8,6 +8,8 @@
 // free. A read-only store is read and played from; its changes live in memory for the run.
 // A change that could not be written is never reported as saved: it waits in memory (reads see it), is
 // logged once, and is written by the next write or the next periodic attempt once the store takes it.
+// When nothing could be read at opening, the game played from defaults: once the store is free, what it
+// holds wins, and this run's values of those keys stay in memory rather than overwrite the player's.
 #pragma once
 
 #include <functional>
@@ -49,7 +51,7 @@ public:
     void update(float dt);
 
     // Whether every change made so far is written.
-    bool saved() const { return pending_.empty(); }
+    bool saved() const { return pending_.empty() && runOnly_.empty(); }
     // Whether the store on disk could only be opened for reading.
     bool readOnly() const { return state_ == State::ReadOnly; }
     const std::string& path() const { return path_; }
@@ -81,6 +83,8 @@ private:
     void close();
     bool tryToReopen(bool patient);
     std::optional<std::string> read(const std::string& key) const;
+    std::optional<std::string> stored(const std::string& key) const;
+    void keepWhatTheStoreHolds();
     bool change(const std::string& key, Change value);
     void settled();
     bool flush(bool patient, std::string& error);
@@ -97,6 +101,8 @@ private:
 
     State state_ = State::Ready;
     std::map<std::string, Change> pending_;  // changes not yet on disk, newest per key
+    std::map<std::string, Change> runOnly_;  // this run's values of keys the unread store turned out to hold
+    bool unreadAtOpening_ = false;           // nothing could be read when the game started
     float sinceAttempt_ = 0.0f;
     bool readOnlyWriteLogged_ = false;
     mutable std::set<std::string> reportedKeys_;  // keys whose stored value was logged as unusable

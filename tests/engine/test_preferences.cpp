@@ -206,11 +206,13 @@ TEST(Preferences, ALockedStoreIsKeptAndWrittenOnceItIsFree) {
         const char* lock;          // what the other program does
         bool lockedBeforeOpening;  // whether it holds the lock before the game opens the store
         int levelWhileLocked;      // what the game reads meanwhile
+        const char* levelAfter;    // what the store holds once it is free
     } cases[] = {
-        // A writer's lock: the store can still be read.
-        {"BEGIN EXCLUSIVE; UPDATE kv SET value = value WHERE key = 'Level_CLASSIC';", false, 9},
-        // A lock that keeps everyone else out, taken before the game starts: it plays from defaults.
-        {"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM kv;", true, 1},
+        // A writer's lock: the store can still be read, and the game's changes are written when it is free.
+        {"BEGIN EXCLUSIVE; UPDATE kv SET value = value WHERE key = 'Level_CLASSIC';", false, 9, "10"},
+        // A lock that keeps everyone else out, taken before the game starts: it plays from defaults, so
+        // the progress in the store must not be overwritten by values grown from them.
+        {"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM kv;", true, 1, "9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lock);
@@ -236,6 +238,7 @@ TEST(Preferences, ALockedStoreIsKeptAndWrittenOnceItIsFree) {
         EXPECT_FALSE(p->setInt("Level_CLASSIC", 10));
         p->deleteKey("coinBalance");
         p->setInt("coinBalance", 510);
+        p->setInt("isTutorialReward", 1);  // a key the store does not hold yet
         EXPECT_FALSE(p->saved());
         EXPECT_EQ(p->getInt("coinBalance"), 510) << "the game plays on with its changes";
         EXPECT_EQ(p->getInt("Level_CLASSIC"), 10);
@@ -246,11 +249,14 @@ TEST(Preferences, ALockedStoreIsKeptAndWrittenOnceItIsFree) {
 
         other.reset();  // the other program lets go
         p->update(engine::Preferences::kRetryInterval);
-        EXPECT_TRUE(p->saved());
         EXPECT_TRUE(log.platform.logged(engine::LogLevel::Info, "free again"));
+        EXPECT_EQ(p->saved(), !c.lockedBeforeOpening) << "values kept for the run only are not saved";
+        EXPECT_EQ(p->getInt("coinBalance"), 510) << "what the player sees does not jump";
+        p->setInt("coinBalance", 520);
         OtherConnection after(file);
-        EXPECT_EQ(after.value("coinBalance"), "510");
-        EXPECT_EQ(after.value("Level_CLASSIC"), "10");
+        EXPECT_EQ(after.value("coinBalance"), c.lockedBeforeOpening ? "500" : "520");
+        EXPECT_EQ(after.value("Level_CLASSIC"), c.levelAfter);
+        EXPECT_EQ(after.value("isTutorialReward"), "1");
         EXPECT_FALSE(AnythingMovedAside(dir.path));
     }
 }
