@@ -5,6 +5,7 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
+#include "game/save/GameProgressManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
 
@@ -41,8 +42,11 @@ engine::Task PausedScreen::ActiveHomeDelay(float delayTime) {
     hasGameExit = true;
     StackManager& stack = StackManager::Instance(world());
     if (stack.mainMenu) Activate(*stack.mainMenu);
-    // The game is removed only at the end of this frame: until then the game being left stays readable.
+    // The game is removed only at the end of this frame: until then the game being left stays readable,
+    // and is saved from what it shows.
     stack.DeactivateGamePlay();
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->SaveGame();
+    // Last: hiding this screen ends this sequence.
     Deactivate(node(), false);
 }
 
