@@ -104,7 +104,6 @@ std::optional<std::string> Write(const std::string& templateText, const SavedGam
     pugi::xml_document doc;
     if (!doc.load_string(templateText.c_str())) return std::nullopt;
     pugi::xml_node root = doc.document_element();
-    if (!root) return std::nullopt;
 
     Child(root, "ModeName").text().set(ModeName(game.mode));
     const BoardState& board = game.board;
@@ -140,8 +139,8 @@ ReadResult Read(const std::string& text, GameMode mode, const Limits& limits) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) return fail(std::string("not a well-formed document (") + parsed.description() + ")");
+    // A document without a root element does not parse either.
     const pugi::xml_node root = doc.document_element();
-    if (!root) return fail("the document has no root element");
 
     std::vector<const char*> required = {"ModeName", "ShapeInfo", "Score", "TotalRescueDone", "TotalFreeRescueDone",
                                          "MovesCount"};
