@@ -188,3 +188,17 @@ TEST(SavedGame, GoingHomeSavesAndAnEndedGameIsDeleted) {
     EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek(), "GameOver");
     EXPECT_FALSE(g.h.prefs.hasKey(key));
 }
+
+TEST(SavedGame, ARestartFromThePauseScreenIsFresh) {
+    PlayGame g;
+    g.fill({"ABC......"});
+    g.h.pauseApp(true);
+    g.h.pauseApp(false);
+    ASSERT_TRUE(g.h.tap("GamePlay/btn-pause"));
+    g.h.advance(0.5f);
+    ASSERT_TRUE(g.h.tap("Paused/btn-reset"));
+    g.h.advance(1.0f);
+    g.play = game::GamePlay::Find(g.h.world);
+    EXPECT_EQ(g.row(0), ".........");
+    EXPECT_FALSE(g.h.prefs.hasKey(game::GameProgressManager::Key(GameMode::CLASSIC)));
+}

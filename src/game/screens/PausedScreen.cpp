@@ -54,6 +54,8 @@ engine::Task PausedScreen::ResetGame(float delayTime) {
     engine::Task fade = FadeSwitch(world(), delayTime);
     co_await fade;
     if (loadingObj) loadingObj->setActive(true);
+    // A game saved at an earlier pause of the application would otherwise come back as the new game.
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
     engine::Task replace = ReplaceGamePlay(world(), GameController::gameMode(world()));
     co_await replace;
     if (loadingObj) loadingObj->setActive(false);
