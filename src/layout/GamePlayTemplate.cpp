@@ -14,6 +14,7 @@
 #include "game/board/GameBoardGenerator.h"
 #include "game/play/EffectAutoDestruct.h"
 #include "game/play/GamePlay.h"
+#include "game/save/GameProgressManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Art.h"
 #include "layout/Catalogue.h"
@@ -100,6 +101,9 @@ Node& BuildGamePlay(Node& parent) {
     // Presses anywhere on the screen, a shape included, bubble up to the rules controller here.
     screen.add<engine::Image>(nullptr, Color::clear()).raycastTarget = true;
 
+    // The saved game is read by the board generator's start and restored by the rules controller's and
+    // the tray's, in this order.
+    screen.add<game::GameProgressManager>();
     auto& generator = screen.add<game::GameBoardGenerator>();
     auto& play = screen.add<game::GamePlay>();
     auto& spawner = screen.add<game::BlockShapeSpawner>();

@@ -22,6 +22,7 @@
 #include "game/play/ClearScore.h"
 #include "game/play/Completion.h"
 #include "game/play/EffectPool.h"
+#include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
 #include "game/screens/GameInfo.h"
 #include "game/screens/ScreenChange.h"
@@ -251,6 +252,12 @@ BoardState GamePlay::ReadBoard() const {
     return board;
 }
 
+BoardState GamePlay::SettledBoard() const {
+    BoardState board = ReadBoard();
+    for (const Block* cell : claimed_) board.cells[board.Index(cell->rowID, cell->columnID)] = {};
+    return board;
+}
+
 std::vector<Block*> GamePlay::CellsAt(const std::vector<int>& indices) const {
     std::vector<Block*> cells;
     cells.reserve(indices.size());
@@ -438,6 +445,8 @@ engine::Task GamePlay::GameOverDelay(float delayTime) {
     StackManager& stack = StackManager::Instance(world());
     // This screen is removed at the end of this frame, so what follows runs in this same resume.
     AudioManager::Instance(world()).PlaySound(gameOverClip);
+    // A game saved when the application last went to the background is over now.
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
     stack.DeactivateGamePlay();
     // A screen opened over the game in its last moments (a pause during the last clear) would stay
     // on the stack, hidden behind the game-over screen and taking the next game's back key.

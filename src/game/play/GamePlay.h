@@ -90,6 +90,9 @@ public:
     // The board as the rules read it: filled cells with their blocks and bombs. A cell a running clear
     // is still to break is filled; a previewed cell is empty.
     BoardState ReadBoard() const;
+    // The board as it will stand once the running clears have broken their cells: what a saved game
+    // keeps, since those clears have scored already.
+    BoardState SettledBoard() const;
     // Whether a clearing sequence is still breaking its cells.
     bool IsClearing() const { return clearsRunning_ > 0; }
 

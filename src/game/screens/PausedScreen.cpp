@@ -5,6 +5,7 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
+#include "game/save/GameProgressManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
 
@@ -41,8 +42,11 @@ engine::Task PausedScreen::ActiveHomeDelay(float delayTime) {
     hasGameExit = true;
     StackManager& stack = StackManager::Instance(world());
     if (stack.mainMenu) Activate(*stack.mainMenu);
-    // The game is removed only at the end of this frame: until then the game being left stays readable.
+    // The game is removed only at the end of this frame: until then the game being left stays readable,
+    // and is saved from what it shows.
     stack.DeactivateGamePlay();
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->SaveGame();
+    // Last: hiding this screen ends this sequence.
     Deactivate(node(), false);
 }
 
@@ -50,6 +54,8 @@ engine::Task PausedScreen::ResetGame(float delayTime) {
     engine::Task fade = FadeSwitch(world(), delayTime);
     co_await fade;
     if (loadingObj) loadingObj->setActive(true);
+    // A game saved at an earlier pause of the application would otherwise come back as the new game.
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
     engine::Task replace = ReplaceGamePlay(world(), GameController::gameMode(world()));
     co_await replace;
     if (loadingObj) loadingObj->setActive(false);
