@@ -34,6 +34,7 @@
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
+#include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Scene.h"
@@ -436,6 +437,12 @@ private:
         j.key("input").value(game::InputManager::isTouchAvailable(world));
 
         game::GamePlay* play = stack.gamePlayScreen ? game::GamePlay::Find(world) : nullptr;
+        // The countdown's seconds left, for a timed game on screen only.
+        j.key("timeLeft");
+        if (play && play->timeSlider && game::Timer::RunsIn(mode))
+            j.value(static_cast<double>(play->timeSlider->timeRemaining));
+        else
+            j.null();
         j.key("game");
         if (!play) {
             j.null();

@@ -1,5 +1,6 @@
 // Art.cpp: draws every picture of the game in code at start-up: blocks in three image sets, the empty
-// cells, the bomb, the nine-sliced panels and buttons, the white icons and the tip illustrations.
+// cells, the bomb, the countdown's stopwatch, the nine-sliced panels and buttons, the white icons and
+// the tip illustrations.
 #include "layout/Art.h"
 
 #include <cmath>
@@ -128,6 +129,15 @@ std::unique_ptr<engine::Picture> BombPicture() {
     c.fill(Star(spark, 13, 4, 8, 10), Hex(0xFFD54A));
     c.fill(Circle(spark, 3.5f), kWhite);
     return c.picture("bomb");
+}
+
+// The countdown's stopwatch: a ring with its crown and two hands, white so the bar's colour tints it.
+std::unique_ptr<engine::Picture> ClockIcon() {
+    Canvas c(kIconSize, kIconSize);
+    c.fill(Union({Outline(Circle({48, 54}, 32), 5), Box({48, 14}, {10, 5}, 2), Capsule({48, 54}, {48, 34}, 4.5f),
+                  Capsule({48, 54}, {62, 62}, 4.5f), Capsule({76, 24}, {82, 30}, 4)}),
+           kWhite);
+    return c.picture("icon-clock");
 }
 
 std::unique_ptr<engine::Picture> Sliced(Canvas& c, const std::string& name, int left, int right, int top, int bottom) {
@@ -516,6 +526,7 @@ Art::Art() {
     put(CellPicture(0));
     put(CellPicture(1));
     put(BombPicture());
+    put(ClockIcon());
     put(PanelPicture());
     put(ButtonPicture());
     put(PillPicture());

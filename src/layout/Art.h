@@ -5,6 +5,7 @@
 //   "block-S-K"   block picture of image set S (0..2) for colour class K (0..3)
 //   "cell-1", "cell-2"   the two area shades of empty cells
 //   "bomb"        the bomb block (its counter is a text drawn over it)
+//   "icon-clock"  the countdown's stopwatch, white, tinted like the icons
 //   "panel"       white rounded panel, nine-sliced, tinted by the image colour
 //   "button"      white rounded button, nine-sliced, tinted
 //   "pill"        fully rounded bar (the experience bar's track and its number plate), nine-sliced

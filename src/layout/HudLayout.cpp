@@ -1,7 +1,8 @@
 // HudLayout.cpp: the head-up display of the game-play screen: the top panel (home, tip and pause
 // buttons, best score, score, level badges with the experience bar and the difficulty marks), the panel
-// below the tray with the block-picture button, the two score pop-ups, the alert box and the best-score
-// celebration; ScoreManager and GamePlayUI wired to them.
+// below the tray with the block-picture button, the countdown bar between the board and the tray, the
+// two score pop-ups, the alert box and the best-score celebration; ScoreManager, GamePlayUI and the
+// countdown's Timer wired to them.
 #include "layout/HudLayout.h"
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/Text.h"
 #include "game/Const.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/play/GamePlay.h"
+#include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Art.h"
@@ -38,6 +41,13 @@ constexpr float kBadgeDiameter = 64;
 constexpr float kFillInset = 4;
 constexpr float kExpChipWidth = 104;
 constexpr float kBottomRowY = -572;
+// The countdown bar sits in the gap between the board's frame (down to y = -195) and the tray (from
+// y = -270), as wide as the board, its stopwatch at the left end.
+constexpr float kCountdownY = -232;
+constexpr float kCountdownIconX = -262;
+constexpr float kCountdownIconSize = 44;
+constexpr Vec2 kCountdownBar{510, 26};
+constexpr float kCountdownBarX = 28;
 
 // Reddish tags beside the score: the level asks for more experience than usual.
 constexpr Color kHardColor{0.88f, 0.36f, 0.33f, 1};
@@ -107,6 +117,26 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
 
     hud.objHardMark = &hardMark(top, "HardMark", "HARD", kHardColor);
     hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "VERY HARD", kVeryHardColor);
+
+    // Left of the score, opposite the difficulty tags: the mode whose rules are running.
+    Node& mode = panel(top, "GameMode", {-250, kScoreY}, {170, 46}, palette::boardFrame);
+    hud.txtGameMode = &text(mode, "Value", "", {0, 0}, {160, 40}, 24, palette::muted);
+}
+
+// The countdown: a track with its draining fill and the stopwatch; the Timer hides it all outside the
+// timed modes.
+void buildCountdown(Node& screen) {
+    Node& countdown = node(screen, "Countdown", {0, kCountdownY}, {screen.size().x, kCountdownIconSize});
+    auto& timer = countdown.add<game::Timer>();
+    picture(countdown, "Icon", "icon-clock", {kCountdownIconX, 0}, {kCountdownIconSize, kCountdownIconSize},
+            palette::accent);
+    Node& bar = node(countdown, "Bar", {kCountdownBarX, 0}, kCountdownBar);
+    bar.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
+    engine::Image& fill = picture(bar, "Fill", "bar-fill", {0, 0},
+                                  {kCountdownBar.x - 2 * kFillInset, kCountdownBar.y - 2 * kFillInset}, palette::accent);
+    fill.fill = engine::Image::Fill::Horizontal;
+    timer.imageProgress = &fill;
+    if (auto* play = screen.get<game::GamePlay>()) play->timeSlider = &timer;
 }
 
 // Below the tray: the block-picture button and its image sets.
@@ -200,6 +230,7 @@ void BuildHud(Node& gamePlayScreen) {
 
     buildTopPanel(gamePlayScreen, score, hud);
     buildCenterPanel(gamePlayScreen, hud);
+    buildCountdown(gamePlayScreen);
     buildPositionPopup(gamePlayScreen, score);
     buildCentrePopup(gamePlayScreen, score, boardCentre);
     buildAlert(gamePlayScreen, hud);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/FakePlatform.h"
+#include "game/play/Timer.h"
 #include "game/save/GameProgressManager.h"
 #include "play/PlayGame.h"
 
@@ -121,6 +122,20 @@ TEST(SavedGame, BombsComeBackThroughTheirOwnElement) {
         EXPECT_EQ(bomb.bombCounter, counter);
         EXPECT_EQ(bomb.blockID, -1);
     }
+}
+
+TEST(SavedGame, TheCountdownComesBackInWholeSeconds) {
+    PlayGame g({}, GameMode::TIMED);
+    g.h.advance(12.35f);
+    g.h.pauseApp(true);
+    const std::string text = g.h.prefs.getString(game::GameProgressManager::Key(GameMode::TIMED));
+    EXPECT_NE(text.find("<RemainingTime>47</RemainingTime>"), std::string::npos) << text;
+
+    StartAgain(g, GameMode::TIMED);
+    ASSERT_NE(g.play->timeSlider, nullptr);
+    EXPECT_EQ(g.play->timeSlider->GetRemainingTime(), 47);
+    g.h.advance(2.05f);
+    EXPECT_EQ(g.play->timeSlider->GetRemainingTime(), 45) << "the restored countdown keeps ticking";
 }
 
 TEST(SavedGame, RowsOfEightValuesGiveAnEightColumnBoard) {

@@ -10,6 +10,7 @@
 #include "game/board/Block.h"
 #include "game/frame/GameController.h"
 #include "game/play/GamePlay.h"
+#include "game/play/Timer.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
 
@@ -106,7 +107,7 @@ void GameBoardGenerator::SetupPreviousSessionBoard(const std::vector<Block*>& ce
         GamePlay* play = node().get<GamePlay>();
         if (!play) play = GamePlay::Find(world());
         if (play) play->MoveCount = saved->movesCount;
-        if (savedgame::HasCountdown(mode) && progress && progress->SetTime) progress->SetTime(saved->remainingTime);
+        if (savedgame::HasCountdown(mode) && play && play->timeSlider) play->timeSlider->SetTime(saved->remainingTime);
     }
     if (progress) progress->ClearProgress();
 }

@@ -48,6 +48,7 @@ void Open(engine::Node* screen) {
 void GamePlayUI::start() {
     if (txtCostBlockChange) txtCostBlockChange->text = std::to_string(Const::CHANGE_BLOCK_COIN);
     if (txtCostUndo) txtCostUndo->text = std::to_string(Const::UNDO_COIN);
+    if (txtGameMode) txtGameMode->text = ModeName(GameController::gameMode(world()));
     if (GameController::gameMode(world()) != GameMode::TUTORIAL) return;
     if (tutorialPanelObj) tutorialPanelObj->setActive(true);
     if (topPanelObj) topPanelObj->setActive(false);
@@ -123,6 +124,20 @@ engine::Task GamePlayUI::LevelUpSequence() {
         play->isLevelUpOnScreen = false;
     levelUpHoldsInput_ = false;
     InputManager::Instance(world()).EnableTouch();
+}
+
+// --- rescue hand-off ---
+
+void GamePlayUI::ShowRescue(GameOverReason reason) {
+    currentGameOverReson = reason;
+    ShowRescueScreen(reason);
+}
+
+void GamePlayUI::ShowRescueScreen(GameOverReason reason) {
+    // A game left waiting for an offer that never comes would never end.
+    world().log(engine::LogLevel::Warning, std::string("No rescue offer available (reason ") +
+                                               std::to_string(static_cast<int>(reason)) + "): ending the game.");
+    if (GamePlay* play = GamePlay::Find(world())) play->OnGameOver();
 }
 
 // --- exchange button ---

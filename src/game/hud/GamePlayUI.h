@@ -1,5 +1,6 @@
 // GamePlayUI.h: the head-up display of the game-play screen: its buttons, the alert box, the new-best
-// celebration, the difficulty marks, block-image cycling and the sequences to the level-up screen and home.
+// celebration, the difficulty marks, the running mode's name, block-image cycling, the hand-off of a
+// would-be ending to the rescue, and the sequences to the level-up screen and home.
 #pragma once
 
 #include <vector>
@@ -25,6 +26,7 @@ public:
     engine::Text* bestScoreTxt = nullptr;
     engine::Node* objHardMark = nullptr;
     engine::Node* objVeryHardMark = nullptr;
+    engine::Text* txtGameMode = nullptr;  // the running mode's name, so the player knows which rules apply
     GameOverReason currentGameOverReson = GameOverReason::OUT_OF_MOVES;
     engine::Text* txtCostBlockChange = nullptr;
     engine::Text* txtCostUndo = nullptr;
@@ -32,7 +34,7 @@ public:
     std::vector<const engine::Picture*> blockImageSprites;  // the block image sets, blockTypeCount each
     int blockImageSpriteIndex = 0;
 
-    // Shows the prices; in the tutorial, its own panel instead of the regular ones.
+    // Shows the prices and the mode; in the tutorial, its own panel instead of the regular ones.
     void start() override;
     // Gives input back if the level-up sequence is cut off with its screen.
     void onDisable() override;
@@ -47,6 +49,11 @@ public:
     void SetHardMark(int hardPoint);
     // Locks input, waits a second, then opens the level-up screen.
     void ShowLevelUp();
+    // The time-over hand-off of the countdown: keeps the reason and makes the rescue offer.
+    void ShowRescue(GameOverReason reason);
+    // The rescue offer for the reason in currentGameOverReson. No rescue screen is built yet, so the
+    // game ends as when no rescue is left.
+    void ShowRescueScreen(GameOverReason reason);
     // Runs or stops the tray-exchange button's attention animation.
     void ActiveChangeButtonAnimation(bool animate);
 

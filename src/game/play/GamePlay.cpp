@@ -19,9 +19,11 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/play/BombRules.h"
 #include "game/play/ClearScore.h"
 #include "game/play/Completion.h"
 #include "game/play/EffectPool.h"
+#include "game/play/GameRandom.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
 #include "game/screens/GameInfo.h"
@@ -315,10 +317,15 @@ void GamePlay::CheckBoardStatus() {
     highlightingBlocks.clear();
 
     DropOutcome outcome = ResolvePlaced(ReadBoard(), placed);
+    // The bomb turn comes once the clear has claimed its cells, so that a bomb the drop clears does
+    // not count down, and before the refill, so that the move check sees the new bomb.
+    const bool bombTurn = bombs::HasBombs(GameController::gameMode(world()));
     if (outcome.clears()) {
         startCoroutine(PlayOutClear(std::move(outcome)));
+        if (bombTurn) UpdateBlockCount();
         return;
     }
+    if (bombTurn) UpdateBlockCount();
     BlockShapeSpawner::Instance(world()).FillShapeContainer(true);
     ScoreManager::Instance(world()).AddScore(outcome.score.points, false, -1, true);
     CheckBestScore();
@@ -393,6 +400,29 @@ void GamePlay::CheckBestScore() {
     isCheckBestScore = true;
 }
 
+// --- bombs ---
+
+void GamePlay::UpdateBlockCount() {
+    // Board order; a bomb reaching 0 ends the game at once, and the bombs after it still count down.
+    // Bombs a running clear is about to break are leaving the board and are passed over.
+    for (Block* cell : blockGrid)
+        if (cell->isBomb && !Contains(claimed_, cell)) cell->DecreaseCounter();
+    // The new bomb is not lowered in the turn that brings it.
+    if (bombs::IsBombDue(MoveCount)) PlaceAtRandomPlace();
+}
+
+void GamePlay::PlaceAtRandomPlace() {
+    const int row = bombs::ChooseBombRow(ReadBoard(), GameRandom::Play(world()));
+    if (row >= 0) PlaceBombAtRow(row);
+}
+
+bool GamePlay::CheckRowForBombPlace(int rowIndex) const { return bombs::CheckRowForBombPlace(ReadBoard(), rowIndex); }
+
+void GamePlay::PlaceBombAtRow(int rowIndex) {
+    if (const auto at = bombs::ChooseBombCell(ReadBoard(), rowIndex, GameRandom::Play(world())))
+        blockGrid[*at]->ConvertToBomb(bombs::kNewBombCounter);
+}
+
 // --- move check and ending ---
 
 bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const {
@@ -416,12 +446,15 @@ bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlo
     return can > 0;
 }
 
-void GamePlay::OnUnableToPlaceShape() {
+void GamePlay::OnUnableToPlaceShape() { RescueOrEnd(GameOverReason::OUT_OF_MOVES); }
+
+void GamePlay::OnBombCounterOver() { RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO); }
+
+void GamePlay::RescueOrEnd(GameOverReason reason) {
     if (TotalRescueDone < MaxAllowedRescuePerGame || MaxAllowedRescuePerGame < 0) {
-        GamePlayUI::Instance(world()).currentGameOverReson = GameOverReason::OUT_OF_MOVES;
-        // The game has no rescue offer to make: a game left waiting for one would never end.
-        world().log(engine::LogLevel::Warning, "No rescue offer available: ending the game.");
-        OnGameOver();
+        GamePlayUI& hud = GamePlayUI::Instance(world());
+        hud.currentGameOverReson = reason;
+        hud.ShowRescueScreen(reason);
         return;
     }
     world().log(engine::LogLevel::Debug, "GameOver Called..");

@@ -1,7 +1,7 @@
 // GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, the break
 // marks, the clearing sequence, the move check and the ending. What a drop does (fit, completions, the
-// colour rule, points) comes from the rules core over the board value it reads from its cells; this
-// controller shows and plays out what the core returns.
+// colour rule, points) and where a bomb goes come from the rules over the board value it reads from its
+// cells; this controller shows and plays out what they return.
 #pragma once
 
 #include <vector>
@@ -22,6 +22,7 @@ namespace game {
 class Block;
 class GameBoardGenerator;
 class ShapeInfo;
+class Timer;
 
 class GamePlay : public Singleton<GamePlay>, public engine::PointerHandler {
 public:
@@ -51,6 +52,8 @@ public:
     int MaxAllowedRescuePerGame = 0;
     int TotalRescueDone = 0;
     bool isLevelUpOnScreen = false;
+    Timer* timeSlider = nullptr;  // the countdown of the timed modes; set by the layout
+
 
     void start() override;
     void onDisable() override;
@@ -82,6 +85,14 @@ public:
     bool CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes);
     bool CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const;
     void OnUnableToPlaceShape();
+    // The bomb turn of the bomb modes, once per placed shape: every bomb still on the board counts
+    // down, then a new bomb comes when the schedule says so.
+    void UpdateBlockCount();
+    void PlaceAtRandomPlace();
+    bool CheckRowForBombPlace(int rowIndex) const;
+    void PlaceBombAtRow(int rowIndex);
+    // A bomb reached 0: the same decision as having no move left.
+    void OnBombCounterOver();
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
 
@@ -103,6 +114,8 @@ private:
     // the tutorial's step.
     engine::Task PlayOutClear(DropOutcome outcome);
     void SendShapeBack(ShapeInfo& shape);
+    // The end-of-game decision: the rescue offer while rescues are left, the ending otherwise.
+    void RescueOrEnd(GameOverReason reason);
     // Ends the touch that set isTouching, when it is this pointer's; false for any other pointer.
     bool EndTouch(int pointerId);
 

@@ -6,6 +6,7 @@
 #include "game/board/ShapeBlockList.h"
 #include "game/frame/GameController.h"
 #include "game/play/GamePlay.h"
+#include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 
@@ -41,7 +42,7 @@ void GameProgressManager::SaveGame() {
     if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) game.shapeInfo = tray->GetAllOnBoardShapeNames();
     if (const ScoreManager* score = ScoreManager::Find(world())) game.score = score->Score;
     game.totalRescueDone = play->TotalRescueDone;
-    game.remainingTime = GetRemainingTime ? GetRemainingTime() : kFullCountdown;
+    game.remainingTime = play->timeSlider ? play->timeSlider->GetRemainingTime() : kFullCountdown;
     game.movesCount = play->MoveCount;
 
     std::optional<std::string> text = savedgame::Write(*templateText, game);

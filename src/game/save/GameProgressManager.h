@@ -4,7 +4,6 @@
 // while the menus are shown.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,11 +15,6 @@ namespace game {
 
 class GameProgressManager : public Singleton<GameProgressManager> {
 public:
-    // The countdown of the timed modes, wired by the countdown when it wakes: the whole seconds left, and
-    // setting them on a resume. Until it is wired a timed game saves its full length and restores nothing.
-    std::function<int()> GetRemainingTime;
-    std::function<void(int)> SetTime;
-
     // The preference key of a mode's saved game.
     static std::string Key(GameMode mode);
 
