@@ -464,6 +464,7 @@ private:
             grid("types", [](const game::Block& b) { return static_cast<int>(b.blockType); });
             grid("areas", [](const game::Block& b) { return b.areaNumber(); });
             grid("bombs", [](const game::Block& b) { return b.isBomb ? b.bombCounter : 0; });
+            j.key("tutorialStep").value(play->tutorialStep);
             j.endObject();
         }
 

@@ -282,6 +282,11 @@ Sdf Tutorial() {
                   Circle({80, 70}, 5)});
 }
 
+Sdf Question() {
+    return Union({Arc({48, 34}, 18, 6, 200, 420), Capsule({57, 50}, {48, 58}, 6), Capsule({48, 58}, {48, 64}, 6),
+                  Circle({48, 80}, 6.5f)});
+}
+
 std::vector<std::pair<const char*, Sdf>> IconShapes() {
     Sdf play = Grow(Polygon({{36, 24}, {36, 72}, {74, 48}}), 3);
     Sdf star = Grow(Star({48, 50}, 40, 17, 5), 2);
@@ -314,6 +319,7 @@ std::vector<std::pair<const char*, Sdf>> IconShapes() {
             {"share", Share()},
             {"modes", Modes()},
             {"lock", Lock()},
+            {"help", Question()},
     };
 }
 
@@ -512,6 +518,18 @@ std::unique_ptr<engine::Picture> TipColourClear() {
     return c.picture("tip-2");
 }
 
+// The tutorial's explanation: the board's middle row with the hole the block in hand fills, lit up as
+// it completes; the one-coloured kind sparkles for its bonus.
+std::unique_ptr<engine::Picture> TutorialFigure(const char* name, const char* row, bool oneColour) {
+    constexpr float kPitch = 28, kMargin = 14;
+    Canvas c(static_cast<int>(kBoardSide * kPitch + 2 * kMargin), static_cast<int>(kPitch + 2 * kMargin));
+    const Piece piece{row, 1, kBoardSide / 2, {kMargin, kMargin}, kPitch};
+    DrawPiece(c, piece);
+    Highlight(c, piece, {0, 0}, {0, kBoardSide - 1});
+    if (oneColour) Sparkles(c, {{kMargin + 1.5f * kPitch, kMargin}, {kMargin + 7.5f * kPitch, kMargin + kPitch}}, 9);
+    return c.picture(name);
+}
+
 }  // namespace
 
 const Art& Art::shared() {
@@ -550,6 +568,8 @@ Art::Art() {
     put(TipColourLine());
     put(TipColourArea());
     put(TipColourClear());
+    put(TutorialFigure("tutorial-mixed", "0101a1010", false));
+    put(TutorialFigure("tutorial-colour", "0000a0000", true));
 }
 
 const engine::Picture* Art::find(std::string_view name) const {

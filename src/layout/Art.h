@@ -16,12 +16,14 @@
 //   "glow"        soft radial white glow
 //   "icon-NAME"   white icons on transparent, tinted by the image colour, for NAME in: pause home tip
 //                 play replay close crown coin trophy star settings shop video palette undo exchange next
-//                 hand rank quit tutorial share modes lock
+//                 hand rank quit tutorial share modes lock help
 //   "switch-NAME-on", "switch-NAME-off"   the whole face of the sound, music and vibration switches, for
 //                 NAME in: sound music vibes; drawn in colour, not tinted
 //   "tip-N"       tip illustrations (480 x 360, as the tip screen shows them), N in 0..2: a row and a 3 x 3
 //                 area of one colour completed by the block in hand, a one-coloured column clearing with
 //                 every block of its colour
+//   "tutorial-mixed", "tutorial-colour"   the tutorial's explanation pictures: the board's middle row of
+//                 two colours, then of one colour, completed by the block dropped in its hole
 #pragma once
 
 #include <map>

@@ -1,8 +1,9 @@
 // HudLayout.cpp: the head-up display of the game-play screen: the top panel (home, tip and pause
 // buttons, best score, score, level badges with the experience bar and the difficulty marks), the panel
 // below the tray with the block-picture button, the countdown bar between the board and the tray, the
-// two score pop-ups, the alert box and the best-score celebration; ScoreManager, GamePlayUI and the
-// countdown's Timer wired to them.
+// two score pop-ups, the alert box and the best-score celebration, the tutorial's panel (skip button,
+// explanation box, reward badge and the ghost block) and the classic help overlay's hand; ScoreManager,
+// GamePlayUI and the countdown's Timer wired to them.
 #include "layout/HudLayout.h"
 
 #include <string>
@@ -10,10 +11,13 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/Const.h"
+#include "game/frame/ExtentionMethods.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/hud/HelpClassic.h"
 #include "game/play/GamePlay.h"
 #include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
+#include "game/screens/ButtonPress.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Art.h"
 #include "layout/Sounds.h"
@@ -93,6 +97,13 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
                [&hud] { hud.OnTipButtonPressed(); });
     iconButton(top, "btn-pause", "pause", {300, kButtonRowY}, kButtonDiameter, palette::secondary,
                [&hud] { hud.OnPauseButtonPressed(); });
+    // The help pop-up is a plain layout pop-up: the button opens it through the stack.
+    iconButton(top, "btn-help", "help", {200, kButtonRowY}, kButtonDiameter, palette::secondary, [&top] {
+        engine::World& world = top.world();
+        if (!game::AcceptButtonPress(world)) return;
+        if (engine::Node* help = world.root().find("Screens/HelpPopup"))
+            game::ExtentionMethods::Activate(*help);
+    });
 
     Node& best = panel(top, "BestScore", {0, kButtonRowY}, {230, 64}, palette::boardFrame);
     picture(best, "Crown", "icon-crown", {-80, 0}, {44, 44}, palette::accent);
@@ -218,6 +229,50 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
     hud.bestScoreObj = &celebration;
 }
 
+// The tutorial's own panel, shown instead of the score panel: its title and skip button at the top, the
+// step's explanation above the board, the reward badge below the tray and the ghost block, whose parent
+// sits on the centre cell where each of its runs ends.
+void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
+    Node& tutorial = node(screen, "TutorialPanel", {0, 0}, screen.size());
+    hud.tutorialPanelObj = &tutorial;
+    text(tutorial, "Title", "TUTORIAL", {-220, 596}, {240, 56}, 36, palette::accent);
+    textButton(tutorial, "btn-skip", "SKIP", {270, 596}, {150, 64}, palette::muted,
+               [&hud] { hud.OnTutorialSkipButtonPressed(); });
+
+    Node& box = panel(tutorial, "TutorialAlert", {0, 470}, {680, 164}, palette::window);
+    hud.tutorialText = &text(box, "Text", "", {0, 34}, {640, 84}, 32, palette::windowText);
+    hud.tutorialImage = &picture(box, "Image", "tutorial-mixed", {0, -46}, {280, 56}).node();
+    hud.tutorialImage2 = &picture(box, "Image2", "tutorial-colour", {-170, -46}, {280, 56}).node();
+    hud.tutorialText2 =
+        &text(box, "Text2", "One colour clears every\nblock of its colour!", {160, -46}, {340, 64}, 22, palette::muted, false);
+    box.setActive(false);
+    hud.tutorialAlert = &box;
+
+    Node& reward = panel(tutorial, "TutorialReward", {0, kBottomRowY}, {460, 84}, palette::boardFrame);
+    picture(reward, "Coin", "icon-coin", {-180, 0}, {56, 56}, palette::accent);
+    text(reward, "Amount", "+" + std::to_string(game::Const::TUTORIAL_REWARD_COIN), {-80, 0}, {140, 60}, 36,
+         palette::accent);
+    text(reward, "Caption", "FOR FINISHING", {100, 0}, {240, 50}, 26, Color::white(), false);
+    hud.tutorialRewardObj = &reward;
+
+    Node& guide = node(tutorial, "TutorialGuide", boardCentre, {56, 56});
+    Node& ghost = node(guide, "GhostBlock", {0, 0}, {56, 56});
+    hud.tutorialHandImage = &ghost.add<engine::Image>(nullptr, Color::white().withAlpha(0.8f));
+    ghost.setActive(false);
+    tutorial.setActive(false);
+}
+
+// The hand of the classic help overlay. The overlay's dimming layer lies under the tray (see the
+// template); the hand is drawn above it, over the shape it shows how to drag.
+void buildClassicHelpHand(Node& screen) {
+    auto* help = screen.findDeep("HelpClassic") ? screen.findDeep("HelpClassic")->get<game::HelpClassic>() : nullptr;
+    if (!help) return;
+    Node& holder = node(screen, "HelpClassicHand", {0, 0}, screen.size());
+    Node& hand = node(holder, "Hand", {0, 0}, {110, 110});
+    help->handImage = &hand.add<engine::Image>(&Art::shared().get("icon-hand"));
+    hand.setActive(false);
+}
+
 }  // namespace
 
 void BuildHud(Node& gamePlayScreen) {
@@ -235,6 +290,8 @@ void BuildHud(Node& gamePlayScreen) {
     buildCentrePopup(gamePlayScreen, score, boardCentre);
     buildAlert(gamePlayScreen, hud);
     buildBestScore(gamePlayScreen, hud, boardCentre);
+    buildTutorialPanel(gamePlayScreen, hud, boardCentre);
+    buildClassicHelpHand(gamePlayScreen);
 }
 
 }  // namespace layout

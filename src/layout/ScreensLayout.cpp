@@ -261,6 +261,8 @@ Node& BuildHelpPopup(Node& canvas) {
               engine::Text::Align::Left);
         y -= 130;
     }
+    textButton(window, "btn-show-me", "SHOW ME", {0, -310}, kWideButton, palette::primary,
+               [&help] { help.OnShowMeButtonPressed(); });
     return root;
 }
 

@@ -17,13 +17,13 @@ std::vector<std::string> PictureNames() {
     for (int s = 0; s < 3; ++s)
         for (int k = 0; k < 4; ++k) names.push_back("block-" + std::to_string(s) + "-" + std::to_string(k));
     for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
-                          "tip-0", "tip-1", "tip-2"})
+                          "tip-0", "tip-1", "tip-2", "tutorial-mixed", "tutorial-colour"})
         names.push_back(n);
     for (const char* n : {"sound", "music", "vibes"})
         for (const char* state : {"-on", "-off"}) names.push_back(std::string("switch-") + n + state);
     for (const char* n : {"pause", "home", "tip", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
                           "video", "palette", "undo", "exchange", "next", "hand", "rank", "quit", "tutorial", "share",
-                          "modes", "lock", "clock"})
+                          "modes", "lock", "clock", "help"})
         names.push_back(std::string("icon-") + n);
     return names;
 }

@@ -1,5 +1,6 @@
 // GamePlayUI.cpp: the head-up display's buttons, the alert box, the best-score celebration, the level
-// difficulty marks, cycling the block pictures, and the sequences to the level-up screen and home.
+// difficulty marks, cycling the block pictures, the sequences to the level-up screen and home, and the
+// tutorial's explanation box and ghost-block guide.
 #include "game/hud/GamePlayUI.h"
 
 #include <string>
@@ -7,13 +8,16 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/Const.h"
+#include "game/StoredValues.h"
 #include "game/board/Block.h"
+#include "game/board/GameBoardGenerator.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/hud/GraphicFade.h"
 #include "game/play/GamePlay.h"
+#include "game/play/TutorialBoard.h"
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
@@ -35,6 +39,26 @@ constexpr float kBestScoreGrowTime = 1.5f;
 constexpr float kBestScoreFadeTime = 1.0f;
 
 constexpr float kLevelUpDelay = 1.0f;
+
+constexpr const char* kGuideAction = "ShowGuideAction";
+constexpr float kGuideDelay = 0.3f;
+constexpr engine::Vec2 kGuideStartShift{50.0f, -50.0f};
+constexpr float kGuideStartScale = 0.6f;
+constexpr float kGuideToShapeTime = 0.3f;
+constexpr float kGuideGrowDelay = 0.2f;
+constexpr float kGuideGrowTime = 0.2f;
+constexpr float kGuideToCellDelay = 1.2f;
+constexpr float kGuideToCellTime = 1.0f;
+
+// The English texts of the tutorial's tags, broken to fit the explanation box. Until the game carries
+// its translations, the box shows these rather than a bare tag.
+std::string TutorialText(const std::string& tag) {
+    if (tag == "txt-tutorial-line") return "Drop the block to fill the row\nand clear it!";
+    if (tag == "txt-tutorial-area") return "Fill the 3x3 area\nto clear it!";
+    if (tag == "txt-tutorial-same-line") return "Fill the row with one colour!";
+    if (tag == "txt-tutorial-same-area") return "Fill the area with one colour!";
+    return tag;
+}
 
 // The exchange button's attention clip.
 constexpr const char* kAttentionTrigger = "Attention";
@@ -77,6 +101,69 @@ void GamePlayUI::ShowAlert(AlertPostion alertPostion, bool isAlert, bool isAutoC
 
 void GamePlayUI::CloseAlert() {
     if (alert) alert->setActive(false);
+}
+
+// --- tutorial ---
+
+void GamePlayUI::ShowTutorialAlert() {
+    const GamePlay* play = GamePlay::Find(world());
+    const int step = play ? play->tutorialStep : -1;
+    if (tutorialAlert) tutorialAlert->setActive(true);
+    if (tutorialText) tutorialText->text = TutorialText(tutorial::StepTextTag(step));
+    const bool mixedStep = step == 0 || step == 1;
+    const bool colourStep = step == 2 || step == 3;
+    if (tutorialImage) tutorialImage->setActive(mixedStep);
+    if (tutorialImage2) tutorialImage2->setActive(colourStep);
+    if (tutorialText2) tutorialText2->node().setActive(colourStep);
+    if (tutorialRewardObj) tutorialRewardObj->setActive(StoredFlag(world().prefs(), "isTutorialReward") == 0);
+    ShowGuide();
+}
+
+void GamePlayUI::CloseTutorialAlert() {
+    if (tutorialAlert) tutorialAlert->setActive(false);
+}
+
+void GamePlayUI::ShowGuide() {
+    StopGuide();
+    invoke(kGuideAction, kGuideDelay, [this] { ShowGuideAction(); });
+}
+
+void GamePlayUI::StopGuide() {
+    cancelInvoke(kGuideAction);
+    if (!tutorialHandImage) return;
+    engine::tween::kill(tutorialHandImage->node());
+    tutorialHandImage->node().setActive(false);
+}
+
+void GamePlayUI::ShowGuideAction() {
+    const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
+    if (!tutorialHandImage || !spawner) return;
+    engine::Node& ghost = tutorialHandImage->node();
+    ghost.setWorldPosition(spawner->GetBlockPosition());
+    const engine::Vec2 onShape = ghost.localPosition();
+    ghost.setLocalPosition(onShape + kGuideStartShift);
+    tutorialHandImage->enabled = false;
+    ghost.setLocalScale(kGuideStartScale);
+    tutorialHandImage->picture = spawner->ClassSprite(BlockType::A);
+    ghost.setActive(true);
+
+    engine::tween::move(ghost, onShape, kGuideToShapeTime);
+    const GamePlay* play = GamePlay::Find(world());
+    const GameBoardGenerator* board = play ? play->node().getInChildren<GameBoardGenerator>(true) : nullptr;
+    engine::Ref<engine::Image> image(tutorialHandImage);
+    engine::tween::scale(ghost, board ? board->BlockSize : 1.0f, kGuideGrowTime)
+        .delay(kGuideGrowDelay)
+        .onStart([image] {
+            if (image) image->enabled = true;
+        });
+    engine::tween::move(ghost, {0, 0}, kGuideToCellTime)
+        .delay(kGuideToCellDelay)
+        .ease(engine::Ease::OutCubic)
+        .onComplete([this] { ShowGuide(); });
+}
+
+void GamePlayUI::OnTutorialSkipButtonPressed() {
+    if (AcceptButtonPress(world())) startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
 }
 
 // --- best score and level marks ---

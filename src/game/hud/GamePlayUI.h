@@ -1,11 +1,13 @@
 // GamePlayUI.h: the head-up display of the game-play screen: its buttons, the alert box, the new-best
 // celebration, the difficulty marks, the running mode's name, block-image cycling, the hand-off of a
-// would-be ending to the rescue, and the sequences to the level-up screen and home.
+// would-be ending to the rescue, the sequences to the level-up screen and home, and in the tutorial its
+// panel, the step's explanation and the ghost block showing the move.
 #pragma once
 
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Picture.h"
 #include "engine/Text.h"
@@ -19,6 +21,13 @@ public:
     engine::Node* topPanelObj = nullptr;
     engine::Node* centerPanelObj = nullptr;
     engine::Node* tutorialPanelObj = nullptr;
+    engine::Node* tutorialAlert = nullptr;
+    engine::Text* tutorialText = nullptr;
+    engine::Text* tutorialText2 = nullptr;
+    engine::Node* tutorialImage = nullptr;
+    engine::Node* tutorialImage2 = nullptr;
+    engine::Node* tutorialRewardObj = nullptr;
+    engine::Image* tutorialHandImage = nullptr;  // the ghost block; its parent's origin is where the move ends
     engine::Node* alert = nullptr;
     engine::Text* alertTxt = nullptr;
     engine::Node* bgObj = nullptr;
@@ -56,6 +65,19 @@ public:
     void ShowRescueScreen(GameOverReason reason);
     // Runs or stops the tray-exchange button's attention animation.
     void ActiveChangeButtonAnimation(bool animate);
+
+    // The tutorial step's explanation box, with the reward badge while the reward is still to come,
+    // and the guide started.
+    void ShowTutorialAlert();
+    void CloseTutorialAlert();
+    // Starts the ghost block's loop afresh, 0.3 s from now.
+    void ShowGuide();
+    // Cancels a pending run and hides the ghost block.
+    void StopGuide();
+    // One run of the ghost block: from the tray's shape to the cell that takes it, then the next run.
+    void ShowGuideAction();
+    // Leaves the tutorial for the main menu, without the reward.
+    void OnTutorialSkipButtonPressed();
 
     void OnChangeBlockImageButtonPressed();
     void OnPauseButtonPressed();

@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/Const.h"
+#include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/GameBoardGenerator.h"
 #include "game/board/PlacementRule.h"
@@ -24,6 +25,9 @@
 #include "game/play/Completion.h"
 #include "game/play/EffectPool.h"
 #include "game/play/GameRandom.h"
+#include "game/play/InGameHelp.h"
+#include "game/play/Timer.h"
+#include "game/play/TutorialBoard.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
 #include "game/screens/GameInfo.h"
@@ -79,10 +83,13 @@ void GamePlay::start() {
     highlightingBlocks.clear();
     breakMarkBlocks.clear();
 
-    if (GameController::gameMode(world()) == GameMode::TUTORIAL)
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) {
         tutorialStep = 0;
-    else
+        SetTutorial();
+        BlockPlaceDisable();
+    } else {
         GameInfo::Instance(world()).CheckLogin();
+    }
 
     const ScoreManager& score = ScoreManager::Instance(world());
     isCheckBestScore = score.bestScore == 0 || score.Score > score.bestScore;
@@ -126,6 +133,8 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
     shapeNode.setWorldPosition(AboveFinger(eventData.position));
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
+    // Once the player has the block in hand the guide has shown enough; it comes back with the next step.
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).StopGuide();
     if (!shape->canPlace) {
         GamePlayUI::Instance(world()).ShowAlert(AlertPostion::TOP, true, false, 2.0f);
         holdAlertShown_ = true;
@@ -369,8 +378,10 @@ engine::Task GamePlay::PlayOutClear(DropOutcome outcome) {
     if (GameController::gameMode(world()) == GameMode::TUTORIAL) {
         InputManager& input = InputManager::Instance(world());
         input.DisableTouch();
+        GamePlayUI::Instance(world()).CloseTutorialAlert();
         co_await engine::wait(1.0f);
         ++tutorialStep;
+        SetTutorial();
         input.EnableTouch();
     }
     CheckBestScore();
@@ -485,6 +496,47 @@ engine::Task GamePlay::GameOverDelay(float delayTime) {
     // on the stack, hidden behind the game-over screen and taking the next game's back key.
     stack.CloseScreensAboveGamePlay();
     if (stack.gameOverScreen) ExtentionMethods::Activate(*stack.gameOverScreen);
+}
+
+// --- tutorial and help ---
+
+void GamePlay::SetTutorial() {
+    if (tutorialStep >= tutorial::kStepCount) {
+        for (Block* cell : blockGrid)
+            if (cell->isFilled) cell->BreakBlock();
+        if (tutorialStep == tutorial::kStepCount) {
+            if (engine::Node* complete = StackManager::Instance(world()).tutorialCompleteScreen)
+                ExtentionMethods::Activate(*complete);
+            return;
+        }
+        GamePlayUI::Instance(world()).ShowTutorialAlert();
+        return;
+    }
+    tutorial::TutorialBoardShape shape;
+    shape.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    shape.rows = shape.columns ? static_cast<int>(blockGrid.size()) / shape.columns : 0;
+    shape.areaNumbers.reserve(blockGrid.size());
+    for (const Block* cell : blockGrid) shape.areaNumbers.push_back(cell->areaNumber());
+    // A step only adds blocks: what the last clear left (the decoration) stays.
+    for (const tutorial::TutorialCell& placed : tutorial::StepCells(shape, tutorialStep))
+        blockGrid[placed.index]->SetBlockImage(tutorial::kBlockID, placed.blockType);
+    GamePlayUI::Instance(world()).ShowTutorialAlert();
+}
+
+void GamePlay::BlockPlaceDisable() {
+    const int target = tutorial::DropTargetIndex(static_cast<int>(blockGrid.size()));
+    for (int i = 0; i < static_cast<int>(blockGrid.size()); ++i)
+        if (auto* hit = blockGrid[i]->node().get<engine::HitArea>()) hit->enabled = i == target;
+}
+
+void GamePlay::OnHelpPopupClosed() {
+    if (timeSlider && GameController::gameMode(world()) == GameMode::TIMED) timeSlider->ResumeTimer();
+    ShowBasicHelp();
+}
+
+void GamePlay::ShowBasicHelp() {
+    if (StoredFlag(world().prefs(), "isBasicHelpShown") != 0 || node().get<InGameHelp>()) return;
+    node().add<InGameHelp>();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, the break
 // marks, the clearing sequence, the move check and the ending. What a drop does (fit, completions, the
 // colour rule, points) and where a bomb goes come from the rules over the board value it reads from its
-// cells; this controller shows and plays out what they return.
+// cells; this controller shows and plays out what they return. In the tutorial it also lays out each
+// step's prepared board and leaves one cell to drop on.
 #pragma once
 
 #include <vector>
@@ -95,6 +96,17 @@ public:
     void OnBombCounterOver();
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
+
+    // tutorial and help
+    // Lays out the board of tutorialStep with its explanation; from step 4 on, empties the board, and at
+    // 4 opens the tutorial-complete screen.
+    void SetTutorial();
+    // Leaves the centre cell as the only one a drag can drop on.
+    void BlockPlaceDisable();
+    // The help pop-up was closed during this game.
+    void OnHelpPopupClosed();
+    // Marks the game with the basic-help hook, once, while the basic help has not been shown.
+    void ShowBasicHelp();
 
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;
