@@ -35,6 +35,7 @@
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
 #include "game/score/ScoreManager.h"
+#include "game/settings/ColourBlindMode.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Scene.h"
 #include "sdl/Snapshot.h"
@@ -434,6 +435,7 @@ private:
         j.endArray();
         j.key("mode").value(game::ModeName(mode));
         j.key("input").value(game::InputManager::isTouchAvailable(world));
+        j.key("colourBlind").value(game::ColourBlindMode::IsEnabled(world));
 
         game::GamePlay* play = stack.gamePlayScreen ? game::GamePlay::Find(world) : nullptr;
         j.key("game");

@@ -14,6 +14,7 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/screens/GameInfo.h"
+#include "game/settings/ColourBlindMode.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
@@ -81,6 +82,7 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     globals.add<game::InputManager>();
     setUpGameInfo(globals.add<game::GameInfo>());
     globals.add<game::CurrencyManager>();
+    globals.add<game::ColourBlindMode>();
     canvas.add<game::CanvasScaleSetter>();
     BuildAudio(canvas);
 

@@ -138,7 +138,7 @@ TEST(DriverShots, SwitchesShowOffAtAGlanceOnThePauseAndSettingsScreens) {
                                         "tap Settings/btn-close\nwait 1\ntap MainScreen/btn-play\nwait 1.5\n"
                                         "tap GamePlay/btn-pause\nwait 1\nshot " + dir + "/paused.png\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    // Sound and vibration on, music off; the switches sit 170 units apart on both screens.
+    // Sound and vibration on, music and colour-blind off; the switches sit 142 units apart on both screens.
     struct Screen {
         const char* shot;
         int y;  // output row of the switches' centres
@@ -147,12 +147,12 @@ TEST(DriverShots, SwitchesShowOffAtAGlanceOnThePauseAndSettingsScreens) {
         SCOPED_TRACE(s.shot);
         Picture p = Load(dir + "/" + s.shot + ".png");
         ASSERT_EQ(p.width, 720);
-        for (int i = 0; i < 3; ++i) {
-            const bool on = i != 1;
+        for (int i = 0; i < 4; ++i) {
+            const bool on = i == 0 || i == 2;
             int blue = 0, grey = 0, red = 0, n = 0;
-            const int cx = 190 + 170 * i;
-            for (int y = s.y - 40; y < s.y + 40; ++y)
-                for (int x = cx - 40; x < cx + 40; ++x) {
+            const int cx = 147 + 142 * i;
+            for (int y = s.y - 36; y < s.y + 36; ++y)
+                for (int x = cx - 36; x < cx + 36; ++x) {
                     Uint32 px = p.pixels[static_cast<std::size_t>(y) * p.width + x];
                     int rr = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
                     ++n;
