@@ -66,6 +66,7 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     stack.moreGameScreen = &BuildPlaceholderScreen(screens, "MoreGame", "MORE GAMES");
     stack.shopScreen = &BuildPlaceholderScreen(screens, "Shop", "SHOP");
     BuildHelpPopup(screens);
+    BuildStatistics(screens);
     BuildSelectMode(screens);
 }
 

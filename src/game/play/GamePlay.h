@@ -16,6 +16,7 @@
 #include "game/frame/Singleton.h"
 #include "game/play/BoardState.h"
 #include "game/play/DropRules.h"
+#include "game/score/GameStatistics.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ public:
     int MaxAllowedRescuePerGame = 0;
     int TotalRescueDone = 0;
     bool isLevelUpOnScreen = false;
+    FinishedGame gameFigures;  // what this game has cleared so far, for its mode's statistics
 
     void start() override;
     void onDisable() override;
