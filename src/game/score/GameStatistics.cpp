@@ -69,6 +69,7 @@ std::optional<ModeStatistics> ModeStatistics::Decode(std::string_view text) {
         return std::nullopt;
     // The last figure ends at the ';' before the scores; a record without scores ends with it.
     if (text.empty() || !Take(text, ';', s.longest)) return std::nullopt;
+    if (!text.empty() && text.back() == ',') return std::nullopt;
     while (!text.empty()) {
         int score = 0;
         if (!Take(text, ',', score)) return std::nullopt;
