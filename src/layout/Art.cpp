@@ -1,5 +1,5 @@
-// Art.cpp: draws every picture of the game in code at start-up: blocks in three image sets, the empty
-// cells, the bomb, the nine-sliced panels and buttons, the white icons and the tip illustrations.
+// Art.cpp: draws every picture of the game in code at start-up: blocks in three image sets, plain and
+// with the colour-blind marks, the empty cells, the bomb, the nine-sliced panels and buttons, the white icons and the tip illustrations.
 #include "layout/Art.h"
 
 #include <cmath>

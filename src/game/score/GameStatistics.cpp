@@ -2,6 +2,7 @@
 // "played best total lines areas colourClears longest;score,score,...".
 #include "game/score/GameStatistics.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
