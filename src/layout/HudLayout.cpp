@@ -150,7 +150,7 @@ void buildCountdown(Node& screen) {
     if (auto* play = screen.get<game::GamePlay>()) play->timeSlider = &timer;
 }
 
-// Below the tray: the block-picture button and its image sets.
+// Below the tray: the block-picture button and its image sets, plain and with the colour-blind marks.
 void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
     Node& center = node(screen, "CenterPanel", {0, 0}, screen.size());
     hud.centerPanelObj = &center;
@@ -160,9 +160,10 @@ void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
     const game::BlockShapeSpawner* spawner = screen.get<game::BlockShapeSpawner>();
     const int perSet = spawner ? spawner->blockTypeCount : 0;
     for (int set = 0; set < kBlockImageSets; ++set)
-        for (int k = 0; k < perSet; ++k)
-            hud.blockImageSprites.push_back(
-                &Art::shared().get("block-" + std::to_string(set) + "-" + std::to_string(k)));
+        for (int k = 0; k < perSet; ++k) {
+            hud.blockImageSprites.push_back(&Art::shared().get(BlockPictureName(set, k, false)));
+            hud.blockPatternSprites.push_back(&Art::shared().get(BlockPictureName(set, k, true)));
+        }
 }
 
 // Over the board: the pop-up of a multi-line or colour clear. Its pictures and texts are drawn white

@@ -14,6 +14,7 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/screens/GameInfo.h"
+#include "game/settings/ColourBlindMode.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
@@ -65,6 +66,7 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     stack.moreGameScreen = &BuildPlaceholderScreen(screens, "MoreGame", "MORE GAMES");
     stack.shopScreen = &BuildPlaceholderScreen(screens, "Shop", "SHOP");
     BuildHelpPopup(screens);
+    BuildStatistics(screens);
     BuildSelectMode(screens);
 }
 
@@ -81,6 +83,7 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     globals.add<game::InputManager>();
     setUpGameInfo(globals.add<game::GameInfo>());
     globals.add<game::CurrencyManager>();
+    globals.add<game::ColourBlindMode>();
     canvas.add<game::CanvasScaleSetter>();
     BuildAudio(canvas);
 

@@ -3,6 +3,7 @@
 // tutorial's explanation box and ghost-block guide.
 #include "game/hud/GamePlayUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Tween.h"
@@ -21,6 +22,7 @@
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
+#include "game/settings/ColourBlindMode.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
@@ -79,7 +81,14 @@ void GamePlayUI::start() {
     if (centerPanelObj) centerPanelObj->setActive(false);
 }
 
+void GamePlayUI::onEnable() {
+    ColourBlindMode& mode = ColourBlindMode::Instance(world());
+    mode.OnColourBlindStatusChangedEvent.subscribe(this, [this](bool on) { ShowColourBlindPictures(on); });
+    ShowColourBlindPictures(mode.isColourBlindEnabled);
+}
+
 void GamePlayUI::onDisable() {
+    if (ColourBlindMode* mode = ColourBlindMode::Find(world())) mode->OnColourBlindStatusChangedEvent.unsubscribe(this);
     // The sequences stop with the display; a level-up cut off before its screen opened (the game
     // ended or was left in that second) would otherwise leave every touch dead until the failsafe.
     if (!levelUpHoldsInput_) return;
@@ -252,13 +261,38 @@ void GamePlayUI::OnChangeBlockImageButtonPressed() {
         blockImageSpriteIndex = -1;
         return;
     }
+    const std::vector<const engine::Picture*>& sets =
+        ColourBlindMode::IsEnabled(world()) && blockPatternSprites.size() == blockImageSprites.size() ? blockPatternSprites
+                                                                                                   : blockImageSprites;
     std::vector<const engine::Picture*>& classPictures = spawner->blockTypeSprites;
     for (long long j = 0; j < k && j < static_cast<long long>(classPictures.size()); ++j)
-        classPictures[j] = blockImageSprites[set * k + j];
+        classPictures[j] = sets[set * k + j];
+    RepaintBlocks();
+}
 
+void GamePlayUI::ShowColourBlindPictures(bool patterned) {
+    BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
+    if (!spawner || blockPatternSprites.size() != blockImageSprites.size()) return;
+    const auto& from = patterned ? blockImageSprites : blockPatternSprites;
+    const auto& to = patterned ? blockPatternSprites : blockImageSprites;
+    // Entry for entry, so whichever set is on screen stays, and a picture of neither list stays too.
+    bool changed = false;
+    for (const engine::Picture*& shown : spawner->blockTypeSprites) {
+        const auto it = std::find(from.begin(), from.end(), shown);
+        if (it == from.end()) continue;
+        shown = to[static_cast<std::size_t>(it - from.begin())];
+        changed = true;
+    }
+    if (changed) RepaintBlocks();
+}
+
+void GamePlayUI::RepaintBlocks() {
+    BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
+    if (!spawner) return;
     spawner->SetShapeContainerBlockImage();
     GamePlay* play = GamePlay::Find(world());
     if (!play) return;
+    const std::vector<const engine::Picture*>& classPictures = spawner->blockTypeSprites;
     // Bombs have no colour class and keep their own picture.
     for (Block* cell : play->blockGrid) {
         const int t = static_cast<int>(cell->blockType);

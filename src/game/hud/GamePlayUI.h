@@ -41,11 +41,15 @@ public:
     engine::Text* txtCostUndo = nullptr;
     engine::Animator* animatorButtonChange = nullptr;
     std::vector<const engine::Picture*> blockImageSprites;  // the block image sets, blockTypeCount each
+    // The same sets with the colour-blind marks, entry for entry, shown while that switch is on.
+    std::vector<const engine::Picture*> blockPatternSprites;
     int blockImageSpriteIndex = 0;
 
     // Shows the prices and the mode; in the tutorial, its own panel instead of the regular ones.
     void start() override;
-    // Gives input back if the level-up sequence is cut off with its screen.
+    // Follows the colour-blind switch from the moment the screen shows.
+    void onEnable() override;
+    // Gives input back if the level-up sequence is cut off with its screen; stops following the switch.
     void onDisable() override;
 
     // The alert box at the top or the centre, with or without its text, closing itself after
@@ -80,6 +84,9 @@ public:
     void OnTutorialSkipButtonPressed();
 
     void OnChangeBlockImageButtonPressed();
+    // Keeps the image set on screen and shows it with or without the colour-blind marks: the tray's
+    // class pictures (and so the preview and later drops), the shapes in the tray and the filled cells.
+    void ShowColourBlindPictures(bool patterned);
     void OnPauseButtonPressed();
     void OnTipButtonPressed();
     void OnHomeButtonPressed();
@@ -88,6 +95,8 @@ public:
 
 private:
     engine::Task LevelUpSequence();
+    // The shapes in the tray and the filled cells show the tray's class pictures again.
+    void RepaintBlocks();
     bool levelUpHoldsInput_ = false;  // the level-up sequence has switched touch input off
 };
 

@@ -349,6 +349,7 @@ engine::Task GamePlay::BreakAllCompletedBlocks(Lines breakingRows, Lines breakin
 }
 
 engine::Task GamePlay::PlayOutClear(DropOutcome outcome) {
+    gameFigures.CountClear(outcome.counts);
     AudioManager& audio = AudioManager::Instance(world());
     for (int i = 0; i < outcome.score.clearSounds; ++i) audio.PlaySound(lineClear1);
     for (int i = 0; i < outcome.score.vibrations; ++i) audio.PlayVibes();
@@ -484,6 +485,12 @@ engine::Task GamePlay::GameOverDelay(float delayTime) {
     // of the frame.
     co_await engine::endOfFrame();
     while (isLevelUpOnScreen) co_await engine::physicsStep();
+    // Counted as soon as its score is final, so a game ended during the fade is not lost.
+    if (const GameMode mode = GameController::gameMode(world()); mode != GameMode::TUTORIAL) {
+        gameFigures.score = ScoreManager::Instance(world()).Score;
+        gameFigures.moves = MoveCount;
+        RecordFinishedGame(world(), ModeName(mode), gameFigures);
+    }
     engine::Task fade = FadeSwitch(world(), delayTime);
     co_await fade;
     StackManager& stack = StackManager::Instance(world());

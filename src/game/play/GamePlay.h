@@ -17,6 +17,7 @@
 #include "game/frame/Singleton.h"
 #include "game/play/BoardState.h"
 #include "game/play/DropRules.h"
+#include "game/score/GameStatistics.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ public:
     int TotalRescueDone = 0;
     bool isLevelUpOnScreen = false;
     Timer* timeSlider = nullptr;  // the countdown of the timed modes; set by the layout
-
+    FinishedGame gameFigures;     // what this game has cleared so far, for its mode's statistics
 
     void start() override;
     void onDisable() override;
