@@ -29,12 +29,14 @@
 #include "game/board/Block.h"
 #include "game/board/ShapeInfo.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/DailyCycle.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
 #include "game/score/ScoreManager.h"
+#include "game/screens/GameInfo.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Scene.h"
 #include "sdl/Snapshot.h"
@@ -457,6 +459,7 @@ private:
             grid("types", [](const game::Block& b) { return static_cast<int>(b.blockType); });
             grid("areas", [](const game::Block& b) { return b.areaNumber(); });
             grid("bombs", [](const game::Block& b) { return b.isBomb ? b.bombCounter : 0; });
+            j.key("undo").value(play->undoCount);
             j.endObject();
         }
 
@@ -490,6 +493,12 @@ private:
         j.key("moves");
         play ? j.value(play->MoveCount) : j.null();
         j.key("coins").value(game::CurrencyManager::Instance(world).GetCoinBalance());
+        // The daily cycle as stored: the index (null before the first check-in) and the received marks.
+        j.key("daily").beginObject().key("index");
+        world.prefs().hasKey(game::kDailyRewardIndexKey)
+            ? j.value(world.prefs().getInt(game::kDailyRewardIndexKey, -1, -1, game::daily::kDays - 1))
+            : j.null();
+        j.key("received").value(world.prefs().getString(game::kDailyRewardReceiveKey)).endObject();
         j.key("popup");
         if (!score || !score->lastPopup.shown) {
             j.null();

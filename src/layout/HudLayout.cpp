@@ -4,6 +4,7 @@
 // celebration; ScoreManager and GamePlayUI wired to them.
 #include "layout/HudLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/Image.h"
@@ -12,7 +13,10 @@
 #include "game/hud/GamePlayUI.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
+#include "engine/Animator.h"
+#include "engine/Tween.h"
 #include "layout/Art.h"
+#include "layout/ScreenLayouts.h"
 #include "layout/Sounds.h"
 #include "layout/Widgets.h"
 
@@ -124,6 +128,45 @@ void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
                 &Art::shared().get("block-" + std::to_string(set) + "-" + std::to_string(k)));
 }
 
+// A round aid button with its price on a coin tag beneath it.
+struct PricedButton {
+    Node& button;
+    engine::Text& price;
+};
+PricedButton pricedButton(Node& parent, const std::string& name, const std::string& icon, float x,
+                          std::function<void()> onClick) {
+    Node& button = iconButton(parent, name, icon, {x, kBottomRowY}, kButtonDiameter, palette::secondary,
+                              std::move(onClick));
+    Node& tag = node(button, "Price", {0, -kButtonDiameter / 2}, {84, 32});
+    tag.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
+    picture(tag, "Coin", "icon-coin", {-24, 0}, {24, 24}, palette::accent);
+    return {button, text(tag, "Value", "0", {10, 0}, {50, 30}, 22, Color::white())};
+}
+
+// Below the tray: the shop and the coin counter, and the two paid aids, undo and tray exchange. The
+// exchange button pulses when half the tray fits nowhere.
+void buildAidButtons(Node& screen, game::GamePlayUI& hud) {
+    Node& center = hud.centerPanelObj ? *hud.centerPanelObj : screen;
+    iconButton(center, "btn-shop", "shop", {-190, kBottomRowY}, kButtonDiameter, palette::accent,
+               [&hud] { hud.OnShopButtonPressed(); });
+    coinCounter(center, {0, kBottomRowY});
+
+    PricedButton exchange = pricedButton(center, "btn-change-block-container", "exchange", 190,
+                                         [&hud] { hud.OnChangeBlockContainerButtonPressed(); });
+    hud.txtCostBlockChange = &exchange.price;
+    auto& attention = exchange.button.add<engine::Animator>();
+    attention.addClip("Attention", [](Node& button) {
+        button.setLocalScale(1.0f);
+        engine::tween::scale(button, 1.15f, 0.45f).ease(engine::Ease::InOutQuad).loops(-1, engine::LoopType::Yoyo);
+    });
+    hud.animatorButtonChange = &attention;
+
+    PricedButton undo = pricedButton(center, "btn-undo-block", "undo", 290, [&hud] { hud.OnUndoBlockButtonPressed(); });
+    hud.txtCostUndo = &undo.price;
+    hud.btnUndo = undo.button.get<engine::Button>();
+    hud.imgUndo = undo.button.find("Icon")->get<engine::Image>();
+}
+
 // Over the board: the pop-up of a multi-line or colour clear. Its pictures and texts are drawn white
 // and faded together, so they are white icons and large bold words.
 void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
@@ -200,6 +243,7 @@ void BuildHud(Node& gamePlayScreen) {
 
     buildTopPanel(gamePlayScreen, score, hud);
     buildCenterPanel(gamePlayScreen, hud);
+    buildAidButtons(gamePlayScreen, hud);
     buildPositionPopup(gamePlayScreen, score);
     buildCentrePopup(gamePlayScreen, score, boardCentre);
     buildAlert(gamePlayScreen, hud);

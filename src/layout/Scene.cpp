@@ -57,13 +57,13 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     stack.quitConfirmGameScreen = &BuildQuitConfirmGame(screens);
     stack.levelUpScreen = &BuildLevelUp(screens);
     stack.tipScreen = &BuildTipScreen(screens);
-    stack.adsScreen = &BuildPlaceholderScreen(screens, "Ads", "NOT ENOUGH COINS");
-    stack.rewardScreen = &BuildPlaceholderScreen(screens, "Reward", "REWARD");
-    stack.dailyRewardScreen = &BuildPlaceholderScreen(screens, "DailyReward", "DAILY REWARD");
+    stack.adsScreen = &BuildAdsScreen(screens);
+    stack.rewardScreen = &BuildRewardScreen(screens);
+    stack.dailyRewardScreen = &BuildDailyReward(screens);
     stack.reviewScreen = &BuildPlaceholderScreen(screens, "Review", "RATE US");
     stack.tutorialCompleteScreen = &BuildTutorialComplete(screens);
     stack.moreGameScreen = &BuildPlaceholderScreen(screens, "MoreGame", "MORE GAMES");
-    stack.shopScreen = &BuildPlaceholderScreen(screens, "Shop", "SHOP");
+    stack.shopScreen = &BuildShop(screens);
     BuildHelpPopup(screens);
     BuildSelectMode(screens);
 }

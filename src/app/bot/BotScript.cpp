@@ -38,6 +38,9 @@ void ScriptWriter::BeginGame(int index, int count, std::uint32_t seed, StrategyK
     // set as the bot starts its games.
     out_ << "seed " << seed << "\n"
          << "pref set isFirstGame 1\n"
+         // Today's daily reward is taken, so that its screen does not cover the menu.
+         << "pref set LoginTime 2026-01-01 08:00:00\npref set DailyRewardIndex 0\n"
+         << "pref set DailyRewardReceive True,False,False,False,False\n"
          << "pref set Level_" << mode_ << " " << startLevel << "\n"
          << "pref del BestScore_" << mode_ << "\n";
     out_ << (started_ ? "tap GameOver/btn-replay\n" : "tap MainScreen/btn-play\n");

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "game/Const.h"
 #include "game/board/Block.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
@@ -17,6 +18,7 @@
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
+#include "game/settings/AudioManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
@@ -36,6 +38,8 @@ constexpr float kBestScoreFadeTime = 1.0f;
 
 constexpr float kLevelUpDelay = 1.0f;
 
+constexpr engine::Color kInactiveTint{0.5f, 0.5f, 0.5f, 1.0f};
+
 // The exchange button's attention clip.
 constexpr const char* kAttentionTrigger = "Attention";
 
@@ -46,8 +50,9 @@ void Open(engine::Node* screen) {
 }  // namespace
 
 void GamePlayUI::start() {
-    if (txtCostBlockChange) txtCostBlockChange->text = std::to_string(Const::CHANGE_BLOCK_COIN);
-    if (txtCostUndo) txtCostUndo->text = std::to_string(Const::UNDO_COIN);
+    if (txtCostBlockChange) txtCostBlockChange->text = std::to_string(Const::BLOCK_CONTAINER_EXCHANGE_COIN);
+    if (txtCostUndo) txtCostUndo->text = std::to_string(Const::BLOCK_UNDO_COIN);
+    SetActiveUndoButton(false);
     if (GameController::gameMode(world()) != GameMode::TUTORIAL) return;
     if (tutorialPanelObj) tutorialPanelObj->setActive(true);
     if (topPanelObj) topPanelObj->setActive(false);
@@ -135,6 +140,41 @@ void GamePlayUI::ActiveChangeButtonAnimation(bool animate) {
     if (animate) animatorButtonChange->setTrigger(kAttentionTrigger);
 }
 
+// --- undo and exchange ---
+
+void GamePlayUI::SetActiveUndoButton(bool isActive) {
+    if (btnUndo) btnUndo->interactable = isActive;
+    const engine::Color tint = isActive ? engine::Color::white() : kInactiveTint;
+    if (imgUndo) imgUndo->color = tint;
+    if (txtCostUndo) txtCostUndo->color = tint;
+}
+
+void GamePlayUI::OnUndoBlockButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    GamePlay* play = GamePlay::Find(world());
+    // Nothing to take back, or a clear still breaking the cells of the last drop (it would go on breaking
+    // the restored board): the press costs nothing and does nothing.
+    if (!play || play->undoCount == 0 || play->IsClearing()) return;
+    if (!CurrencyManager::Instance(world()).deductBalance(Const::BLOCK_UNDO_COIN)) {
+        Open(StackManager::Instance(world()).adsScreen);
+        return;
+    }
+    play->Undo();
+}
+
+void GamePlayUI::OnChangeBlockContainerButtonPressed() {
+    if (!InputManager::Instance(world()).canInput(Const::INPUT_LOCK_TIME, true)) return;
+    BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
+    if (!spawner) return;
+    // Refused before the click: the coin-shortage screen is the answer.
+    if (!CurrencyManager::Instance(world()).deductBalance(Const::BLOCK_CONTAINER_EXCHANGE_COIN)) {
+        Open(StackManager::Instance(world()).adsScreen);
+        return;
+    }
+    AudioManager::Instance(world()).PlayButtonClickSound();
+    spawner->ChangeContainer();
+}
+
 // --- buttons ---
 
 void GamePlayUI::OnChangeBlockImageButtonPressed() {
@@ -171,6 +211,10 @@ void GamePlayUI::OnPauseButtonPressed() {
 
 void GamePlayUI::OnTipButtonPressed() {
     if (AcceptButtonPress(world())) Open(StackManager::Instance(world()).tipScreen);
+}
+
+void GamePlayUI::OnShopButtonPressed() {
+    if (AcceptButtonPress(world())) Open(StackManager::Instance(world()).shopScreen);
 }
 
 void GamePlayUI::OnHomeButtonPressed() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Picture.h"
 #include "engine/Text.h"
@@ -27,12 +29,15 @@ public:
     engine::Node* objVeryHardMark = nullptr;
     GameOverReason currentGameOverReson = GameOverReason::OUT_OF_MOVES;
     engine::Text* txtCostBlockChange = nullptr;
+    engine::Button* btnUndo = nullptr;
+    engine::Image* imgUndo = nullptr;
     engine::Text* txtCostUndo = nullptr;
     engine::Animator* animatorButtonChange = nullptr;
     std::vector<const engine::Picture*> blockImageSprites;  // the block image sets, blockTypeCount each
     int blockImageSpriteIndex = 0;
 
-    // Shows the prices; in the tutorial, its own panel instead of the regular ones.
+    // Shows the prices and the undo button inactive; in the tutorial, its own panel instead of the
+    // regular ones.
     void start() override;
     // Gives input back if the level-up sequence is cut off with its screen.
     void onDisable() override;
@@ -49,6 +54,13 @@ public:
     void ShowLevelUp();
     // Runs or stops the tray-exchange button's attention animation.
     void ActiveChangeButtonAnimation(bool animate);
+    // The undo button takes presses only when active; its icon and price are grey when it does not.
+    void SetActiveUndoButton(bool isActive);
+
+    // The paid aids: each takes its price, or opens the coin-shortage screen and changes nothing.
+    void OnUndoBlockButtonPressed();
+    void OnChangeBlockContainerButtonPressed();
+    void OnShopButtonPressed();
 
     void OnChangeBlockImageButtonPressed();
     void OnPauseButtonPressed();

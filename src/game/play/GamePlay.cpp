@@ -158,6 +158,7 @@ void GamePlay::onPointerUp(const engine::PointerEvent& eventData) {
         SendShapeBack(*shape);
         return;
     }
+    SetCurrentState();
     SetImageToPlacingBlocks();
     StopBreakMark();
     ++MoveCount;

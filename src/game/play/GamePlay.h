@@ -16,6 +16,7 @@
 #include "game/frame/Singleton.h"
 #include "game/play/BoardState.h"
 #include "game/play/DropRules.h"
+#include "game/play/GameState.h"
 
 namespace game {
 
@@ -46,6 +47,10 @@ public:
     const engine::Picture* BombSprite = nullptr;
     bool isCheckBestScore = false;
     int tutorialStep = -1;
+
+    // undo: the snapshot of the last drop and whether it can still be taken back (0 or 1)
+    GameState gameStateData;
+    int undoCount = 0;
 
     // end of game
     int MaxAllowedRescuePerGame = 0;
@@ -84,6 +89,14 @@ public:
     void OnUnableToPlaceShape();
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
+
+    // Undo (GamePlayUndo.cpp). The snapshot is taken as a drop is accepted, before its blocks land;
+    // undoing returns board, tray, pool and score to it. Bombs, moves, the countdown, experience, level,
+    // coins and rescues stay as they are.
+    void SetCurrentState();
+    void Undo();
+    // The undo button is active exactly while an undo is available.
+    void CheckUndoCount();
 
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;

@@ -16,6 +16,7 @@
 namespace game {
 
 class ShapeInfo;
+struct GameState;
 
 class BlockShapeSpawner : public Singleton<BlockShapeSpawner> {
 public:
@@ -45,6 +46,14 @@ public:
     void SetShapeContainerBlockImage();
     engine::Task BreakShape(engine::Node& parent);
     engine::Vec2 GetBlockPosition() const;
+
+    // Undo and exchange (TrayExchange.cpp). The tray's part of the undo snapshot: its shapes with their
+    // classes, and the pool.
+    void SetCurrentState(GameState& state) const;
+    // Rebuilds the tray and the pool from the snapshot, without animation.
+    void Undo(const GameState& state);
+    // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape.
+    void ChangeContainer();
 
     // The picture of a colour class; none for NONE or a class without a picture.
     const engine::Picture* ClassSprite(BlockType type) const;
