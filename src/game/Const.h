@@ -40,6 +40,7 @@ struct Const {
     static constexpr int UNDO_COIN = 30;
     static constexpr int CHANGE_BLOCK_COIN = 50;
     static constexpr int RESCUE_COIN = 100;
+    static constexpr int ADS_GAIN_COIN = 100;  // a rewarded video watched to the end
     static constexpr int TUTORIAL_REWARD_COIN = 1000;
 
     // screens

@@ -421,6 +421,10 @@ void GamePlay::OnUnableToPlaceShape() {
     OnGameOver();
 }
 
+void GamePlay::OnRescueDone(bool isFreeRescue) {
+    (void)isFreeRescue;
+}
+
 void GamePlay::OnGameOver() {
     if (gameOverStarted_) return;
     gameOverStarted_ = true;
