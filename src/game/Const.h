@@ -41,6 +41,7 @@ struct Const {
     static constexpr int BLOCK_CONTAINER_EXCHANGE_COIN = 50;
     static constexpr int EXCHANGE_SHAPE_ID = 100;  // the catalogue shape every tray exchange deals
     static constexpr int RESCUE_COIN = 100;
+    static constexpr int ADS_GAIN_COIN = 100;  // a rewarded video watched to the end
     static constexpr int TUTORIAL_REWARD_COIN = 1000;
     static constexpr int DAILY_REWARD_COIN_1 = 30;
     static constexpr int DAILY_REWARD_COIN_2 = 50;

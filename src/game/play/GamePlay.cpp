@@ -422,6 +422,10 @@ void GamePlay::OnUnableToPlaceShape() {
     OnGameOver();
 }
 
+void GamePlay::OnRescueDone(bool isFreeRescue) {
+    (void)isFreeRescue;
+}
+
 void GamePlay::OnGameOver() {
     if (gameOverStarted_) return;
     gameOverStarted_ = true;

@@ -87,6 +87,8 @@ public:
     bool CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes);
     bool CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const;
     void OnUnableToPlaceShape();
+    // The lost game goes on: the middle rows and columns are cleared; a free rescue was paid by a video.
+    void OnRescueDone(bool isFreeRescue);
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
 
