@@ -4,6 +4,7 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/Const.h"
 #include "game/economy/CoinBalance.h"
 #include "game/economy/DailyCycle.h"
 #include "game/screens/AdsScreen.h"
@@ -26,8 +27,7 @@ namespace {
 constexpr Vec2 kWideButton{440, 96};
 constexpr Vec2 kDayCard{112, 190};
 constexpr float kDayGap = 8;
-// What one rewarded video pays, as the offers announce it.
-constexpr int kVideoCoins = 100;
+constexpr int kVideoCoins = game::Const::ADS_GAIN_COIN;
 
 // A video button: the video icon beside its caption.
 Node& videoButton(Node& parent, const std::string& name, const std::string& caption, Vec2 pos,

@@ -3,12 +3,14 @@
 
 #include "game/frame/ExtentionMethods.h"
 #include "game/screens/ButtonPress.h"
+#include "game/services/AdManager.h"
 
 namespace game {
 
 void AdsScreen::OnAdsButtonPressed() {
     if (!AcceptButtonPress(world())) return;
     ExtentionMethods::Deactivate(node(), true);
+    AdManager::Instance(world()).ShowRewarded();
 }
 
 void AdsScreen::OnCloseButtonPressed() {

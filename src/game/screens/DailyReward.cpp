@@ -10,6 +10,7 @@
 #include "game/frame/StackManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/GameInfo.h"
+#include "game/services/AdManager.h"
 
 namespace game {
 
@@ -69,6 +70,7 @@ void DailyReward::OnAdReceiveButtonPressed() {
         return;
     }
     // The screen stays open; the video's reward comes back through StackManager::DailyReward(2).
+    AdManager::Instance(world()).ShowRewardedDaily();
 }
 
 void DailyReward::OnCloseButtonPressed() {

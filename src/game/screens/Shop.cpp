@@ -3,11 +3,12 @@
 
 #include "game/frame/ExtentionMethods.h"
 #include "game/screens/ButtonPress.h"
+#include "game/services/AdManager.h"
 
 namespace game {
 
 void Shop::OnAdsButtonPressd() {
-    if (!AcceptButtonPress(world())) return;
+    if (AcceptButtonPress(world())) AdManager::Instance(world()).ShowRewarded();
 }
 
 void Shop::OnCloseButtonPressed() {
