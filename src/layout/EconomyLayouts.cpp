@@ -98,28 +98,28 @@ Node& BuildRewardScreen(Node& canvas) {
 }
 
 Node& BuildAdsScreen(Node& canvas) {
-    Node& window = popup(canvas, "Ads", {600, 620});
+    Node& window = popup(canvas, "Ads", {600, 660});
     Node& root = *window.parent();
     auto& ads = root.add<game::AdsScreen>();
-    windowTitle(window, "NOT ENOUGH COINS");
+    windowTitle(window, "OUT OF COINS");
     closeButton(window, [&ads] { ads.OnCloseButtonPressed(); });
-    coinCounter(window, {0, 160});
-    squareImage(window, "Coin", "icon-coin", {0, 50}, 90, palette::accent);
-    boldText(window, "Message", "Watch a video to get " + std::to_string(kVideoCoins) + " coins.", {0, -50}, {540, 60}, 32,
+    coinCounter(window, {0, 140});
+    squareImage(window, "Coin", "icon-coin", {0, 30}, 90, palette::accent);
+    boldText(window, "Message", "Watch a video to get " + std::to_string(kVideoCoins) + " coins.", {0, -70}, {540, 60}, 32,
          palette::windowText, false);
-    videoButton(window, "btn-ads", "WATCH VIDEO", {0, -190}, [&ads] { ads.OnAdsButtonPressed(); });
+    videoButton(window, "btn-ads", "WATCH VIDEO", {0, -210}, [&ads] { ads.OnAdsButtonPressed(); });
     return root;
 }
 
 Node& BuildShop(Node& canvas) {
-    Node& window = popup(canvas, "Shop", {620, 700});
+    Node& window = popup(canvas, "Shop", {620, 580});
     Node& root = *window.parent();
     auto& shop = root.add<game::Shop>();
     windowTitle(window, "SHOP");
     closeButton(window, [&shop] { shop.OnCloseButtonPressed(); });
-    coinCounter(window, {0, 200});
+    coinCounter(window, {0, 140});
 
-    Node& offer = panel(window, "FreeCoins", {0, -10}, {520, 280}, palette::boardFrame);
+    Node& offer = panel(window, "FreeCoins", {0, -95}, {520, 280}, palette::boardFrame);
     squareImage(offer, "Coin", "icon-coin", {-150, 40}, 120, palette::accent);
     boldText(offer, "Caption", "FREE COINS", {90, 80}, {300, 50}, 36, Color::white());
     boldText(offer, "Amount", "+" + std::to_string(kVideoCoins), {90, 10}, {300, 80}, 64, palette::accent);
