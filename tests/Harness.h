@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct HarnessOptions {
     std::map<std::string, int> intPrefs;         // stored before start-up
     std::map<std::string, std::string> textPrefs;
     std::string storePath = ":memory:";
+    std::optional<engine::LocalDateTime> now;    // the local clock at start-up
 };
 
 class Harness {
@@ -31,6 +33,7 @@ public:
     explicit Harness(HarnessOptions options = {})
         : prefs(options.storePath, [this](engine::LogLevel l, const std::string& m) { platform.log(l, m); }),
           world(platform, prefs, audio) {
+        if (options.now) platform.now = *options.now;
         if (options.firstRunDone) prefs.setInt("isFirstGame", 1);
         // So that the daily-reward screen does not cover the menu of every test that is not about it.
         if (options.dailyRewardTaken) {
