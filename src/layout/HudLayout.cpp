@@ -87,6 +87,8 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
                [&hud] { hud.OnTipButtonPressed(); });
     iconButton(top, "btn-pause", "pause", {300, kButtonRowY}, kButtonDiameter, palette::secondary,
                [&hud] { hud.OnPauseButtonPressed(); });
+    iconButton(top, "btn-ads", "video", {200, kButtonRowY}, kButtonDiameter, palette::accent,
+               [&hud] { hud.OnAdsButtonPressed(); });
 
     Node& best = panel(top, "BestScore", {0, kButtonRowY}, {230, 64}, palette::boardFrame);
     picture(best, "Crown", "icon-crown", {-80, 0}, {44, 44}, palette::accent);
@@ -211,6 +213,7 @@ void buildAlert(Node& screen, game::GamePlayUI& hud) {
     picture(box, "Icon", "icon-lock", {-220, 0}, {56, 56});
     hud.alertTxt = &text(box, "Text", "NO SPACE FOR THIS SHAPE!", {30, 0}, {440, 90}, 32, Color::white());
     box.setActive(false);
+    hud.rescueAlertTexts = {"NO MORE MOVES!", "THE BOMB WENT OFF!", "TIME IS UP!"};
     hud.alert = &box;
 }
 

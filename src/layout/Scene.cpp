@@ -14,6 +14,8 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/screens/GameInfo.h"
+#include "game/services/AdManager.h"
+#include "game/services/BaseAdManager.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
@@ -23,6 +25,10 @@ namespace layout {
 using engine::Node;
 
 namespace {
+
+// The rewarded-video ad unit of this build, shared by its three offers. The desktop's stand-in videos
+// accept any unit; a store build puts its own unit here.
+constexpr const char* kRewardedVideoAdUnitId = "kestrune-desktop-rewarded-video";
 
 Node& fullCanvas(Node& parent, const std::string& name) { return node(parent, name, {0, 0}, parent.world().root().size()); }
 
@@ -52,7 +58,7 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     stack.mainMenu = &BuildMainScreen(screens);
     stack.settingsScreen = &BuildSettings(screens);
     stack.pauseScreen = &BuildPausedScreen(screens);
-    stack.rescueScreen = &BuildPlaceholderScreen(screens, "Rescue", "RESCUE");
+    stack.rescueScreen = &BuildRescue(screens);
     stack.gameOverScreen = &BuildGameOver(screens);
     stack.quitConfirmGameScreen = &BuildQuitConfirmGame(screens);
     stack.levelUpScreen = &BuildLevelUp(screens);
@@ -81,6 +87,8 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     globals.add<game::InputManager>();
     setUpGameInfo(globals.add<game::GameInfo>());
     globals.add<game::CurrencyManager>();
+    globals.add<game::BaseAdManager>().rewardedVideoAdUnitId = kRewardedVideoAdUnitId;
+    globals.add<game::AdManager>();
     canvas.add<game::CanvasScaleSetter>();
     BuildAudio(canvas);
 

@@ -20,6 +20,8 @@ engine::Node& BuildTutorialComplete(engine::Node& canvas);
 engine::Node& BuildLevelUp(engine::Node& canvas);
 engine::Node& BuildTipScreen(engine::Node& canvas);
 engine::Node& BuildHelpPopup(engine::Node& canvas);
+// The rescue offer: coins, a video, or the close that ends the game.
+engine::Node& BuildRescue(engine::Node& canvas);
 
 // The coin economy: the daily reward, the reward announcement, the coin-shortage offer and the shop.
 engine::Node& BuildDailyReward(engine::Node& canvas);

@@ -18,6 +18,7 @@
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
+#include "game/services/AdManager.h"
 #include "game/settings/AudioManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 
@@ -37,6 +38,8 @@ constexpr float kBestScoreGrowTime = 1.5f;
 constexpr float kBestScoreFadeTime = 1.0f;
 
 constexpr float kLevelUpDelay = 1.0f;
+constexpr float kRescueSoundTime = 0.5f;
+constexpr float kRescueAlertTime = 1.5f;
 
 constexpr engine::Color kInactiveTint{0.5f, 0.5f, 0.5f, 1.0f};
 
@@ -60,10 +63,10 @@ void GamePlayUI::start() {
 }
 
 void GamePlayUI::onDisable() {
-    // The sequences stop with the display; a level-up cut off before its screen opened (the game
-    // ended or was left in that second) would otherwise leave every touch dead until the failsafe.
-    if (!levelUpHoldsInput_) return;
-    levelUpHoldsInput_ = false;
+    // The sequences stop with the display; a level-up or rescue offer cut off before its screen opened
+    // (the game was left in that second) would otherwise leave every touch dead until the failsafe.
+    if (!levelUpHoldsInput_ && !rescueHoldsInput_) return;
+    levelUpHoldsInput_ = rescueHoldsInput_ = false;
     if (InputManager* input = InputManager::Find(world())) input->EnableTouch();
 }
 
@@ -127,6 +130,57 @@ engine::Task GamePlayUI::LevelUpSequence() {
     else if (GamePlay* play = GamePlay::Find(world()))
         play->isLevelUpOnScreen = false;
     levelUpHoldsInput_ = false;
+    InputManager::Instance(world()).EnableTouch();
+}
+
+// --- rescue offer ---
+
+void GamePlayUI::ShowRescue(GameOverReason reason) {
+    SetGameOverReason(reason);
+    ShowRescueScreen(reason);
+}
+
+void GamePlayUI::SetGameOverReason(GameOverReason reason) {
+    currentGameOverReson = reason;
+    gameOverReasonSet = true;
+}
+
+void GamePlayUI::ShowRescueScreen(GameOverReason) {
+    GamePlay* play = GamePlay::Find(world());
+    // A second ending found while the offer is up (the countdown running out beside it) waits for
+    // the player's answer to the first.
+    if (play && play->isRescueOnScreen) return;
+    startCoroutine(RescueSequence());
+}
+
+engine::Task GamePlayUI::RescueSequence() {
+    if (GamePlay* play = GamePlay::Find(world())) play->isRescueOnScreen = true;
+    co_await engine::endOfFrame();
+    world().log(engine::LogLevel::Debug, "Rescue LevelUp Wait!!");
+    // Touch stays on while the level-up screen is up: that screen is closed by a tap, and with input
+    // held it could not be, and the offer would wait for it until the input failsafe.
+    while (true) {
+        GamePlay* play = GamePlay::Find(world());
+        if (!play || !play->isLevelUpOnScreen) break;
+        co_await engine::physicsStep();
+    }
+    InputManager::Instance(world()).DisableTouch();
+    rescueHoldsInput_ = true;
+    if (GamePlay* play = GamePlay::Find(world())) AudioManager::Instance(world()).PlaySound(play->failedClip);
+    co_await engine::wait(kRescueSoundTime);
+
+    // The alert keeps its own words for the drag; the offer's are the reason's.
+    std::string placingWords = alertTxt ? alertTxt->text : std::string();
+    const auto reason = static_cast<std::size_t>(currentGameOverReson);
+    if (alertTxt && reason < rescueAlertTexts.size() && !rescueAlertTexts[reason].empty())
+        alertTxt->text = rescueAlertTexts[reason];
+    ShowAlert(AlertPostion::CENTER, true, false, 0.0f);
+    co_await engine::wait(kRescueAlertTime);
+    CloseAlert();
+    if (alertTxt) alertTxt->text = placingWords;
+
+    Open(StackManager::Instance(world()).rescueScreen);
+    rescueHoldsInput_ = false;
     InputManager::Instance(world()).EnableTouch();
 }
 
@@ -203,6 +257,11 @@ void GamePlayUI::OnChangeBlockImageButtonPressed() {
         if (cell->isFilled && cell->blockImage && t >= 0 && t < static_cast<int>(classPictures.size()))
             cell->blockImage->picture = classPictures[t];
     }
+}
+
+void GamePlayUI::OnAdsButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    AdManager::Instance(world()).ShowRewarded();
 }
 
 void GamePlayUI::OnPauseButtonPressed() {

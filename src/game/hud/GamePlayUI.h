@@ -1,7 +1,10 @@
 // GamePlayUI.h: the head-up display of the game-play screen: its buttons, the alert box, the new-best
-// celebration, the difficulty marks, block-image cycling and the sequences to the level-up screen and home.
+// celebration, the difficulty marks, block-image cycling, the rescue offer and the sequences to the
+// level-up screen and home.
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -28,6 +31,9 @@ public:
     engine::Node* objHardMark = nullptr;
     engine::Node* objVeryHardMark = nullptr;
     GameOverReason currentGameOverReson = GameOverReason::OUT_OF_MOVES;
+    bool gameOverReasonSet = false;  // an end-of-game decision of this game has set the reason
+    // The alert's words during the rescue offer, by GameOverReason; the alert keeps its own otherwise.
+    std::array<std::string, 3> rescueAlertTexts;
     engine::Text* txtCostBlockChange = nullptr;
     engine::Button* btnUndo = nullptr;
     engine::Image* imgUndo = nullptr;
@@ -52,6 +58,13 @@ public:
     void SetHardMark(int hardPoint);
     // Locks input, waits a second, then opens the level-up screen.
     void ShowLevelUp();
+    // The time-over hand-off of the countdown: keeps the reason and makes the rescue offer.
+    void ShowRescue(GameOverReason reason);
+    // Keeps the reason of the ending being decided.
+    void SetGameOverReason(GameOverReason reason);
+    // The rescue offer for the reason in currentGameOverReson (the caller sets it first): input held,
+    // the level-up screen waited for, the failed sound, the alert, then the rescue screen.
+    void ShowRescueScreen(GameOverReason reason);
     // Runs or stops the tray-exchange button's attention animation.
     void ActiveChangeButtonAnimation(bool animate);
     // The undo button takes presses only when active; its icon and price are grey when it does not.
@@ -63,6 +76,7 @@ public:
     void OnShopButtonPressed();
 
     void OnChangeBlockImageButtonPressed();
+    void OnAdsButtonPressed();
     void OnPauseButtonPressed();
     void OnTipButtonPressed();
     void OnHomeButtonPressed();
@@ -71,7 +85,9 @@ public:
 
 private:
     engine::Task LevelUpSequence();
+    engine::Task RescueSequence();
     bool levelUpHoldsInput_ = false;  // the level-up sequence has switched touch input off
+    bool rescueHoldsInput_ = false;   // the rescue offer has switched touch input off
 };
 
 }  // namespace game

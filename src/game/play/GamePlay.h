@@ -53,9 +53,13 @@ public:
     int undoCount = 0;
 
     // end of game
-    int MaxAllowedRescuePerGame = 0;
-    int TotalRescueDone = 0;
+    int MaxAllowedRescuePerGame = 0;     // paid rescues a game allows; negative: no limit
+    int MaxAllowedVideoWatchRescue = 0;  // video rescues a game allows; negative: no limit
+    int TotalFreeRescueDone = 0;         // video rescues taken in this game
+    int TotalRescueDone = 0;             // paid rescues taken in this game
+    bool isRescueOnScreen = false;       // from the start of the rescue offer until its screen is hidden
     bool isLevelUpOnScreen = false;
+    const engine::AudioClip* failedClip = nullptr;  // the rescue offer begins
 
     void start() override;
     void onDisable() override;
@@ -87,8 +91,15 @@ public:
     bool CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes);
     bool CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const;
     void OnUnableToPlaceShape();
-    // The lost game goes on: the middle rows and columns are cleared; a free rescue was paid by a video.
+    // A rescue was granted (a free one by a video): it is counted and carried out half a second later.
     void OnRescueDone(bool isFreeRescue);
+    // Removes the cause of the ending in GamePlayUI::currentGameOverReson.
+    void ExecuteRescue();
+    bool isFreeRescueAvailable() const;
+    // The rescue was declined: the game ends.
+    void OnRescueDiscarded();
+    std::vector<Block*> GetEntireRowForRescue(int rowID) const;
+    std::vector<Block*> GetEntireColumnForRescue(int columnID) const;
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
 
@@ -115,6 +126,8 @@ private:
     // the tutorial's step.
     engine::Task PlayOutClear(DropOutcome outcome);
     void SendShapeBack(ShapeInfo& shape);
+    // The end-of-game decision: the rescue offer while rescues are left, the ending otherwise.
+    void RescueOrEnd(GameOverReason reason);
     // Ends the touch that set isTouching, when it is this pointer's; false for any other pointer.
     bool EndTouch(int pointerId);
 
