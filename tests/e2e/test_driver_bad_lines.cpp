@@ -14,7 +14,7 @@ using testing_support::RunDriver;
 namespace {
 
 // A game whose HOME button was pressed: it leaves the screen 24 frames later.
-const char* kLeaving = "seed 7\npref set isFirstGame 1\npref set LoginTime 2026-01-01 08:00:00\npref set DailyRewardIndex 0\npref set DailyRewardReceive True,False,False,False,False\ntap btn-play\nwait 1\ntap GamePlay/btn-home\n";
+const char* kLeaving = "seed 7\n" RETURNING_PLAYER "tap btn-play\nwait 1\ntap GamePlay/btn-home\n";
 
 TEST(DriverBadLines, ADropWhoseGameLeavesUnderItIsAbandoned) {
     struct Case {

@@ -16,7 +16,7 @@ using Stack = std::vector<std::string>;
 
 namespace {
 
-const std::string kStart = "seed 7\npref set isFirstGame 1\npref set LoginTime 2026-01-01 08:00:00\npref set DailyRewardIndex 0\npref set DailyRewardReceive True,False,False,False,False\ntap MainScreen/btn-play\nwait 1\n";
+const std::string kStart = "seed 7\n" RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\n";
 
 // Canvas points a finger uses: the middle of the tray's first slot, and the board's centre.
 const std::string kFirstSlot = "-232 -380", kBoardCentre = "0 90";

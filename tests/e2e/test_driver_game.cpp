@@ -12,7 +12,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* kStart = "seed 7\npref set isFirstGame 1\npref set LoginTime 2026-01-01 08:00:00\npref set DailyRewardIndex 0\npref set DailyRewardReceive True,False,False,False,False\ntap MainScreen/btn-play\nwait 1\n";
+const char* kStart = "seed 7\n" RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\n";
 
 // The catalogue ID of the shape whose blocks are exactly these cells, in template order.
 int ShapeWithBlocks(const json& blocks) {
