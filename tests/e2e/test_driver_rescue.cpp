@@ -25,6 +25,11 @@ std::string LostGame(int coins) {
 bool Middle(int r, int c) { return (r >= 3 && r <= 5) || (c >= 3 && c <= 5); }
 
 TEST(DriverRescue, AHopelessBoardOffersTheRescue) {
+    auto fresh = RunDriver("pref set isFirstGame 1\ntap MainScreen/btn-play\nwait 1\ndump\n");
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_TRUE(fresh.lastDump()["game"]["reason"].is_null()) << "no ending decided yet";
+    EXPECT_EQ(fresh.lastDump()["game"]["rescues"], json::parse("[0, 0]"));
+
     auto r = RunDriver(LostGame(0));
     ASSERT_EQ(r.status, 0) << r.err;
     const json& d = r.lastDump();
