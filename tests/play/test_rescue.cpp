@@ -88,6 +88,15 @@ TEST(Rescue, TheOfferIsMadeWhileRescuesAreLeft) {
     }
 }
 
+TEST(Rescue, TimeOverIsOfferedWhateverTheAllowance) {
+    PlayGame g;
+    g.play->MaxAllowedRescuePerGame = 0;
+    game::GamePlayUI::Instance(g.h.world).ShowRescue(GameOverReason::TIME_OVER);
+    g.h.advance(kOfferTime);
+    EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
+    EXPECT_EQ(game::GamePlayUI::Instance(g.h.world).currentGameOverReson, GameOverReason::TIME_OVER);
+}
+
 TEST(Rescue, TheOfferWaitsForTheLevelUpScreen) {
     NoMoveLeft g;
     g.play->isLevelUpOnScreen = true;
