@@ -14,7 +14,7 @@ namespace {
 // A CLASSIC game with the whole board filled in two classes and a five-long row dealt: no move is left,
 // and after the offer's sound and alert the rescue screen is open.
 std::string LostGame(int coins) {
-    std::string script = "seed 7\npref set isFirstGame 1\npref set coinBalance " + std::to_string(coins) +
+    std::string script = "seed 7\n" RETURNING_PLAYER "pref set coinBalance " + std::to_string(coins) +
                          "\ntap MainScreen/btn-play\nwait 1\n";
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
@@ -25,7 +25,7 @@ std::string LostGame(int coins) {
 bool Middle(int r, int c) { return (r >= 3 && r <= 5) || (c >= 3 && c <= 5); }
 
 TEST(DriverRescue, AHopelessBoardOffersTheRescue) {
-    auto fresh = RunDriver("pref set isFirstGame 1\ntap MainScreen/btn-play\nwait 1\ndump\n");
+    auto fresh = RunDriver(RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\ndump\n");
     ASSERT_EQ(fresh.status, 0) << fresh.err;
     EXPECT_TRUE(fresh.lastDump()["game"]["reason"].is_null()) << "no ending decided yet";
     EXPECT_EQ(fresh.lastDump()["game"]["rescues"], json::parse("[0, 0]"));
