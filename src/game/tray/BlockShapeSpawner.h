@@ -1,5 +1,5 @@
 // BlockShapeSpawner.h: the tray: its slots, the weighted shuffled pool shapes are drawn from, packing,
-// refilling, and the hand-off to the move check after each refill.
+// refilling, the hand-off to the move check after each refill, its part of undo, and the tray exchange.
 #pragma once
 
 #include <string>
