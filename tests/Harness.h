@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 struct HarnessOptions {
     bool firstRunDone = true;                    // stores "isFirstGame" = 1 before start-up
+    bool dailyRewardTaken = true;                // stores today's daily reward as received
     std::map<std::string, int> intPrefs;         // stored before start-up
     std::map<std::string, std::string> textPrefs;
     std::string storePath = ":memory:";
+    std::optional<engine::LocalDateTime> now;    // the local clock at start-up
 };
 
 class Harness {
@@ -30,7 +33,14 @@ public:
     explicit Harness(HarnessOptions options = {})
         : prefs(options.storePath, [this](engine::LogLevel l, const std::string& m) { platform.log(l, m); }),
           world(platform, prefs, audio) {
+        if (options.now) platform.now = *options.now;
         if (options.firstRunDone) prefs.setInt("isFirstGame", 1);
+        // So that the daily-reward screen does not cover the menu of every test that is not about it.
+        if (options.dailyRewardTaken) {
+            prefs.setString("LoginTime", "2026-01-01 08:00:00");
+            prefs.setInt("DailyRewardIndex", 0);
+            prefs.setString("DailyRewardReceive", "True,False,False,False,False");
+        }
         for (auto& [k, v] : options.intPrefs) prefs.setInt(k, v);
         for (auto& [k, v] : options.textPrefs) prefs.setString(k, v);
         layout::BuildScene(world, {KESTRUNE_RESOURCES, false});

@@ -23,19 +23,23 @@
 #include "engine/AudioOutput.h"
 #include "engine/FakePlatform.h"
 #include "engine/Preferences.h"
+#include "engine/StandInRewardedVideo.h"
 #include "engine/World.h"
 #include "game/GameTypes.h"
 #include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/ShapeInfo.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/DailyCycle.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
+#include "game/hud/GamePlayUI.h"
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
 #include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
+#include "game/screens/GameInfo.h"
 #include "game/screens/Statistics.h"
 #include "game/settings/ColourBlindMode.h"
 #include "game/tray/BlockShapeSpawner.h"
@@ -265,6 +269,9 @@ private:
             args(0);
             world.applicationPause(cmd == "pause");
             world.step(kFrame);
+        } else if (cmd == "video") {
+            args(1);
+            video(w[1]);
         } else if (cmd == "dump") {
             args(0);
             dump();
@@ -275,6 +282,32 @@ private:
         } else {
             throw BadLine{"unknown command '" + cmd + "'"};
         }
+    }
+
+    // The stand-in's videos: all loaded at once, or the one on screen watched to its end or closed early.
+    void video(const std::string& what) {
+        engine::World& world = *world_;
+        engine::StandInRewardedVideo* videos = engine::StandInRewardedVideo::Of(world);
+        if (what == "ready") {
+            videos->LoadAllNow();
+        } else if (what == "watch" || what == "close") {
+            if (!videos->IsPlaying()) world.log(engine::LogLevel::Warning, "no video is playing; 'video " + what + "' does nothing");
+            if (what == "watch") videos->WatchToEnd();
+            else videos->CloseEarly();
+        } else {
+            throw BadLine{"'video' takes ready, watch or close"};
+        }
+        // The events reach the game on its main loop, in the next frame.
+        world.step(kFrame);
+    }
+
+    static const char* ReasonName(game::GameOverReason reason) {
+        switch (reason) {
+            case game::GameOverReason::OUT_OF_MOVES: return "OUT_OF_MOVES";
+            case game::GameOverReason::BOMB_COUNTER_ZERO: return "BOMB_COUNTER_ZERO";
+            case game::GameOverReason::TIME_OVER: return "TIME_OVER";
+        }
+        return "";
     }
 
     // Each "/"-separated name is looked for at any depth below the previous one.
@@ -468,6 +501,11 @@ private:
             grid("areas", [](const game::Block& b) { return b.areaNumber(); });
             grid("bombs", [](const game::Block& b) { return b.isBomb ? b.bombCounter : 0; });
             j.key("tutorialStep").value(play->tutorialStep);
+            j.key("undo").value(play->undoCount);
+            j.key("rescues").beginArray().value(play->TotalRescueDone).value(play->TotalFreeRescueDone).endArray();
+            const game::GamePlayUI* hud = game::GamePlayUI::Find(world);
+            j.key("reason");
+            hud && hud->gameOverReasonSet ? j.value(ReasonName(hud->currentGameOverReson)) : j.null();
             j.endObject();
         }
 
@@ -501,6 +539,15 @@ private:
         j.key("moves");
         play ? j.value(play->MoveCount) : j.null();
         j.key("coins").value(game::CurrencyManager::Instance(world).GetCoinBalance());
+        // The daily cycle as stored: the index (null before the first check-in) and the received marks.
+        j.key("daily").beginObject().key("index");
+        world.prefs().hasKey(game::kDailyRewardIndexKey)
+            ? j.value(world.prefs().getInt(game::kDailyRewardIndexKey, -1, -1, game::daily::kDays - 1))
+            : j.null();
+        j.key("received").value(world.prefs().getString(game::kDailyRewardReceiveKey)).endObject();
+        const engine::StandInRewardedVideo* videos = engine::StandInRewardedVideo::Of(world);
+        j.key("video").beginObject().key("ready").value(videos->AllLoaded());
+        j.key("playing").value(videos->IsPlaying()).key("left").value(videos->SecondsLeft()).endObject();
         j.key("popup");
         if (!score || !score->lastPopup.shown) {
             j.null();

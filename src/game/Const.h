@@ -37,10 +37,18 @@ struct Const {
 
     // economy
     static constexpr int INIT_COIN = 0;
-    static constexpr int UNDO_COIN = 30;
-    static constexpr int CHANGE_BLOCK_COIN = 50;
+    static constexpr int BLOCK_UNDO_COIN = 30;
+    static constexpr int BLOCK_CONTAINER_EXCHANGE_COIN = 50;
+    static constexpr int EXCHANGE_SHAPE_ID = 100;  // the catalogue shape every tray exchange deals
     static constexpr int RESCUE_COIN = 100;
+    static constexpr int RESCUE_TIME_SECONDS = 30;  // a time rescue gives the countdown this much back
+    static constexpr int ADS_GAIN_COIN = 100;  // a rewarded video watched to the end
     static constexpr int TUTORIAL_REWARD_COIN = 1000;
+    static constexpr int DAILY_REWARD_COIN_1 = 30;
+    static constexpr int DAILY_REWARD_COIN_2 = 50;
+    static constexpr int DAILY_REWARD_COIN_3 = 100;
+    static constexpr int DAILY_REWARD_COIN_4 = 150;
+    static constexpr int DAILY_REWARD_COIN_5 = 200;
 
     // screens
     static constexpr float SCREEN_FADE_TIME = 0.8f;

@@ -43,7 +43,8 @@ struct BoardData {
     int blockTypeCount = 2;
     bool keepFilledAlways = false;
     int shapeBlockPoolCount = 1;
-    int MaxAllowedRescuePerGame = 0;
+    int MaxAllowedRescuePerGame = 1;     // one paid rescue a game
+    int MaxAllowedVideoWatchRescue = 1;  // and one by a video
     const char* blockTypeSprites[4] = {"block-0-0", "block-0-1", "block-0-2", "block-0-3"};
 };
 constexpr BoardData kBoard;
@@ -166,6 +167,8 @@ Node& BuildGamePlay(Node& parent) {
     play.gameOverClip = &sounds.get("game-over");
     play.BombSprite = &art.get("bomb");
     play.MaxAllowedRescuePerGame = kBoard.MaxAllowedRescuePerGame;
+    play.MaxAllowedVideoWatchRescue = kBoard.MaxAllowedVideoWatchRescue;
+    play.failedClip = &sounds.get("failed");
 
     spawner.keepFilledAlways = kBoard.keepFilledAlways;
     spawner.shapeBlockList = &NormalCatalogue();

@@ -1,11 +1,13 @@
-// HudLayout.cpp: the head-up display of the game-play screen: the top panel (home, tip and pause
+// HudLayout.cpp: the head-up display of the game-play screen: the top panel (home, tip, help and pause
 // buttons, best score, score, level badges with the experience bar and the difficulty marks), the panel
-// below the tray with the block-picture button, the countdown bar between the board and the tray, the
-// two score pop-ups, the alert box and the best-score celebration, the tutorial's panel (skip button,
-// explanation box, reward badge and the ghost block) and the classic help overlay's hand; ScoreManager,
-// GamePlayUI and the countdown's Timer wired to them.
+// below the tray (the block-picture button, the shop, the rewarded video, the coins, undo and tray
+// exchange), the countdown bar between the board and the tray, the two score pop-ups, the alert box and
+// the best-score celebration, the tutorial's panel (skip button, explanation box, reward badge and the
+// ghost block) and the classic help overlay's hand; ScoreManager, GamePlayUI and the countdown's Timer
+// wired to them.
 #include "layout/HudLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/Image.h"
@@ -19,7 +21,10 @@
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/tray/BlockShapeSpawner.h"
+#include "engine/Animator.h"
+#include "engine/Tween.h"
 #include "layout/Art.h"
+#include "layout/ScreenLayouts.h"
 #include "layout/Sounds.h"
 #include "layout/Widgets.h"
 
@@ -166,6 +171,47 @@ void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
         }
 }
 
+// A round aid button with its price on a coin tag beneath it.
+struct PricedButton {
+    Node& button;
+    engine::Text& price;
+};
+PricedButton pricedButton(Node& parent, const std::string& name, const std::string& icon, float x,
+                          std::function<void()> onClick) {
+    Node& button = iconButton(parent, name, icon, {x, kBottomRowY}, kButtonDiameter, palette::secondary,
+                              std::move(onClick));
+    Node& tag = node(button, "Price", {0, -kButtonDiameter / 2}, {84, 32});
+    tag.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
+    picture(tag, "Coin", "icon-coin", {-24, 0}, {24, 24}, palette::accent);
+    return {button, text(tag, "Value", "0", {10, 0}, {50, 30}, 22, Color::white())};
+}
+
+// Below the tray: the shop, the rewarded video and the coin counter, and the two paid aids, undo and
+// tray exchange. The exchange button pulses when half the tray fits nowhere.
+void buildAidButtons(Node& screen, game::GamePlayUI& hud) {
+    Node& center = hud.centerPanelObj ? *hud.centerPanelObj : screen;
+    iconButton(center, "btn-shop", "shop", {-195, kBottomRowY}, kButtonDiameter, palette::accent,
+               [&hud] { hud.OnShopButtonPressed(); });
+    iconButton(center, "btn-ads", "video", {-100, kBottomRowY}, kButtonDiameter, palette::accent,
+               [&hud] { hud.OnAdsButtonPressed(); });
+    coinCounter(center, {50, kBottomRowY});
+
+    PricedButton exchange = pricedButton(center, "btn-change-block-container", "exchange", 195,
+                                         [&hud] { hud.OnChangeBlockContainerButtonPressed(); });
+    hud.txtCostBlockChange = &exchange.price;
+    auto& attention = exchange.button.add<engine::Animator>();
+    attention.addClip("Attention", [](Node& button) {
+        button.setLocalScale(1.0f);
+        engine::tween::scale(button, 1.15f, 0.45f).ease(engine::Ease::InOutQuad).loops(-1, engine::LoopType::Yoyo);
+    });
+    hud.animatorButtonChange = &attention;
+
+    PricedButton undo = pricedButton(center, "btn-undo-block", "undo", 290, [&hud] { hud.OnUndoBlockButtonPressed(); });
+    hud.txtCostUndo = &undo.price;
+    hud.btnUndo = undo.button.get<engine::Button>();
+    hud.imgUndo = undo.button.find("Icon")->get<engine::Image>();
+}
+
 // Over the board: the pop-up of a multi-line or colour clear. Its pictures and texts are drawn white
 // and faded together, so they are white icons and large bold words.
 void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
@@ -210,6 +256,7 @@ void buildAlert(Node& screen, game::GamePlayUI& hud) {
     picture(box, "Icon", "icon-lock", {-220, 0}, {56, 56});
     hud.alertTxt = &text(box, "Text", "NO SPACE FOR THIS SHAPE!", {30, 0}, {440, 90}, 32, Color::white());
     box.setActive(false);
+    hud.rescueAlertTexts = {"NO MORE MOVES!", "THE BOMB WENT OFF!", "TIME IS UP!"};
     hud.alert = &box;
 }
 
@@ -287,6 +334,7 @@ void BuildHud(Node& gamePlayScreen) {
     buildTopPanel(gamePlayScreen, score, hud);
     buildCenterPanel(gamePlayScreen, hud);
     buildCountdown(gamePlayScreen);
+    buildAidButtons(gamePlayScreen, hud);
     buildPositionPopup(gamePlayScreen, score);
     buildCentrePopup(gamePlayScreen, score, boardCentre);
     buildAlert(gamePlayScreen, hud);

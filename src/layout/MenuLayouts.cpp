@@ -72,6 +72,8 @@ Node& BuildMainScreen(Node& canvas) {
                [&canvas] { openScreen(canvas.world(), canvas.find("SelectMode")); });
     textButton(root, "btn-tutorial", "TUTORIAL", {0, -390}, kMenuButton, palette::muted,
                [&menu] { menu.OnTutorialButtonPressed(); });
+    coinCounter(root, {-230, 560});
+    iconButton(root, "btn-shop", "shop", {170, 560}, 96, palette::accent, [&menu] { menu.OnShopButtonPressed(); });
     iconButton(root, "btn-settings", "settings", {290, 560}, 96, palette::secondary, [&canvas] {
         openScreen(canvas.world(), game::StackManager::Instance(canvas.world()).settingsScreen);
     });

@@ -14,6 +14,8 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/screens/GameInfo.h"
+#include "game/services/AdManager.h"
+#include "game/services/BaseAdManager.h"
 #include "game/settings/ColourBlindMode.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/ScreenLayouts.h"
@@ -24,6 +26,10 @@ namespace layout {
 using engine::Node;
 
 namespace {
+
+// The rewarded-video ad unit of this build, shared by its three offers. The desktop's stand-in videos
+// accept any unit; a store build puts its own unit here.
+constexpr const char* kRewardedVideoAdUnitId = "kestrune-desktop-rewarded-video";
 
 Node& fullCanvas(Node& parent, const std::string& name) { return node(parent, name, {0, 0}, parent.world().root().size()); }
 
@@ -53,18 +59,18 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     stack.mainMenu = &BuildMainScreen(screens);
     stack.settingsScreen = &BuildSettings(screens);
     stack.pauseScreen = &BuildPausedScreen(screens);
-    stack.rescueScreen = &BuildPlaceholderScreen(screens, "Rescue", "RESCUE");
+    stack.rescueScreen = &BuildRescue(screens);
     stack.gameOverScreen = &BuildGameOver(screens);
     stack.quitConfirmGameScreen = &BuildQuitConfirmGame(screens);
     stack.levelUpScreen = &BuildLevelUp(screens);
     stack.tipScreen = &BuildTipScreen(screens);
-    stack.adsScreen = &BuildPlaceholderScreen(screens, "Ads", "NOT ENOUGH COINS");
-    stack.rewardScreen = &BuildPlaceholderScreen(screens, "Reward", "REWARD");
-    stack.dailyRewardScreen = &BuildPlaceholderScreen(screens, "DailyReward", "DAILY REWARD");
+    stack.adsScreen = &BuildAdsScreen(screens);
+    stack.rewardScreen = &BuildRewardScreen(screens);
+    stack.dailyRewardScreen = &BuildDailyReward(screens);
     stack.reviewScreen = &BuildPlaceholderScreen(screens, "Review", "RATE US");
     stack.tutorialCompleteScreen = &BuildTutorialComplete(screens);
     stack.moreGameScreen = &BuildPlaceholderScreen(screens, "MoreGame", "MORE GAMES");
-    stack.shopScreen = &BuildPlaceholderScreen(screens, "Shop", "SHOP");
+    stack.shopScreen = &BuildShop(screens);
     BuildHelpPopup(screens);
     BuildStatistics(screens);
     BuildSelectMode(screens);
@@ -84,6 +90,8 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     setUpGameInfo(globals.add<game::GameInfo>());
     globals.add<game::CurrencyManager>();
     globals.add<game::ColourBlindMode>();
+    globals.add<game::BaseAdManager>().rewardedVideoAdUnitId = kRewardedVideoAdUnitId;
+    globals.add<game::AdManager>();
     canvas.add<game::CanvasScaleSetter>();
     BuildAudio(canvas);
 

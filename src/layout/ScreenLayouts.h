@@ -22,6 +22,16 @@ engine::Node& BuildTutorialComplete(engine::Node& canvas);
 engine::Node& BuildLevelUp(engine::Node& canvas);
 engine::Node& BuildTipScreen(engine::Node& canvas);
 engine::Node& BuildHelpPopup(engine::Node& canvas);
+// The rescue offer: coins, a video, or the close that ends the game.
+engine::Node& BuildRescue(engine::Node& canvas);
+
+// The coin economy: the daily reward, the reward announcement, the coin-shortage offer and the shop.
+engine::Node& BuildDailyReward(engine::Node& canvas);
+engine::Node& BuildRewardScreen(engine::Node& canvas);
+engine::Node& BuildAdsScreen(engine::Node& canvas);
+engine::Node& BuildShop(engine::Node& canvas);
+// The coin counter ("CoinBalance"): the balance on a dark pill, counting up to each new one.
+engine::Node& coinCounter(engine::Node& parent, engine::Vec2 pos);
 
 // Process-wide sound: AudioManager with its clips and BackgroundMusic with the track, on `root`.
 void BuildAudio(engine::Node& root);

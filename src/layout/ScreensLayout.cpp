@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/Const.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/FrameChecker.h"
@@ -168,6 +169,9 @@ Node& BuildGameOver(Node& canvas) {
                [&gameOver] { gameOver.OnHomeButtonPressed(); });
     textButton(window, "btn-replay", "REPLAY", {140, -340}, kHalfButton, palette::primary,
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
+    Node& video = textButton(window, "btn-ads", "+" + std::to_string(game::Const::ADS_GAIN_COIN), {0, -215},
+                             kWideButton, palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
+    icon(video, "Icon", "icon-video", {-150, 0}, 64, Color::white());
     return root;
 }
 

@@ -135,6 +135,11 @@ Sounds::Sounds() {
         t.glide(0, 0.09, 880, 880, 0.6f, 0.5f, 1.0);
         t.glide(0.16, 0.09, 880, 880, 0.6f, 0.5f, 1.0);
     }));
+    // A game about to be lost: a slow fall of two notes, before the rescue offer.
+    put(Effect("failed", 0.9, [](Track& t) {
+        t.glide(0, 0.35, Pitch(64), Pitch(60), 0.5f, 0.5f, 1.0);
+        t.glide(0.4, 0.45, Pitch(59), Pitch(52), 0.5f, 0.5f, 1.0);
+    }));
     put(Music());
 }
 

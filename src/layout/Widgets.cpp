@@ -79,6 +79,18 @@ Node& label(Node& parent, const std::string& name, const std::string& text, Vec2
     return n;
 }
 
+engine::Image& squareImage(Node& parent, const std::string& name, const std::string& art, Vec2 pos, float side,
+                           Color color) {
+    return node(parent, name, pos, {side, side}).add<engine::Image>(&Art::shared().get(art), color);
+}
+
+engine::Text& boldText(Node& parent, const std::string& name, const std::string& value, Vec2 pos, Vec2 size,
+                       float fontSize, Color color, bool bold) {
+    auto* t = label(parent, name, value, pos, size, fontSize, color).get<engine::Text>();
+    t->bold = bold;
+    return *t;
+}
+
 Node& textButton(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Vec2 size, Color color,
                  std::function<void()> onClick) {
     Node& n = pictureButton(parent, name, "button", pos, size, color, std::move(onClick));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -33,6 +34,12 @@ engine::Node& panel(engine::Node& parent, const std::string& name, engine::Vec2 
 engine::Node& label(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 pos,
                     engine::Vec2 size, float fontSize, engine::Color color,
                     engine::Text::Align align = engine::Text::Align::Center);
+// A square picture of the art ("icon-coin"), tinted with the colour.
+engine::Image& squareImage(engine::Node& parent, const std::string& name, const std::string& art, engine::Vec2 pos,
+                           float side, engine::Color color = engine::Color::white());
+// A centred label, bold unless asked otherwise; returns its text.
+engine::Text& boldText(engine::Node& parent, const std::string& name, const std::string& value, engine::Vec2 pos,
+                       engine::Vec2 size, float fontSize, engine::Color color, bool bold = true);
 // A button that is one picture over its whole rectangle, tinted with the colour.
 engine::Node& pictureButton(engine::Node& parent, const std::string& name, const std::string& picture,
                             engine::Vec2 pos, engine::Vec2 size, engine::Color color, std::function<void()> onClick);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "sdl/SceneRenderer.h"
+#include "sdl/VideoOverlay.h"
 
 namespace sdl {
 
@@ -30,6 +31,8 @@ bool SaveSnapshot(engine::World& world, const std::string& pngPath, std::string&
     {
         SceneRenderer scene(renderer.get());
         scene.draw(world);
+        // A rewarded video playing covers the game, as in the window.
+        VideoOverlay(world, renderer.get(), nullptr).draw();
         SDL_RenderPresent(renderer.get());
     }
     if (IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) {

@@ -15,6 +15,7 @@
 #include "sdl/Lifecycle.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/SceneRenderer.h"
+#include "sdl/VideoOverlay.h"
 #include "sdl/SdlPlatform.h"
 
 namespace sdl {
@@ -144,8 +145,12 @@ public:
           scene_(devices.renderer.get()),
           world_(platform_, *prefs_, *audio_),
           input_(world_, scene_, devices.window.get()),
+          video_(world_, devices.renderer.get(), devices.window.get()),
           lifecycle_(world_) {
-        world_.setRenderer([this] { scene_.draw(world_); });
+        world_.setRenderer([this] {
+            scene_.draw(world_);
+            video_.draw();
+        });
         if (options.buildScene) options.buildScene(world_);
         last_ = SDL_GetPerformanceCounter();
     }
@@ -188,6 +193,8 @@ private:
     }
 
     void handle(const SDL_Event& e) {
+        // A playing video covers the game and takes its input.
+        if (video_.handle(e)) return;
         if (input_.handle(e)) return;
         if (e.type == SDL_QUIT) quit_ = true;
         if (e.type == SDL_APP_DIDENTERFOREGROUND) lifecycle_.resume();
@@ -219,6 +226,7 @@ private:
     SceneRenderer scene_;
     engine::World world_;
     InputRouter input_;
+    VideoOverlay video_;
     Lifecycle lifecycle_;
     Uint64 last_ = 0;
     bool quit_ = false;

@@ -11,6 +11,12 @@
 #include <sys/wait.h>
 #include <vector>
 
+// The start of a returning player's script: the tutorial behind them and today's daily reward taken, so
+// that neither covers the menu. A literal, so that it joins the literals beside it.
+#define RETURNING_PLAYER                                                         \
+    "pref set isFirstGame 1\npref set LoginTime 2026-01-01 08:00:00\n"          \
+    "pref set DailyRewardIndex 0\npref set DailyRewardReceive True,False,False,False,False\n"
+
 namespace testing_support {
 
 struct DriverResult {

@@ -14,7 +14,7 @@ using testing_support::RunDriver;
 namespace {
 
 // A game whose HOME button was pressed: it leaves the screen 24 frames later.
-const char* kLeaving = "seed 7\npref set isFirstGame 1\ntap btn-play\nwait 1\ntap GamePlay/btn-home\n";
+const char* kLeaving = "seed 7\n" RETURNING_PLAYER "tap btn-play\nwait 1\ntap GamePlay/btn-home\n";
 
 TEST(DriverBadLines, ADropWhoseGameLeavesUnderItIsAbandoned) {
     struct Case {
@@ -23,9 +23,9 @@ TEST(DriverBadLines, ADropWhoseGameLeavesUnderItIsAbandoned) {
         const char* err;
     } cases[] = {
         {0, 0, ""},  // the drag ends while the game is still on screen (and takes no input)
-        {22, 2, "line 7: the game left the screen during the drop"},
-        {23, 2, "line 7: the game left the screen during the drop"},
-        {24, 2, "line 7: no game is on screen"},
+        {22, 2, "line 10: the game left the screen during the drop"},
+        {23, 2, "line 10: the game left the screen during the drop"},
+        {24, 2, "line 10: no game is on screen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("frames " + std::to_string(c.framesBefore));

@@ -16,7 +16,7 @@ using Stack = std::vector<std::string>;
 
 namespace {
 
-const std::string kStart = "seed 7\npref set isFirstGame 1\ntap MainScreen/btn-play\nwait 1\n";
+const std::string kStart = "seed 7\n" RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\n";
 
 // Canvas points a finger uses: the middle of the tray's first slot, and the board's centre.
 const std::string kFirstSlot = "-232 -380", kBoardCentre = "0 90";
@@ -86,6 +86,9 @@ std::string LastColourClear(const Shapes& s) {
 }
 
 // After the game-over screen: home with the back key, a new game, and the back key in it.
+// The game without a move offers its rescue (a sound, then the alert, then the screen); it is declined.
+const std::string kDeclineRescue = "wait 2.5\ntap Rescue/btn-close\n";
+
 const std::string kNextGameBack = "back\nwait 1\ntap MainScreen/btn-play\nwait 1\nback\nwait 0.5\ndump\n";
 
 }  // namespace
@@ -102,7 +105,7 @@ TEST(DriverCoveredGame, ALevelUpOnTheLastClearIsShownBeforeTheEnding) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto r = RunDriver(kStart + NearlyLevelTwo(s) + c.lastClear +
-                           "wait 1.3\ndump\nwait 1.5\ntap LevelUp/btn-close\nwait 1\ndump\n" + kNextGameBack);
+                           "wait 1.3\ndump\nwait 1.5\ntap LevelUp/btn-close\n" + kDeclineRescue + "wait 1\ndump\n" + kNextGameBack);
         ASSERT_EQ(r.status, 0) << r.err;
         auto d = r.dumps();
         ASSERT_EQ(d.size(), 3u);
@@ -119,7 +122,7 @@ TEST(DriverCoveredGame, APauseDuringTheLastClearClosesWithTheEnding) {
     const Shapes s = Catalogue();
     for (const std::string pause : {"back", "tap GamePlay/btn-pause"}) {
         SCOPED_TRACE(pause);
-        auto r = RunDriver(kStart + LastColumnClear(s) + pause + "\ndump\nwait 1\ndump\n" + kNextGameBack);
+        auto r = RunDriver(kStart + LastColumnClear(s) + pause + "\ndump\n" + kDeclineRescue + "wait 1\ndump\n" + kNextGameBack);
         ASSERT_EQ(r.status, 0) << r.err;
         auto d = r.dumps();
         ASSERT_EQ(d.size(), 3u);

@@ -14,7 +14,7 @@ TEST(DriverFrame, PlayFadesIntoAnEmptyClassicBoard) {
     // "btn-play" alone names the menu's button: the tutorial-complete screen's one is hidden.
     for (const char* tap : {"MainScreen/btn-play", "btn-play"}) {
         SCOPED_TRACE(tap);
-        auto r = RunDriver(std::string("pref set isFirstGame 1\ntap ") + tap + "\nwait 1\ndump\n");
+        auto r = RunDriver(std::string(RETURNING_PLAYER "tap ") + tap + "\nwait 1\ndump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err.find("not shown"), std::string::npos) << r.err;
         const auto& d = r.lastDump();
@@ -45,7 +45,7 @@ TEST(DriverFrame, FreshStoreGoesIntoTheTutorial) {
 }
 
 TEST(DriverFrame, BackOnTheMainMenuAsksToQuit) {
-    auto r = RunDriver("pref set isFirstGame 1\nframes 2\nback\ndump\n");
+    auto r = RunDriver(RETURNING_PLAYER "frames 2\nback\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     auto stack = r.lastDump()["stack"];
     EXPECT_EQ(stack.back(), "Quit-Confirm-Game");
@@ -70,7 +70,7 @@ TEST(DriverFrame, BadLinesStopWithTheirLineNumber) {
 }
 
 TEST(DriverFrame, PrefsWrittenBeforeStartUpAreReadAtStartUp) {
-    auto r = RunDriver("pref set isFirstGame 1\npref set Level_CLASSIC 7\nframes 2\npref get Level_CLASSIC\n"
+    auto r = RunDriver(RETURNING_PLAYER "pref set Level_CLASSIC 7\nframes 2\npref get Level_CLASSIC\n"
                        "pref get nothing\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.lines[0]["value"], 7);

@@ -12,7 +12,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* kStart = "seed 7\npref set isFirstGame 1\ntap MainScreen/btn-play\nwait 1\n";
+const char* kStart = "seed 7\n" RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\n";
 
 // The catalogue ID of the shape whose blocks are exactly these cells, in template order.
 int ShapeWithBlocks(const json& blocks) {
@@ -113,7 +113,8 @@ TEST(DriverGame, AHopelessTrayEndsTheGameWithTheBestScoreStored) {
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 9; ++col)
             script += "fill " + std::to_string(row) + " " + std::to_string(col) + " " + std::to_string((row + col) % 2) + "\n";
-    script += "give 1 " + std::to_string(line3) + " 0 0 0\nwait 1\ndump\npref get BestScore_CLASSIC\n";
+    // The rescue offered for the hopeless tray is declined.
+    script += "give 1 " + std::to_string(line3) + " 0 0 0\nwait 2.5\ntap Rescue/btn-close\nwait 1\ndump\npref get BestScore_CLASSIC\n";
     auto r = RunDriver(script);
     ASSERT_EQ(r.status, 0) << r.err;
     const json& d = r.lastDump();

@@ -15,7 +15,7 @@ using nlohmann::json;
 namespace {
 
 std::string StartMode(const std::string& button) {
-    return "seed 3\npref set isFirstGame 1\ntap MainScreen/btn-modes\nwait 1\ntap " + button + "\nwait 1\n";
+    return "seed 3\n" RETURNING_PLAYER "tap MainScreen/btn-modes\nwait 1\ntap " + button + "\nwait 1\n";
 }
 
 // Bombs on the board as (row, column, counter).
@@ -40,11 +40,12 @@ TEST(DriverModes, BombsComeOnScheduleCountDownAndEndTheGame) {
                     script += "give 0 1 0\ndrop 0 " + std::to_string(r) + " " + std::to_string(c) + "\ndump\nwait 0.5\n";
                     ++placed;
                 }
-        script += "dump\n";
+        // The bomb at 0 brings the rescue offer, declined here.
+        script += "wait 2.5\ndump\ntap Rescue/btn-close\nwait 2\ndump\n";
         auto run = RunDriver(script);
         ASSERT_EQ(run.status, 0) << button << ": " << run.err;
         const auto dumps = run.dumps();
-        ASSERT_EQ(dumps.size(), 15u);
+        ASSERT_EQ(dumps.size(), 16u);
         for (int shape = 1; shape <= 13; ++shape) {
             const json& d = dumps[shape - 1];
             ASSERT_EQ(d["moves"], shape);
@@ -61,6 +62,8 @@ TEST(DriverModes, BombsComeOnScheduleCountDownAndEndTheGame) {
         const auto left = Bombs(dumps[13]);
         ASSERT_EQ(left.size(), 2u) << button;
         EXPECT_EQ(left[0][2] + left[1][2], 5 + 9) << button;
+        EXPECT_EQ(dumps[14]["stack"].back(), "Rescue") << button;
+        EXPECT_EQ(dumps[14]["game"]["reason"], "BOMB_COUNTER_ZERO") << button;
         EXPECT_EQ(dumps.back()["stack"].back(), "GameOver") << button;
         EXPECT_TRUE(dumps.back()["game"].is_null()) << button;
     }
@@ -69,17 +72,19 @@ TEST(DriverModes, BombsComeOnScheduleCountDownAndEndTheGame) {
 TEST(DriverModes, TimedCountdownFallsWithTheClockHoldsWhilePausedAndEndsTheGame) {
     auto run = RunDriver(StartMode("btn-timed") +
                          "dump\nwait 10\ndump\ntap btn-pause\nwait 1\ndump\nwait 5\ndump\ntap btn-close\nwait 2\ndump\n"
-                         "wait 60\ndump\n");
+                         "wait 60\ndump\ntap Rescue/btn-close\nwait 2\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto d = run.dumps();
-    ASSERT_EQ(d.size(), 6u);
+    ASSERT_EQ(d.size(), 7u);
     EXPECT_NEAR(d[0]["timeLeft"].get<double>(), 59.0, 0.11);
     EXPECT_NEAR(d[1]["timeLeft"].get<double>(), 49.0, 0.11);
     EXPECT_EQ(d[2]["stack"].back(), "Paused");
     EXPECT_EQ(d[3]["timeLeft"], d[2]["timeLeft"]);
     EXPECT_LT(d[4]["timeLeft"].get<double>(), d[3]["timeLeft"].get<double>() - 1.5);
-    EXPECT_EQ(d[5]["stack"].back(), "GameOver");
-    EXPECT_TRUE(d[5]["timeLeft"].is_null());
+    EXPECT_EQ(d[5]["stack"].back(), "Rescue") << "time over always brings the rescue offer";
+    EXPECT_EQ(d[5]["game"]["reason"], "TIME_OVER");
+    EXPECT_EQ(d[6]["stack"].back(), "GameOver");
+    EXPECT_TRUE(d[6]["timeLeft"].is_null());
 }
 
 TEST(DriverModes, TimeLeftIsNullOutsideTheTimedModesAndSetInChallenge) {

@@ -13,7 +13,7 @@ namespace {
 // Three refills' worth of drops over the whole board; a shape that does not fit where it is dropped
 // goes back to its slot, which the replay must repeat as well.
 std::string Game(int seed) {
-    std::string s = "seed " + std::to_string(seed) + "\npref set isFirstGame 1\ntap MainScreen/btn-play\nwait 1\ndump\n";
+    std::string s = "seed " + std::to_string(seed) + "\n" RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\ndump\n";
     const char* drops[] = {"0 0 0", "0 0 4", "0 4 0", "0 4 4", "0 8 0", "0 2 6", "0 6 6", "0 8 8", "0 3 2"};
     for (const char* d : drops) s += std::string("drop ") + d + "\nwait 0.6\ndump\n";
     return s;

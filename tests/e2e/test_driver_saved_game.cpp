@@ -31,7 +31,7 @@ struct DataDir {
 };
 
 constexpr const char* kMidGame =
-    "pref set isFirstGame 1\nseed 11\ntap btn-play\nwait 1\n"
+    RETURNING_PLAYER "seed 11\ntap btn-play\nwait 1\n"
     "fill 0 0 1\nfill 0 1 2\nfill 8 8 0\ndrop 0 4 4\nwait 1\ndrop 0 2 0\nwait 1\n";
 
 }  // namespace
@@ -66,7 +66,7 @@ TEST(DriverSavedGame, AGameLeftFromThePauseScreenComesBackAfterTheProcessEnds) {
 
 TEST(DriverSavedGame, ADamagedSavedGameStartsFreshAndIsLogged) {
     DataDir dir;
-    auto r = RunDriver("pref set isFirstGame 1\npref set GameProgressCLASSIC <Saved><Score>9\ntap btn-play\nwait 1\n"
+    auto r = RunDriver(RETURNING_PLAYER "pref set GameProgressCLASSIC <Saved><Score>9\ntap btn-play\nwait 1\n"
                        "dump\npref get GameProgressCLASSIC\n",
                        dir.arg());
     ASSERT_EQ(r.status, 0) << r.err;

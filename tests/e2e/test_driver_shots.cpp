@@ -56,7 +56,7 @@ TEST(DriverShots, MainMenuAndBoardAreRealPictures) {
     std::string dir = (fs::temp_directory_path() / "kestrune-shots-XXXXXX").string();
     ASSERT_TRUE(::mkdtemp(dir.data()));
     std::string menu = dir + "/menu.png", board = dir + "/board.png";
-    auto r = testing_support::RunDriver("pref set isFirstGame 1\nwait 1\nshot " + menu +
+    auto r = testing_support::RunDriver(RETURNING_PLAYER "wait 1\nshot " + menu +
                                         "\ntap MainScreen/btn-play\nwait 1.5\nshot " + board + "\n");
     ASSERT_EQ(r.status, 0) << r.err;
     Picture m = Load(menu), b = Load(board);
@@ -108,7 +108,7 @@ FillSeen ExpFill(const Picture& p, float amount) {
 TEST(DriverShots, ExperienceBarIsAnEmptyTrackThenARoundedBarOfTheAmount) {
     std::string dir = TempDir();
     ASSERT_FALSE(dir.empty());
-    std::string script = "pref set isFirstGame 1\nwait 1\ntap MainScreen/btn-play\nwait 1.5\nshot " + dir + "/0.png\n" +
+    std::string script = RETURNING_PLAYER "wait 1\ntap MainScreen/btn-play\nwait 1.5\nshot " + dir + "/0.png\n" +
                          "give 0 1 0\ndrop 0 4 4\nwait 1\nshot " + dir + "/1.png\n";
     for (int row : {0, 1, 2}) script += ColourRowClear(row);
     script += "dump\nshot " + dir + "/139.png\n";
@@ -136,7 +136,7 @@ TEST(DriverShots, ExperienceBarIsAnEmptyTrackThenARoundedBarOfTheAmount) {
 TEST(DriverShots, SwitchesShowOffAtAGlanceOnThePauseAndSettingsScreens) {
     std::string dir = TempDir();
     ASSERT_FALSE(dir.empty());
-    auto r = testing_support::RunDriver("pref set isFirstGame 1\npref set isMusicEnabled 1\nwait 1\n"
+    auto r = testing_support::RunDriver(RETURNING_PLAYER "pref set isMusicEnabled 1\nwait 1\n"
                                         "tap MainScreen/btn-settings\nwait 1\nshot " + dir + "/settings.png\n"
                                         "tap Settings/btn-close\nwait 1\ntap MainScreen/btn-play\nwait 1.5\n"
                                         "tap GamePlay/btn-pause\nwait 1\nshot " + dir + "/paused.png\n");
@@ -181,7 +181,7 @@ TEST(DriverShots, TheColourBlindBoardMarksEveryBlock) {
     std::string dir = TempDir();
     ASSERT_FALSE(dir.empty());
     for (const char* on : {"0", "1"}) {
-        auto r = testing_support::RunDriver(std::string("pref set isFirstGame 1\npref set isColourBlindEnabled ") + on +
+        auto r = testing_support::RunDriver(std::string(RETURNING_PLAYER "pref set isColourBlindEnabled ") + on +
                                             "\nwait 1\ntap MainScreen/btn-play\nwait 1.5\nfill 0 0 0\nfill 0 1 1\nshot " + dir +
                                             "/board-" + on + ".png\n");
         ASSERT_EQ(r.status, 0) << r.err;

@@ -25,7 +25,7 @@ const ModeGame kModes[] = {
 };
 
 // Row 0 is filled but for its first cell, where a one-block shape completes it; then the whole board
-// fills and nothing fits any more.
+// fills and nothing fits any more; the rescue offered then is declined.
 std::string OneClearThenHopeless(const ModeGame& m, int single) {
     std::string s = "tap MainScreen/btn-modes\nwait 1\ntap SelectMode/" + std::string(m.button) + "\nwait 1.5\n";
     // Bombs the mode put on the board go first, so that only the blocks below are there.
@@ -35,12 +35,14 @@ std::string OneClearThenHopeless(const ModeGame& m, int single) {
     s += "give 0 " + std::to_string(single) + " 1\ndrop 0 0 0\nwait 1\ndump\n";
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) s += "fill " + std::to_string(r) + " " + std::to_string(c) + " " + std::to_string((r + c) % 2) + "\n";
-    s += "give 1 " + std::to_string(single) + " 0\nwait 2\ndump\ntap GameOver/btn-home\nwait 2\n";
+    // No move left: the rescue is offered and declined.
+    s += "give 1 " + std::to_string(single) + " 0\nwait 2.5\ntap Rescue/btn-close\nwait 2\ndump\n"
+         "tap GameOver/btn-home\nwait 2\n";
     return s;
 }
 
 int SingleBlockShape() {
-    auto r = RunDriver("pref set isFirstGame 1\ntap MainScreen/btn-play\nwait 1\ncatalogue\n");
+    auto r = RunDriver(RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\ncatalogue\n");
     for (const auto& line : r.lines)
         if (line.contains("catalogue"))
             for (const auto& e : line["catalogue"])
@@ -58,7 +60,7 @@ TEST(DriverStatistics, AFinishedGameOfEachModeCountsAndIsReadBackAfterARestart) 
     std::filesystem::create_directories(dir);
     const std::string dataDir = "--data-dir '" + dir.string() + "'";
 
-    std::string script = "seed 7\npref set isFirstGame 1\nwait 1\n";
+    std::string script = "seed 7\n" RETURNING_PLAYER "wait 1\n";
     for (const ModeGame& m : kModes) script += OneClearThenHopeless(m, single);
     script += "tap MainScreen/btn-settings\nwait 1\ntap Settings/btn-colourblind\nwait 1\ndump\n";
     auto played = RunDriver(script, dataDir);

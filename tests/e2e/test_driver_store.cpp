@@ -9,7 +9,7 @@ using testing_support::RunDriver;
 
 TEST(DriverStore, OutOfRangeValuesDumpAsTheDefaultsAndAreLoggedOnce) {
     auto r = RunDriver(
-        "pref set isFirstGame 1\npref set coinBalance -5\npref set Level_CLASSIC -3\n"
+        RETURNING_PLAYER "pref set coinBalance -5\npref set Level_CLASSIC -3\n"
         "pref set BestScore_CLASSIC 99999999999\ndump\nwait 1\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto& dump = r.lastDump();

@@ -22,7 +22,9 @@ int FilledCells(const json& dump) {
 TEST(DriverTutorial, AFreshStorePlaysTheTutorialThroughIntoAClassicGame) {
     std::string script = "seed 5\nframes 2\ndump\n";
     for (int step = 0; step < 4; ++step) script += "drop 0 4 4\nwait 2\ndump\n";
-    script += "tap TutorialComplete/btn-play\nwait 1.5\ndump\n";
+    // The first classic game is the first day of the daily reward: its screen opens over the game.
+    script += "tap TutorialComplete/btn-play\nwait 1.5\ndump\ntap DailyReward/btn-receive\nwait 0.5\n"
+              "tap Reward/btn-close\nwait 0.5\n";
     // Home, then the tutorial from the menu once more: it ends on the complete screen without a reward.
     script += "tap TopPanel/btn-home\nwait 1.5\ntap MainScreen/btn-tutorial\nwait 1.5\ndump\n";
     for (int step = 0; step < 4; ++step) script += "drop 0 4 4\nwait 2\n";
@@ -51,14 +53,14 @@ TEST(DriverTutorial, AFreshStorePlaysTheTutorialThroughIntoAClassicGame) {
 
     const json& classic = dumps[5];
     EXPECT_EQ(classic["mode"], "CLASSIC");
-    EXPECT_EQ(classic["stack"], json::parse(R"(["GamePlay"])"));
+    EXPECT_EQ(classic["stack"], json::parse(R"(["GamePlay","DailyReward"])"));
     EXPECT_EQ(classic["game"]["tutorialStep"], -1);
     EXPECT_EQ(classic["tray"].size(), 3u);
 
     EXPECT_EQ(dumps[6]["mode"], "TUTORIAL");
     EXPECT_EQ(dumps[6]["game"]["tutorialStep"], 0);
     EXPECT_EQ(dumps[7]["stack"].back(), "TutorialComplete");
-    EXPECT_EQ(dumps[7]["coins"], 1000);
+    EXPECT_EQ(dumps[7]["coins"], 1030) << "the tutorial pays nothing the second time; the day's 30 coins stay";
 }
 
 }  // namespace

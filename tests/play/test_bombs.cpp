@@ -6,6 +6,7 @@
 
 #include "PlayGame.h"
 #include "game/frame/StackManager.h"
+#include "game/hud/GamePlayUI.h"
 
 using namespace play_testing;
 
@@ -51,8 +52,15 @@ TEST(Bombs, ComeOnScheduleCountDownAndEndTheGameAtZero) {
             EXPECT_EQ(first->txtCounter->text, std::to_string(14 - shape));
         }
         g.h.advance(0.5f);
-        EXPECT_EQ(GameOverShown(g), shape == 14) << "after shape " << shape;
+        EXPECT_FALSE(GameOverShown(g)) << "after shape " << shape;
     }
+    // The bomb at 0 brings the rescue offer; declined, the game ends.
+    g.h.advance(2.5f);
+    ASSERT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
+    EXPECT_EQ(game::GamePlayUI::Find(g.h.world)->currentGameOverReson, game::GameOverReason::BOMB_COUNTER_ZERO);
+    ASSERT_TRUE(g.h.tap("Rescue/btn-close"));
+    g.h.advance(1.5f);
+    EXPECT_TRUE(GameOverShown(g));
     // The ending runs once although a fourth bomb was due with the 14th shape.
     EXPECT_EQ(std::count(g.h.platform.logs.begin(), g.h.platform.logs.end(),
                          std::pair{engine::LogLevel::Debug, std::string("GameOver Called..")}),

@@ -485,6 +485,7 @@ TEST(BestScore, CelebratedOnceWhenTheStoredBestIsPassed) {
 
 TEST(Ending, NoMoveLeftFadesAndOpensGameOver) {
     PlayGame g;
+    g.play->MaxAllowedRescuePerGame = 0;  // no rescue left to offer
     // Empty cells only where row and column are both even: nothing longer than one cell fits.
     Rows board(9, std::string(9, 'A'));
     for (int r = 0; r < 9; r += 2)
@@ -524,6 +525,7 @@ TEST(Ending, ARunningClearIsWaitedForBeforeTheGameEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayGame g;
+        g.play->MaxAllowedRescuePerGame = 0;  // the game ends rather than offering a rescue
         // Only five-long rows are dealt; no row but a cleared one has two empty cells side by side.
         const auto& normal = g.tray->ActiveShapeBlockModule->ShapeBlocks;
         const auto five = std::find_if(normal.begin(), normal.end(), [](const auto& e) { return e.BlockID == 8; });

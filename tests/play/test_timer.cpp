@@ -29,8 +29,26 @@ TEST(Countdown, SixtySecondsRunOutOnTheSixHundredAndFirstTickAndEndTheGameOnce) 
     timer.ElapseTimer();
     EXPECT_FALSE(timer.IsTicking());
     EXPECT_EQ(game::GamePlayUI::Find(g.h.world)->currentGameOverReson, game::GameOverReason::TIME_OVER);
-    g.h.advance(1.0f);
+    // Time over always brings the rescue offer; declined, the game ends.
+    g.h.advance(2.5f);
+    ASSERT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
+    ASSERT_TRUE(g.h.tap("Rescue/btn-close"));
+    g.h.advance(1.5f);
     EXPECT_TRUE(GameOverShown(g));
+}
+
+TEST(Countdown, ARescueAfterTimeOverGivesThirtySecondsBackAndTicksOn) {
+    PlayGame g({.intPrefs = {{"coinBalance", 100}}}, game::GameMode::TIMED);
+    game::Timer& timer = Countdown(g);
+    timer.SetTime(0);
+    g.h.advance(2.7f);  // the last tick, then the offer's sound and alert
+    ASSERT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
+    ASSERT_TRUE(g.h.tap("Rescue/btn-rescue-using-coins"));
+    g.h.advance(1.0f);
+    EXPECT_TRUE(timer.IsTicking());
+    EXPECT_GT(timer.timeRemaining, 29.0f);
+    EXPECT_LE(timer.timeRemaining, 30.0f);
+    EXPECT_FALSE(GameOverShown(g));
 }
 
 TEST(Countdown, TicksWithTheClockAndHoldsWhileThePauseScreenIsUp) {

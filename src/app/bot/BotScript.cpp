@@ -18,6 +18,10 @@ constexpr double kScreenCloseTime = 0.5;
 // The game-over screen shows its new best for a while before its buttons; then the replay fades.
 constexpr double kGameOverShowTime = 4.0;
 constexpr double kScreenFadeTime = 1.5;
+// A game without a move offers a rescue (its sound, then its alert) before the rescue screen opens; the
+// bot's games end there, so it declines.
+constexpr double kRescueOfferTime = 2.5;
+constexpr double kEndingTime = 1.0;
 
 std::string Seconds(double s) {
     std::string text = std::to_string(std::ceil(s * 100.0) / 100.0);
@@ -38,6 +42,9 @@ void ScriptWriter::BeginGame(int index, int count, std::uint32_t seed, StrategyK
     // set as the bot starts its games.
     out_ << "seed " << seed << "\n"
          << "pref set isFirstGame 1\n"
+         // Today's daily reward is taken, so that its screen does not cover the menu.
+         << "pref set LoginTime 2026-01-01 08:00:00\npref set DailyRewardIndex 0\n"
+         << "pref set DailyRewardReceive True,False,False,False,False\n"
          << "pref set Level_" << mode_ << " " << startLevel << "\n"
          << "pref del BestScore_" << mode_ << "\n";
     out_ << (started_ ? "tap GameOver/btn-replay\n" : "tap MainScreen/btn-play\n");
@@ -50,12 +57,14 @@ void ScriptWriter::Drop(const Choice& choice, const Game& after) {
          << after.score() << ", level " << after.level() << ", exp " << after.exp() << "\n";
     const double breaking = kBreakTimePerCell * static_cast<double>(choice.outcome.breaking.size());
     if (after.over()) {
-        // No shape fits any more and the game-over fade begins as the tray refills, which a clear
-        // delays: dump frame by frame until the game-play screen is gone; the last dump with a game is
-        // the board the game ended on.
-        out_ << "# no shape fits: the game ends\n";
-        const int frames = static_cast<int>(std::ceil((breaking + 1.0) * 60.0));
-        for (int i = 0; i < frames; ++i) out_ << "frames 1\ndump\n";
+        // No shape fits any more and the rescue offer begins as the tray refills, which a clear delays;
+        // declined, the game-over fade follows. Dump frame by frame until the game-play screen is gone:
+        // the last dump with a game is the board the game ended on.
+        out_ << "# no shape fits: the rescue is declined and the game ends\n";
+        const int offerFrames = static_cast<int>(std::ceil((breaking + kRescueOfferTime) * 60.0));
+        for (int i = 0; i < offerFrames; ++i) out_ << "frames 1\ndump\n";
+        out_ << "tap Rescue/btn-close\n";
+        for (int i = 0; i < static_cast<int>(kEndingTime * 60.0); ++i) out_ << "frames 1\ndump\n";
         return;
     }
     double settle = kSettleTime + breaking;

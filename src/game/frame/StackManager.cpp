@@ -13,6 +13,8 @@
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/play/GamePlay.h"
+#include "game/screens/DailyReward.h"
+#include "game/screens/RewardScreen.h"
 
 namespace game {
 
@@ -159,14 +161,15 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
 }
 
 void StackManager::ActivateReward(int rewardCoin) {
-    // The reward screen's component (and its amount) comes with the economy screens; until then the
-    // screen opens as it is.
-    (void)rewardCoin;
-    if (rewardScreen) Activate(*rewardScreen);
+    if (!rewardScreen) return;
+    // The amount is in place before the screen shows it.
+    if (RewardScreen* reward = rewardScreen->get<RewardScreen>()) reward->SetRewardCoin(rewardCoin);
+    Activate(*rewardScreen);
 }
 
 void StackManager::DailyReward(int rate) {
-    world().log(engine::LogLevel::Debug, "Daily reward is not built yet (rate " + std::to_string(rate) + ")");
+    if (game::DailyReward* daily = dailyRewardScreen ? dailyRewardScreen->get<game::DailyReward>() : nullptr)
+        daily->ReceiveReward(static_cast<float>(rate));
 }
 
 }  // namespace game

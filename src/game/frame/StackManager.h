@@ -48,7 +48,9 @@ public:
     void CloseScreensAboveGamePlay();
     void Fade(float duration);
     void ProcessBackButton(const std::string& currentScreen);
+    // Opens the reward screen showing `rewardCoin`.
     void ActivateReward(int rewardCoin);
+    // Today's daily reward times `rate` (2 after the daily video), through the daily-reward screen.
     void DailyReward(int rate);
 
 private:

@@ -1,6 +1,6 @@
 // GamePlayUI.cpp: the head-up display's buttons, the alert box, the best-score celebration, the level
-// difficulty marks, cycling the block pictures, the sequences to the level-up screen and home, and the
-// tutorial's explanation box and ghost-block guide.
+// difficulty marks, cycling the block pictures (plain or colour-blind), the rescue offer, the sequences
+// to the level-up screen and home, and the tutorial's explanation box and ghost-block guide.
 #include "game/hud/GamePlayUI.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/GameBoardGenerator.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
@@ -22,6 +23,8 @@
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
+#include "game/services/AdManager.h"
+#include "game/settings/AudioManager.h"
 #include "game/settings/ColourBlindMode.h"
 #include "game/tray/BlockShapeSpawner.h"
 
@@ -41,6 +44,10 @@ constexpr float kBestScoreGrowTime = 1.5f;
 constexpr float kBestScoreFadeTime = 1.0f;
 
 constexpr float kLevelUpDelay = 1.0f;
+constexpr float kRescueSoundTime = 0.5f;
+constexpr float kRescueAlertTime = 1.5f;
+
+constexpr engine::Color kInactiveTint{0.5f, 0.5f, 0.5f, 1.0f};
 
 constexpr const char* kGuideAction = "ShowGuideAction";
 constexpr float kGuideDelay = 0.3f;
@@ -72,9 +79,10 @@ void Open(engine::Node* screen) {
 }  // namespace
 
 void GamePlayUI::start() {
-    if (txtCostBlockChange) txtCostBlockChange->text = std::to_string(Const::CHANGE_BLOCK_COIN);
-    if (txtCostUndo) txtCostUndo->text = std::to_string(Const::UNDO_COIN);
+    if (txtCostBlockChange) txtCostBlockChange->text = std::to_string(Const::BLOCK_CONTAINER_EXCHANGE_COIN);
+    if (txtCostUndo) txtCostUndo->text = std::to_string(Const::BLOCK_UNDO_COIN);
     if (txtGameMode) txtGameMode->text = ModeName(GameController::gameMode(world()));
+    SetActiveUndoButton(false);
     if (GameController::gameMode(world()) != GameMode::TUTORIAL) return;
     if (tutorialPanelObj) tutorialPanelObj->setActive(true);
     if (topPanelObj) topPanelObj->setActive(false);
@@ -89,10 +97,10 @@ void GamePlayUI::onEnable() {
 
 void GamePlayUI::onDisable() {
     if (ColourBlindMode* mode = ColourBlindMode::Find(world())) mode->OnColourBlindStatusChangedEvent.unsubscribe(this);
-    // The sequences stop with the display; a level-up cut off before its screen opened (the game
-    // ended or was left in that second) would otherwise leave every touch dead until the failsafe.
-    if (!levelUpHoldsInput_) return;
-    levelUpHoldsInput_ = false;
+    // The sequences stop with the display; a level-up or rescue offer cut off before its screen opened
+    // (the game ended or was left in that second) would otherwise leave every touch dead until the failsafe.
+    if (!levelUpHoldsInput_ && !rescueHoldsInput_) return;
+    levelUpHoldsInput_ = rescueHoldsInput_ = false;
     if (InputManager* input = InputManager::Find(world())) input->EnableTouch();
 }
 
@@ -222,18 +230,55 @@ engine::Task GamePlayUI::LevelUpSequence() {
     InputManager::Instance(world()).EnableTouch();
 }
 
-// --- rescue hand-off ---
+// --- rescue offer ---
 
 void GamePlayUI::ShowRescue(GameOverReason reason) {
-    currentGameOverReson = reason;
+    SetGameOverReason(reason);
     ShowRescueScreen(reason);
 }
 
-void GamePlayUI::ShowRescueScreen(GameOverReason reason) {
-    // A game left waiting for an offer that never comes would never end.
-    world().log(engine::LogLevel::Warning, std::string("No rescue offer available (reason ") +
-                                               std::to_string(static_cast<int>(reason)) + "): ending the game.");
-    if (GamePlay* play = GamePlay::Find(world())) play->OnGameOver();
+void GamePlayUI::SetGameOverReason(GameOverReason reason) {
+    currentGameOverReson = reason;
+    gameOverReasonSet = true;
+}
+
+void GamePlayUI::ShowRescueScreen(GameOverReason) {
+    GamePlay* play = GamePlay::Find(world());
+    // A second ending found while the offer is up (the countdown running out beside it) waits for
+    // the player's answer to the first.
+    if (play && play->isRescueOnScreen) return;
+    startCoroutine(RescueSequence());
+}
+
+engine::Task GamePlayUI::RescueSequence() {
+    if (GamePlay* play = GamePlay::Find(world())) play->isRescueOnScreen = true;
+    co_await engine::endOfFrame();
+    world().log(engine::LogLevel::Debug, "Rescue LevelUp Wait!!");
+    // Touch stays on while the level-up screen is up: that screen is closed by a tap, and with input
+    // held it could not be, and the offer would wait for it until the input failsafe.
+    while (true) {
+        GamePlay* play = GamePlay::Find(world());
+        if (!play || !play->isLevelUpOnScreen) break;
+        co_await engine::physicsStep();
+    }
+    InputManager::Instance(world()).DisableTouch();
+    rescueHoldsInput_ = true;
+    if (GamePlay* play = GamePlay::Find(world())) AudioManager::Instance(world()).PlaySound(play->failedClip);
+    co_await engine::wait(kRescueSoundTime);
+
+    // The alert keeps its own words for the drag; the offer's are the reason's.
+    std::string placingWords = alertTxt ? alertTxt->text : std::string();
+    const auto reason = static_cast<std::size_t>(currentGameOverReson);
+    if (alertTxt && reason < rescueAlertTexts.size() && !rescueAlertTexts[reason].empty())
+        alertTxt->text = rescueAlertTexts[reason];
+    ShowAlert(AlertPostion::CENTER, true, false, 0.0f);
+    co_await engine::wait(kRescueAlertTime);
+    CloseAlert();
+    if (alertTxt) alertTxt->text = placingWords;
+
+    Open(StackManager::Instance(world()).rescueScreen);
+    rescueHoldsInput_ = false;
+    InputManager::Instance(world()).EnableTouch();
 }
 
 // --- exchange button ---
@@ -244,6 +289,41 @@ void GamePlayUI::ActiveChangeButtonAnimation(bool animate) {
     engine::tween::kill(button);
     button.setLocalScale(1.0f);
     if (animate) animatorButtonChange->setTrigger(kAttentionTrigger);
+}
+
+// --- undo and exchange ---
+
+void GamePlayUI::SetActiveUndoButton(bool isActive) {
+    if (btnUndo) btnUndo->interactable = isActive;
+    const engine::Color tint = isActive ? engine::Color::white() : kInactiveTint;
+    if (imgUndo) imgUndo->color = tint;
+    if (txtCostUndo) txtCostUndo->color = tint;
+}
+
+void GamePlayUI::OnUndoBlockButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    GamePlay* play = GamePlay::Find(world());
+    // Nothing to take back, or a clear still breaking the cells of the last drop (it would go on breaking
+    // the restored board): the press costs nothing and does nothing.
+    if (!play || play->undoCount == 0 || play->IsClearing()) return;
+    if (!CurrencyManager::Instance(world()).deductBalance(Const::BLOCK_UNDO_COIN)) {
+        Open(StackManager::Instance(world()).adsScreen);
+        return;
+    }
+    play->Undo();
+}
+
+void GamePlayUI::OnChangeBlockContainerButtonPressed() {
+    if (!InputManager::Instance(world()).canInput(Const::INPUT_LOCK_TIME, true)) return;
+    BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
+    if (!spawner) return;
+    // Refused before the click: the coin-shortage screen is the answer.
+    if (!CurrencyManager::Instance(world()).deductBalance(Const::BLOCK_CONTAINER_EXCHANGE_COIN)) {
+        Open(StackManager::Instance(world()).adsScreen);
+        return;
+    }
+    AudioManager::Instance(world()).PlayButtonClickSound();
+    spawner->ChangeContainer();
 }
 
 // --- buttons ---
@@ -301,12 +381,21 @@ void GamePlayUI::RepaintBlocks() {
     }
 }
 
+void GamePlayUI::OnAdsButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    AdManager::Instance(world()).ShowRewarded();
+}
+
 void GamePlayUI::OnPauseButtonPressed() {
     if (AcceptButtonPress(world())) Open(StackManager::Instance(world()).pauseScreen);
 }
 
 void GamePlayUI::OnTipButtonPressed() {
     if (AcceptButtonPress(world())) Open(StackManager::Instance(world()).tipScreen);
+}
+
+void GamePlayUI::OnShopButtonPressed() {
+    if (AcceptButtonPress(world())) Open(StackManager::Instance(world()).shopScreen);
 }
 
 void GamePlayUI::OnHomeButtonPressed() {

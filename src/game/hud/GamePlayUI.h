@@ -1,12 +1,15 @@
 // GamePlayUI.h: the head-up display of the game-play screen: its buttons, the alert box, the new-best
-// celebration, the difficulty marks, the running mode's name, block-image cycling, the hand-off of a
-// would-be ending to the rescue, the sequences to the level-up screen and home, and in the tutorial its
-// panel, the step's explanation and the ghost block showing the move.
+// celebration, the difficulty marks, the running mode's name, block-image cycling, the rescue offer, the
+// sequences to the level-up screen and home, and in the tutorial its panel, the step's explanation and
+// the ghost block showing the move.
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Picture.h"
@@ -37,7 +40,12 @@ public:
     engine::Node* objVeryHardMark = nullptr;
     engine::Text* txtGameMode = nullptr;  // the running mode's name, so the player knows which rules apply
     GameOverReason currentGameOverReson = GameOverReason::OUT_OF_MOVES;
+    bool gameOverReasonSet = false;  // an end-of-game decision of this game has set the reason
+    // The alert's words during the rescue offer, by GameOverReason; the alert keeps its own otherwise.
+    std::array<std::string, 3> rescueAlertTexts;
     engine::Text* txtCostBlockChange = nullptr;
+    engine::Button* btnUndo = nullptr;
+    engine::Image* imgUndo = nullptr;
     engine::Text* txtCostUndo = nullptr;
     engine::Animator* animatorButtonChange = nullptr;
     std::vector<const engine::Picture*> blockImageSprites;  // the block image sets, blockTypeCount each
@@ -45,7 +53,8 @@ public:
     std::vector<const engine::Picture*> blockPatternSprites;
     int blockImageSpriteIndex = 0;
 
-    // Shows the prices and the mode; in the tutorial, its own panel instead of the regular ones.
+    // Shows the prices, the mode and the undo button inactive; in the tutorial, its own panel instead of
+    // the regular ones.
     void start() override;
     // Follows the colour-blind switch from the moment the screen shows.
     void onEnable() override;
@@ -64,11 +73,20 @@ public:
     void ShowLevelUp();
     // The time-over hand-off of the countdown: keeps the reason and makes the rescue offer.
     void ShowRescue(GameOverReason reason);
-    // The rescue offer for the reason in currentGameOverReson. No rescue screen is built yet, so the
-    // game ends as when no rescue is left.
+    // Keeps the reason of the ending being decided.
+    void SetGameOverReason(GameOverReason reason);
+    // The rescue offer for the reason in currentGameOverReson (the caller sets it first): input held,
+    // the level-up screen waited for, the failed sound, the alert, then the rescue screen.
     void ShowRescueScreen(GameOverReason reason);
     // Runs or stops the tray-exchange button's attention animation.
     void ActiveChangeButtonAnimation(bool animate);
+    // The undo button takes presses only when active; its icon and price are grey when it does not.
+    void SetActiveUndoButton(bool isActive);
+
+    // The paid aids: each takes its price, or opens the coin-shortage screen and changes nothing.
+    void OnUndoBlockButtonPressed();
+    void OnChangeBlockContainerButtonPressed();
+    void OnShopButtonPressed();
 
     // The tutorial step's explanation box, with the reward badge while the reward is still to come,
     // and the guide started.
@@ -87,6 +105,7 @@ public:
     // Keeps the image set on screen and shows it with or without the colour-blind marks: the tray's
     // class pictures (and so the preview and later drops), the shapes in the tray and the filled cells.
     void ShowColourBlindPictures(bool patterned);
+    void OnAdsButtonPressed();
     void OnPauseButtonPressed();
     void OnTipButtonPressed();
     void OnHomeButtonPressed();
@@ -97,7 +116,9 @@ private:
     engine::Task LevelUpSequence();
     // The shapes in the tray and the filled cells show the tray's class pictures again.
     void RepaintBlocks();
+    engine::Task RescueSequence();
     bool levelUpHoldsInput_ = false;  // the level-up sequence has switched touch input off
+    bool rescueHoldsInput_ = false;   // the rescue offer has switched touch input off
 };
 
 }  // namespace game

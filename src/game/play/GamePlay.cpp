@@ -42,6 +42,7 @@ namespace {
 constexpr engine::Color kBreakMarkDim{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kShapeGreyed{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kBreakMarkPulse = 1.0f;
+constexpr float kRescueDelay = 0.5f;
 
 // Where a dragged shape sits: lifted above the pointer so that the finger does not hide it.
 engine::Vec2 AboveFinger(engine::Vec2 pointer) {
@@ -170,6 +171,7 @@ void GamePlay::onPointerUp(const engine::PointerEvent& eventData) {
         SendShapeBack(*shape);
         return;
     }
+    SetCurrentState();
     SetImageToPlacingBlocks();
     StopBreakMark();
     ++MoveCount;
@@ -463,14 +465,75 @@ void GamePlay::OnUnableToPlaceShape() { RescueOrEnd(GameOverReason::OUT_OF_MOVES
 void GamePlay::OnBombCounterOver() { RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO); }
 
 void GamePlay::RescueOrEnd(GameOverReason reason) {
+    GamePlayUI& hud = GamePlayUI::Instance(world());
+    // Kept for an ending without an offer too, so that the game tells what ended it.
+    hud.SetGameOverReason(reason);
     if (TotalRescueDone < MaxAllowedRescuePerGame || MaxAllowedRescuePerGame < 0) {
-        GamePlayUI& hud = GamePlayUI::Instance(world());
-        hud.currentGameOverReson = reason;
         hud.ShowRescueScreen(reason);
         return;
     }
     world().log(engine::LogLevel::Debug, "GameOver Called..");
     OnGameOver();
+}
+
+// --- rescue ---
+
+void GamePlay::OnRescueDone(bool isFreeRescue) {
+    ++(isFreeRescue ? TotalFreeRescueDone : TotalRescueDone);
+    // The rescue screen closes meanwhile, so the player sees the board cleared rather than behind it.
+    invoke("ExecuteRescue", kRescueDelay, [this] { ExecuteRescue(); });
+}
+
+void GamePlay::ExecuteRescue() {
+    const GameOverReason reason = GamePlayUI::Instance(world()).currentGameOverReson;
+    const GameMode mode = GameController::gameMode(world());
+    if (reason == GameOverReason::OUT_OF_MOVES && boardGenerator_) {
+        const int c0 = static_cast<int>(boardGenerator_->TotalColumns * 0.5f - 1.5f);
+        const int r0 = static_cast<int>(boardGenerator_->TotalRows * 0.5f - 1.5f);
+        Lines rows, columns;
+        for (int i = 0; i < 3; ++i) {
+            columns.push_back(GetEntireColumnForRescue(c0 + i));
+            rows.push_back(GetEntireRowForRescue(r0 + i));
+        }
+        startCoroutine(BreakAllCompletedBlocks(std::move(rows), std::move(columns), {}, 0));
+    }
+    if ((mode == GameMode::BLAST || mode == GameMode::CHALLENGE) && reason == GameOverReason::BOMB_COUNTER_ZERO) {
+        // Bombs at 0 or 1 get four more turns; the others are wound back by one.
+        for (Block* cell : blockGrid) {
+            if (!cell->isBomb) continue;
+            if (cell->bombCounter <= 1) cell->SetCounter(cell->bombCounter + 4);
+            cell->DecreaseCounter();
+        }
+    }
+    if (timeSlider && Timer::RunsIn(mode)) {
+        if (reason == GameOverReason::TIME_OVER) timeSlider->AddSeconds(Const::RESCUE_TIME_SECONDS);
+        timeSlider->ResumeTimer();
+    }
+}
+
+bool GamePlay::isFreeRescueAvailable() const {
+    return TotalFreeRescueDone < MaxAllowedVideoWatchRescue || MaxAllowedVideoWatchRescue < 0;
+}
+
+void GamePlay::OnRescueDiscarded() {
+    world().log(engine::LogLevel::Debug, "GameOver Called..");
+    OnGameOver();
+}
+
+std::vector<Block*> GamePlay::GetEntireRowForRescue(int rowID) const {
+    std::vector<Block*> row;
+    const int columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    for (int c = 0; c < columns; ++c)
+        if (Block* cell = CellAt(rowID, c)) row.push_back(cell);
+    return row;
+}
+
+std::vector<Block*> GamePlay::GetEntireColumnForRescue(int columnID) const {
+    std::vector<Block*> column;
+    const int rows = boardGenerator_ ? boardGenerator_->TotalRows : 0;
+    for (int r = 0; r < rows; ++r)
+        if (Block* cell = CellAt(r, columnID)) column.push_back(cell);
+    return column;
 }
 
 void GamePlay::OnGameOver() {

@@ -17,6 +17,7 @@
 #include "game/frame/Singleton.h"
 #include "game/play/BoardState.h"
 #include "game/play/DropRules.h"
+#include "game/play/GameState.h"
 #include "game/score/GameStatistics.h"
 
 namespace game {
@@ -50,12 +51,20 @@ public:
     bool isCheckBestScore = false;
     int tutorialStep = -1;
 
+    // undo: the snapshot of the last drop and whether it can still be taken back (0 or 1)
+    GameState gameStateData;
+    int undoCount = 0;
+
     // end of game
-    int MaxAllowedRescuePerGame = 0;
-    int TotalRescueDone = 0;
+    int MaxAllowedRescuePerGame = 0;     // paid rescues a game allows; negative: no limit
+    int MaxAllowedVideoWatchRescue = 0;  // video rescues a game allows; negative: no limit
+    int TotalFreeRescueDone = 0;         // video rescues taken in this game
+    int TotalRescueDone = 0;             // paid rescues taken in this game
+    bool isRescueOnScreen = false;       // from the start of the rescue offer until its screen is hidden
     bool isLevelUpOnScreen = false;
     Timer* timeSlider = nullptr;  // the countdown of the timed modes; set by the layout
     FinishedGame gameFigures;     // what this game has cleared so far, for its mode's statistics
+    const engine::AudioClip* failedClip = nullptr;  // the rescue offer begins
 
     void start() override;
     void onDisable() override;
@@ -95,8 +104,25 @@ public:
     void PlaceBombAtRow(int rowIndex);
     // A bomb reached 0: the same decision as having no move left.
     void OnBombCounterOver();
+    // A rescue was granted (a free one by a video): it is counted and carried out half a second later.
+    void OnRescueDone(bool isFreeRescue);
+    // Removes the cause of the ending in GamePlayUI::currentGameOverReson.
+    void ExecuteRescue();
+    bool isFreeRescueAvailable() const;
+    // The rescue was declined: the game ends.
+    void OnRescueDiscarded();
+    std::vector<Block*> GetEntireRowForRescue(int rowID) const;
+    std::vector<Block*> GetEntireColumnForRescue(int columnID) const;
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
+
+    // Undo (GamePlayUndo.cpp). The snapshot is taken as a drop is accepted, before its blocks land;
+    // undoing returns board, tray, pool and score to it. Bombs, moves, the countdown, experience, level,
+    // coins and rescues stay as they are.
+    void SetCurrentState();
+    void Undo();
+    // The undo button is active exactly while an undo is available.
+    void CheckUndoCount();
 
     // tutorial and help
     // Lays out the board of tutorialStep with its explanation; from step 4 on, empties the board, and at

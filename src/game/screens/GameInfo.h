@@ -1,5 +1,5 @@
 // GameInfo.h: game-wide settings given by the layout: which modes are offered, the store and outside
-// links, and whether the daily check-in has run in this process.
+// links, and the once-per-run daily check-in.
 #pragma once
 
 #include <string>
@@ -9,6 +9,12 @@
 #include "game/screens/GameModesInfo.h"
 
 namespace game {
+
+// The daily reward's state in the store: the last check-in that began a day (text), the position in the
+// five-day cycle, and the received marks of the cycle (text).
+inline constexpr const char* kLoginTimeKey = "LoginTime";
+inline constexpr const char* kDailyRewardIndexKey = "DailyRewardIndex";
+inline constexpr const char* kDailyRewardReceiveKey = "DailyRewardReceive";
 
 class GameInfo : public Singleton<GameInfo> {
 public:
@@ -23,7 +29,8 @@ public:
     static std::string& ReviewURL(engine::World& world);
 
     void awake() override;
-    // The daily check-in; acts only on its first call in a run.
+    // The daily check-in; acts only on its first call in a run. A new day of play moves the five-day
+    // cycle on; the daily-reward screen opens while today's reward is not received.
     void CheckLogin();
 };
 

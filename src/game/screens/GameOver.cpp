@@ -1,4 +1,4 @@
-// GameOver.cpp: the game-over sequence, the best score it stores, and its two buttons.
+// GameOver.cpp: the game-over sequence, the best score it stores, and its buttons.
 #include "game/screens/GameOver.h"
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
+#include "game/services/AdManager.h"
 #include "game/settings/AudioManager.h"
 
 namespace game {
@@ -82,6 +83,11 @@ void GameOver::OnHomeButtonPressed() {
 void GameOver::OnReplayButtonPressed() {
     if (!AcceptButtonPress(world())) return;
     startCoroutine(ReplayGame(Const::SCREEN_FADE_TIME));
+}
+
+void GameOver::OnAdsButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    AdManager::Instance(world()).ShowRewarded();
 }
 
 engine::Task GameOver::ActiveHomeDelay(float delayTime) {

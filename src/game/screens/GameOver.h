@@ -1,5 +1,5 @@
 // GameOver.h: the game-over screen ("GameOver"): the final score against the mode's best, the new-best
-// celebration, and the ways on: home or the same game again.
+// celebration, and the ways on: home, the same game again, or a video for coins.
 #pragma once
 
 #include "engine/AudioClip.h"
@@ -28,6 +28,8 @@ public:
     void SelectMenu(bool isGameOver);
     void OnHomeButtonPressed();
     void OnReplayButtonPressed();
+    // The general rewarded video, for coins.
+    void OnAdsButtonPressed();
 
     engine::Task ActiveHomeDelay(float delayTime);
     engine::Task ReplayGame(float delayTime);

@@ -53,6 +53,11 @@ void MainScreen::OnTutorialButtonPressed() {
     startCoroutine(TutorialDelay(Const::SCREEN_FADE_TIME));
 }
 
+void MainScreen::OnShopButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    if (engine::Node* shop = StackManager::Instance(world()).shopScreen) ExtentionMethods::Activate(*shop);
+}
+
 engine::Task MainScreen::ActiveGamePlayDelay(float delayTime) { return StartGameBehindFade(GameMode::CLASSIC, delayTime); }
 
 engine::Task MainScreen::TutorialDelay(float delayTime) { return StartGameBehindFade(GameMode::TUTORIAL, delayTime); }

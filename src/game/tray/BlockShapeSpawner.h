@@ -1,5 +1,5 @@
 // BlockShapeSpawner.h: the tray: its slots, the weighted shuffled pool shapes are drawn from, packing,
-// refilling, and the hand-off to the move check after each refill.
+// refilling, the hand-off to the move check after each refill, its part of undo, and the tray exchange.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@
 namespace game {
 
 class ShapeInfo;
+struct GameState;
 
 class BlockShapeSpawner : public Singleton<BlockShapeSpawner> {
 public:
@@ -47,6 +48,14 @@ public:
     void SetShapeContainerBlockImage();
     engine::Task BreakShape(engine::Node& parent);
     engine::Vec2 GetBlockPosition() const;
+
+    // Undo and exchange (TrayExchange.cpp). The tray's part of the undo snapshot: its shapes with their
+    // classes, and the pool.
+    void SetCurrentState(GameState& state) const;
+    // Rebuilds the tray and the pool from the snapshot, without animation.
+    void Undo(const GameState& state);
+    // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape.
+    void ChangeContainer();
 
     // The picture of a colour class; none for NONE or a class without a picture.
     const engine::Picture* ClassSprite(BlockType type) const;

@@ -1,0 +1,27 @@
+// Rescue.h: the rescue screen ("Rescue"): the lost game offered back for coins or a rewarded video,
+// or declined, which ends it.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Text.h"
+
+namespace game {
+
+class Rescue : public engine::Behaviour {
+public:
+    engine::Text* txtCostRescue = nullptr;
+
+    void onEnable() override;   // shows the price
+    void onDisable() override;  // the offer is over: GamePlay.isRescueOnScreen goes false
+
+    // Pays Const::RESCUE_COIN; too few coins opens the coin-shortage screen above this one instead.
+    void OnRescueUsingCoins();
+    // Asks for the rescue video; the adapter grants the rescue and closes this screen when it is earned.
+    void OnRescueUsingWatchVideo();
+    // Declines: the game ends.
+    void OnCloseButtonPressed();
+    // A video shown some other way reports here; only a watched one rescues.
+    void OnWatchVideoSuccess(bool result);
+};
+
+}  // namespace game

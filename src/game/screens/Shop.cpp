@@ -1,0 +1,18 @@
+// Shop.cpp: the shop's two buttons.
+#include "game/screens/Shop.h"
+
+#include "game/frame/ExtentionMethods.h"
+#include "game/screens/ButtonPress.h"
+#include "game/services/AdManager.h"
+
+namespace game {
+
+void Shop::OnAdsButtonPressd() {
+    if (AcceptButtonPress(world())) AdManager::Instance(world()).ShowRewarded();
+}
+
+void Shop::OnCloseButtonPressed() {
+    if (AcceptButtonPress(world())) ExtentionMethods::Deactivate(node(), true);
+}
+
+}  // namespace game

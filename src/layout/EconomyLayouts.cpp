@@ -1,0 +1,130 @@
+// EconomyLayouts.cpp: the coin counter and the screens of the coin economy: the daily reward with its five
+// days, the reward announcement, the coin-shortage offer and the shop.
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "game/Const.h"
+#include "game/economy/CoinBalance.h"
+#include "game/economy/DailyCycle.h"
+#include "game/screens/AdsScreen.h"
+#include "game/screens/DailyReward.h"
+#include "game/screens/RewardScreen.h"
+#include "game/screens/Shop.h"
+#include "layout/Art.h"
+#include "layout/ScreenLayouts.h"
+#include "layout/Widgets.h"
+#include "layout/WindowParts.h"
+
+namespace layout {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kWideButton{440, 96};
+constexpr Vec2 kDayCard{112, 190};
+constexpr float kDayGap = 8;
+constexpr int kVideoCoins = game::Const::ADS_GAIN_COIN;
+
+// A video button: the video icon beside its caption.
+Node& videoButton(Node& parent, const std::string& name, const std::string& caption, Vec2 pos,
+                  std::function<void()> onClick) {
+    Node& button = textButton(parent, name, caption, pos, kWideButton, palette::secondary, std::move(onClick));
+    if (Node* words = button.find("Caption")) words->setLocalPosition({30, 0});
+    squareImage(button, "Icon", "icon-video", {-150, 0}, 56);
+    return button;
+}
+
+// One day of the cycle: its number, the coins it pays and, once received, a green stamp over it.
+void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
+    Node& card = node(window, "Day" + std::to_string(day + 1), pos, kDayCard);
+    daily.dailyImages.push_back(&card.add<engine::Image>(&Art::shared().get("panel"), Color::white()));
+    const bool last = day == game::daily::kDays - 1;
+    Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{8, 8}, last ? palette::accent : palette::secondary);
+    boldText(face, "Caption", "DAY " + std::to_string(day + 1), {0, 62}, {100, 40}, 26, Color::white());
+    squareImage(face, "Coin", "icon-coin", {0, 8}, last ? 64 : 52, last ? Color::white() : palette::accent);
+    boldText(face, "Amount", std::to_string(game::daily::DayCoin(day)), {0, -56}, {100, 44}, 34, Color::white());
+
+    Node& stamp = node(card, "Received", {30, 62}, {52, 52});
+    stamp.add<engine::Image>(&Art::shared().get("circle"), palette::primary);
+    squareImage(stamp, "Star", "icon-star", {0, 0}, 32);
+    stamp.setActive(false);
+    daily.checkObjs.push_back(&stamp);
+}
+
+}  // namespace
+
+Node& coinCounter(Node& parent, Vec2 pos) {
+    Node& counter = node(parent, "CoinBalance", pos, {200, 64});
+    counter.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
+    squareImage(counter, "Coin", "icon-coin", {-66, 0}, 48, palette::accent);
+    auto& balance = counter.add<game::CoinBalance>();
+    balance.txtCoinBalance = &boldText(counter, "Value", "0", {22, 0}, {140, 56}, 34, palette::accent);
+    return counter;
+}
+
+Node& BuildDailyReward(Node& canvas) {
+    Node& window = popup(canvas, "DailyReward", {640, 760});
+    Node& root = *window.parent();
+    auto& daily = root.add<game::DailyReward>();
+    windowTitle(window, "DAILY REWARD");
+    closeButton(window, [&daily] { daily.OnCloseButtonPressed(); });
+    boldText(window, "Message", "Come back every day for more coins!", {0, 230}, {580, 50}, 30, palette::windowText, false);
+
+    const float step = kDayCard.x + kDayGap;
+    for (int day = 0; day < game::daily::kDays; ++day)
+        dayCard(window, daily, day, {(day - (game::daily::kDays - 1) / 2.0f) * step, 60});
+
+    textButton(window, "btn-receive", "RECEIVE", {0, -150}, kWideButton, palette::primary,
+               [&daily] { daily.OnReceiveButtonPressed(); });
+    videoButton(window, "btn-ad-receive", "RECEIVE x2", {0, -270}, [&daily] { daily.OnAdReceiveButtonPressed(); });
+    return root;
+}
+
+Node& BuildRewardScreen(Node& canvas) {
+    Node& window = popup(canvas, "Reward", {560, 560});
+    Node& root = *window.parent();
+    auto& reward = root.add<game::RewardScreen>();
+    windowTitle(window, "REWARD");
+    squareImage(window, "Glow", "glow", {0, 90}, 220, palette::accent);
+    squareImage(window, "Coin", "icon-coin", {0, 90}, 150, palette::accent);
+    reward.txtCoin = &boldText(window, "Amount", "0", {0, -60}, {400, 100}, 84, palette::accent);
+    textButton(window, "btn-close", "GREAT!", {0, -190}, {300, 96}, palette::primary,
+               [&reward] { reward.OnCloseButtonPressed(); });
+    return root;
+}
+
+Node& BuildAdsScreen(Node& canvas) {
+    Node& window = popup(canvas, "Ads", {600, 660});
+    Node& root = *window.parent();
+    auto& ads = root.add<game::AdsScreen>();
+    windowTitle(window, "OUT OF COINS");
+    closeButton(window, [&ads] { ads.OnCloseButtonPressed(); });
+    coinCounter(window, {0, 140});
+    squareImage(window, "Coin", "icon-coin", {0, 30}, 90, palette::accent);
+    boldText(window, "Message", "Watch a video to get " + std::to_string(kVideoCoins) + " coins.", {0, -70}, {540, 60}, 32,
+         palette::windowText, false);
+    videoButton(window, "btn-ads", "WATCH VIDEO", {0, -210}, [&ads] { ads.OnAdsButtonPressed(); });
+    return root;
+}
+
+Node& BuildShop(Node& canvas) {
+    Node& window = popup(canvas, "Shop", {620, 580});
+    Node& root = *window.parent();
+    auto& shop = root.add<game::Shop>();
+    windowTitle(window, "SHOP");
+    closeButton(window, [&shop] { shop.OnCloseButtonPressed(); });
+    coinCounter(window, {0, 140});
+
+    Node& offer = panel(window, "FreeCoins", {0, -95}, {520, 280}, palette::boardFrame);
+    squareImage(offer, "Coin", "icon-coin", {-150, 40}, 120, palette::accent);
+    boldText(offer, "Caption", "FREE COINS", {90, 80}, {300, 50}, 36, Color::white());
+    boldText(offer, "Amount", "+" + std::to_string(kVideoCoins), {90, 10}, {300, 80}, 64, palette::accent);
+    videoButton(offer, "btn-ads", "WATCH VIDEO", {0, -80}, [&shop] { shop.OnAdsButtonPressd(); });
+    return root;
+}
+
+}  // namespace layout
