@@ -36,7 +36,10 @@
 #include "game/hud/GamePlayUI.h"
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
+#include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
+#include "game/screens/Statistics.h"
+#include "game/settings/ColourBlindMode.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Scene.h"
 #include "sdl/Snapshot.h"
@@ -465,8 +468,15 @@ private:
         j.endArray();
         j.key("mode").value(game::ModeName(mode));
         j.key("input").value(game::InputManager::isTouchAvailable(world));
+        j.key("colourBlind").value(game::ColourBlindMode::IsEnabled(world));
 
         game::GamePlay* play = stack.gamePlayScreen ? game::GamePlay::Find(world) : nullptr;
+        // The countdown's seconds left, for a timed game on screen only.
+        j.key("timeLeft");
+        if (play && play->timeSlider && game::Timer::RunsIn(mode))
+            j.value(static_cast<double>(play->timeSlider->timeRemaining));
+        else
+            j.null();
         j.key("game");
         if (!play) {
             j.null();
@@ -488,6 +498,7 @@ private:
             grid("types", [](const game::Block& b) { return static_cast<int>(b.blockType); });
             grid("areas", [](const game::Block& b) { return b.areaNumber(); });
             grid("bombs", [](const game::Block& b) { return b.isBomb ? b.bombCounter : 0; });
+            j.key("tutorialStep").value(play->tutorialStep);
             j.key("rescues").beginArray().value(play->TotalRescueDone).value(play->TotalFreeRescueDone).endArray();
             const game::GamePlayUI* hud = game::GamePlayUI::Find(world);
             j.key("reason");
@@ -544,7 +555,26 @@ private:
         j.endArray();
         j.key("vibrations").value(platform_.vibrations - vibrationsSeen_);
         vibrationsSeen_ = platform_.vibrations;
+        statistics(j);
         out_ << j.endObject().str() << std::endl;
+    }
+
+    // The figures the statistics screen read, per mode name, while it is open; null otherwise.
+    void statistics(Json& j) {
+        j.key("stats");
+        engine::Node* screen = world_->root().findDeep("Statistics");
+        const game::Statistics* stats = screen && screen->activeInHierarchy() ? screen->get<game::Statistics>() : nullptr;
+        if (!stats) {
+            j.null();
+            return;
+        }
+        j.beginObject();
+        for (const auto& [mode, s] : stats->figures()) {
+            j.key(mode).beginObject().key("played").value(s.played).key("best").value(s.best);
+            j.key("mean").value(s.Mean()).key("lines").value(s.lines).key("areas").value(s.areas);
+            j.key("colourClears").value(s.colourClears).key("longest").value(s.longest).endObject();
+        }
+        j.endObject();
     }
 
     const DriverOptions& options_;

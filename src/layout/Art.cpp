@@ -1,5 +1,6 @@
-// Art.cpp: draws every picture of the game in code at start-up: blocks in three image sets, the empty
-// cells, the bomb, the nine-sliced panels and buttons, the white icons and the tip illustrations.
+// Art.cpp: draws every picture of the game in code at start-up: blocks in three image sets, plain and
+// with the colour-blind marks, the empty cells, the bomb, the countdown's stopwatch, the nine-sliced
+// panels and buttons, the white icons and the tip illustrations.
 #include "layout/Art.h"
 
 #include <cmath>
@@ -87,6 +88,34 @@ void Block(Canvas& c, P centre, float side, int set, int colourClass) {
     else CandyBlock(c, centre, side, base);
 }
 
+// The colour-blind mark of a colour class: a ring, four dots, three bars, a diamond. Each is a different
+// shape, not a different shade, and reads at the tray's small size; none follows the candy set's
+// diagonal bands.
+Sdf ClassPattern(P o, float s, int colourClass) {
+    switch (colourClass) {
+        case 0: return Outline(Circle(o, s * 0.19f), s * 0.05f);
+        case 1: {
+            const float d = s * 0.16f, r = s * 0.075f;
+            return Union({Circle({o.x - d, o.y - d}, r), Circle({o.x + d, o.y - d}, r), Circle({o.x - d, o.y + d}, r),
+                          Circle({o.x + d, o.y + d}, r)});
+        }
+        case 2: {
+            const P half{s * 0.26f, s * 0.042f};
+            return Union({Box({o.x, o.y - s * 0.17f}, half, half.y), Box(o, half, half.y),
+                          Box({o.x, o.y + s * 0.17f}, half, half.y)});
+        }
+        default: return Rotate(Box(o, {s * 0.15f, s * 0.15f}, s * 0.02f), o, 45);
+    }
+}
+
+// A block with its class's mark on its face: white over a dark edge, so it shows on every colour and set.
+void PatternedBlock(Canvas& c, P centre, float side, int set, int colourClass) {
+    Block(c, centre, side, set, colourClass);
+    const Sdf mark = ClassPattern(centre, side, colourClass);
+    c.fill(Grow(mark, side * 0.025f), Alpha(kBlack, 0.35f), 1.5f);
+    c.fill(mark, Alpha(kWhite, 0.92f));
+}
+
 // An empty cell sits sunk into the board: a dark top edge over the flat shade.
 void Cell(Canvas& c, P o, float s, Rgba shade) {
     float half = s * 0.46f, corner = s * 0.13f;
@@ -96,10 +125,12 @@ void Cell(Canvas& c, P o, float s, Rgba shade) {
     c.fill(Minus(body, Offset(body, {0, -s * 0.03f})), Alpha(kWhite, 0.05f));
 }
 
-std::unique_ptr<engine::Picture> BlockPicture(int set, int colourClass) {
+std::unique_ptr<engine::Picture> BlockPicture(int set, int colourClass, bool patterned) {
     Canvas c(kBlockSize, kBlockSize);
-    Block(c, {kBlockSize / 2.0f, kBlockSize / 2.0f}, kBlockSize, set, colourClass);
-    return c.picture("block-" + std::to_string(set) + "-" + std::to_string(colourClass));
+    const P centre{kBlockSize / 2.0f, kBlockSize / 2.0f};
+    if (patterned) PatternedBlock(c, centre, kBlockSize, set, colourClass);
+    else Block(c, centre, kBlockSize, set, colourClass);
+    return c.picture(BlockPictureName(set, colourClass, patterned));
 }
 
 std::unique_ptr<engine::Picture> CellPicture(int shade) {
@@ -128,6 +159,15 @@ std::unique_ptr<engine::Picture> BombPicture() {
     c.fill(Star(spark, 13, 4, 8, 10), Hex(0xFFD54A));
     c.fill(Circle(spark, 3.5f), kWhite);
     return c.picture("bomb");
+}
+
+// The countdown's stopwatch: a ring with its crown and two hands, white so the bar's colour tints it.
+std::unique_ptr<engine::Picture> ClockIcon() {
+    Canvas c(kIconSize, kIconSize);
+    c.fill(Union({Outline(Circle({48, 54}, 32), 5), Box({48, 14}, {10, 5}, 2), Capsule({48, 54}, {48, 34}, 4.5f),
+                  Capsule({48, 54}, {62, 62}, 4.5f), Capsule({76, 24}, {82, 30}, 4)}),
+           kWhite);
+    return c.picture("icon-clock");
 }
 
 std::unique_ptr<engine::Picture> Sliced(Canvas& c, const std::string& name, int left, int right, int top, int bottom) {
@@ -208,6 +248,12 @@ Sdf Phone() {
     return Union({Outline(Box({48, 48}, {15, 27}, 6), 3.5f), Box({48, 68}, {4, 2}, 2)});
 }
 
+// An open eye: an almond outline around the pupil.
+Sdf Eye() {
+    Sdf almond = Intersect(Circle({48, 80}, 46), Circle({48, 16}, 46));
+    return Union({Outline(almond, 3.5f), Circle({48, 48}, 11)});
+}
+
 Sdf Waves() {
     return Union({Capsule({18, 34}, {14, 42}, 3), Capsule({14, 42}, {18, 50}, 3), Capsule({18, 50}, {14, 58}, 3),
                   Capsule({78, 34}, {82, 42}, 3), Capsule({82, 42}, {78, 50}, 3), Capsule({78, 50}, {82, 58}, 3)});
@@ -272,6 +318,11 @@ Sdf Tutorial() {
                   Circle({80, 70}, 5)});
 }
 
+Sdf Question() {
+    return Union({Arc({48, 34}, 18, 6, 200, 420), Capsule({57, 50}, {48, 58}, 6), Capsule({48, 58}, {48, 64}, 6),
+                  Circle({48, 80}, 6.5f)});
+}
+
 std::vector<std::pair<const char*, Sdf>> IconShapes() {
     Sdf play = Grow(Polygon({{36, 24}, {36, 72}, {74, 48}}), 3);
     Sdf star = Grow(Star({48, 50}, 40, 17, 5), 2);
@@ -304,6 +355,7 @@ std::vector<std::pair<const char*, Sdf>> IconShapes() {
             {"share", Share()},
             {"modes", Modes()},
             {"lock", Lock()},
+            {"help", Question()},
     };
 }
 
@@ -316,6 +368,7 @@ std::vector<std::pair<const char*, Sdf>> SwitchGlyphs() {
             {"sound", Union({Speaker(), Arc({50, 48}, 14, 3.5f, -45, 45), Arc({50, 48}, 27, 3.5f, -45, 45)})},
             {"music", Note()},
             {"vibes", Union({Phone(), Waves()})},
+            {"colourblind", Eye()},
     };
 }
 
@@ -502,7 +555,23 @@ std::unique_ptr<engine::Picture> TipColourClear() {
     return c.picture("tip-2");
 }
 
+// The tutorial's explanation: the board's middle row with the hole the block in hand fills, lit up as
+// it completes; the one-coloured kind sparkles for its bonus.
+std::unique_ptr<engine::Picture> TutorialFigure(const char* name, const char* row, bool oneColour) {
+    constexpr float kPitch = 28, kMargin = 14;
+    Canvas c(static_cast<int>(kBoardSide * kPitch + 2 * kMargin), static_cast<int>(kPitch + 2 * kMargin));
+    const Piece piece{row, 1, kBoardSide / 2, {kMargin, kMargin}, kPitch};
+    DrawPiece(c, piece);
+    Highlight(c, piece, {0, 0}, {0, kBoardSide - 1});
+    if (oneColour) Sparkles(c, {{kMargin + 1.5f * kPitch, kMargin}, {kMargin + 7.5f * kPitch, kMargin + kPitch}}, 9);
+    return c.picture(name);
+}
+
 }  // namespace
+
+std::string BlockPictureName(int set, int colourClass, bool patterned) {
+    return "block-" + std::to_string(set) + "-" + std::to_string(colourClass) + (patterned ? "-pattern" : "");
+}
 
 const Art& Art::shared() {
     static const Art art;
@@ -512,10 +581,14 @@ const Art& Art::shared() {
 Art::Art() {
     auto put = [this](std::unique_ptr<engine::Picture> p) { pictures_[p->name] = std::move(p); };
     for (int s = 0; s < kImageSets; ++s)
-        for (int k = 0; k < 4; ++k) put(BlockPicture(s, k));
+        for (int k = 0; k < 4; ++k) {
+            put(BlockPicture(s, k, false));
+            put(BlockPicture(s, k, true));
+        }
     put(CellPicture(0));
     put(CellPicture(1));
     put(BombPicture());
+    put(ClockIcon());
     put(PanelPicture());
     put(ButtonPicture());
     put(PillPicture());
@@ -539,6 +612,8 @@ Art::Art() {
     put(TipColourLine());
     put(TipColourArea());
     put(TipColourClear());
+    put(TutorialFigure("tutorial-mixed", "0101a1010", false));
+    put(TutorialFigure("tutorial-colour", "0000a0000", true));
 }
 
 const engine::Picture* Art::find(std::string_view name) const {

@@ -3,8 +3,10 @@
 //
 // Names:
 //   "block-S-K"   block picture of image set S (0..2) for colour class K (0..3)
+//   "block-S-K-pattern"   the same with the class's colour-blind mark on its face (ring, dots, bars, diamond)
 //   "cell-1", "cell-2"   the two area shades of empty cells
 //   "bomb"        the bomb block (its counter is a text drawn over it)
+//   "icon-clock"  the countdown's stopwatch, white, tinted like the icons
 //   "panel"       white rounded panel, nine-sliced, tinted by the image colour
 //   "button"      white rounded button, nine-sliced, tinted
 //   "pill"        fully rounded bar (the experience bar's track and its number plate), nine-sliced
@@ -15,12 +17,14 @@
 //   "glow"        soft radial white glow
 //   "icon-NAME"   white icons on transparent, tinted by the image colour, for NAME in: pause home tip
 //                 play replay close crown coin trophy star settings shop video palette undo exchange next
-//                 hand rank quit tutorial share modes lock
-//   "switch-NAME-on", "switch-NAME-off"   the whole face of the sound, music and vibration switches, for
-//                 NAME in: sound music vibes; drawn in colour, not tinted
+//                 hand rank quit tutorial share modes lock help
+//   "switch-NAME-on", "switch-NAME-off"   the whole face of the sound, music, vibration and colour-blind
+//                 switches, for NAME in: sound music vibes colourblind; drawn in colour, not tinted
 //   "tip-N"       tip illustrations (480 x 360, as the tip screen shows them), N in 0..2: a row and a 3 x 3
 //                 area of one colour completed by the block in hand, a one-coloured column clearing with
 //                 every block of its colour
+//   "tutorial-mixed", "tutorial-colour"   the tutorial's explanation pictures: the board's middle row of
+//                 two colours, then of one colour, completed by the block dropped in its hole
 #pragma once
 
 #include <map>
@@ -31,6 +35,9 @@
 #include "engine/Picture.h"
 
 namespace layout {
+
+// "block-S-K" or, patterned, "block-S-K-pattern".
+std::string BlockPictureName(int set, int colourClass, bool patterned);
 
 class Art {
 public:

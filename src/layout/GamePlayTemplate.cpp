@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/HitArea.h"
 #include "engine/Image.h"
 #include "engine/ParticleEmitter.h"
@@ -12,8 +14,11 @@
 #include "game/Const.h"
 #include "game/board/Block.h"
 #include "game/board/GameBoardGenerator.h"
+#include "game/frame/GameController.h"
+#include "game/hud/HelpClassic.h"
 #include "game/play/EffectAutoDestruct.h"
 #include "game/play/GamePlay.h"
+#include "game/save/GameProgressManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Art.h"
 #include "layout/Catalogue.h"
@@ -92,6 +97,19 @@ engine::Prefab BurstTemplate(int type) {
     };
 }
 
+// The classic help overlay: the screen dimmed over the board but under the tray, so the shapes to drag
+// stay bright; a tap anywhere closes it. Its hand is added with the head-up display, above the tray.
+void BuildClassicHelp(Node& screen) {
+    Node& overlay = node(screen, "HelpClassic", {0, 0}, screen.size());
+    auto& dim = overlay.add<engine::Image>(nullptr, palette::dim);
+    dim.raycastTarget = true;
+    auto& help = overlay.add<game::HelpClassic>();
+    help.group = &overlay.add<engine::CanvasGroup>(0.0f);
+    overlay.add<engine::Button>([&help] { help.OnCloseButtonPressed(); });
+    label(overlay, "Caption", "DRAG A SHAPE ONTO THE BOARD", {0, -234}, {680, 60}, 32, Color::white());
+    overlay.setActive(false);
+}
+
 Node& BuildGamePlay(Node& parent) {
     const Art& art = Art::shared();
     const Sounds& sounds = Sounds::shared();
@@ -101,6 +119,9 @@ Node& BuildGamePlay(Node& parent) {
     // Presses anywhere on the screen, a shape included, bubble up to the rules controller here.
     screen.add<engine::Image>(nullptr, Color::clear()).raycastTarget = true;
 
+    // The saved game is read by the board generator's start and restored by the rules controller's and
+    // the tray's, in this order.
+    screen.add<game::GameProgressManager>();
     auto& generator = screen.add<game::GameBoardGenerator>();
     auto& play = screen.add<game::GamePlay>();
     auto& spawner = screen.add<game::BlockShapeSpawner>();
@@ -111,12 +132,17 @@ Node& BuildGamePlay(Node& parent) {
     const float boardSide = static_cast<float>(kBoard.TotalColumns * (cellSide + generator.blockSpace) - generator.blockSpace);
     Node& frame = panel(screen, "BoardFrame", {0, kBoardCentreY},
                         {boardSide + 2 * kBoardFrameMargin, boardSide + 2 * kBoardFrameMargin}, palette::boardFrame);
-    Node& boardContent = node(frame, "BoardContent", {0, 0}, {boardSide, boardSide});
+    Node& boardContent = node(frame, "Game-Content", {0, 0}, {boardSide, boardSide});
+
+    BuildClassicHelp(screen);
 
     Node& tray = node(screen, "Tray", {0, kTrayY}, {canvas.x, kSlotSize.y});
-    for (int i = 0; i < kSlotCount; ++i)
-        spawner.ShapeContainers.push_back(
-            &node(tray, "Slot-" + std::to_string(i), {(i - (kSlotCount - 1) / 2.0f) * kSlotSpacing, 0}, kSlotSize));
+    // The tutorial plays from the first slot alone, so it sits in the middle.
+    const bool tutorial = game::GameController::gameMode(parent.world()) == game::GameMode::TUTORIAL;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const float x = tutorial && i == 0 ? 0.0f : (i - (kSlotCount - 1) / 2.0f) * kSlotSpacing;
+        spawner.ShapeContainers.push_back(&node(tray, "Slot-" + std::to_string(i), {x, 0}, kSlotSize));
+    }
 
     // Above the board and the tray, so bursts draw over the cells they come from.
     for (int t = 0; t < 3; ++t) {

@@ -1,7 +1,9 @@
 // HudLayout.cpp: the head-up display of the game-play screen: the top panel (home, tip and pause
 // buttons, best score, score, level badges with the experience bar and the difficulty marks), the panel
-// below the tray with the block-picture button, the two score pop-ups, the alert box and the best-score
-// celebration; ScoreManager and GamePlayUI wired to them.
+// below the tray with the block-picture button, the countdown bar between the board and the tray, the
+// two score pop-ups, the alert box and the best-score celebration, the tutorial's panel (skip button,
+// explanation box, reward badge and the ghost block) and the classic help overlay's hand; ScoreManager,
+// GamePlayUI and the countdown's Timer wired to them.
 #include "layout/HudLayout.h"
 
 #include <string>
@@ -9,8 +11,13 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/Const.h"
+#include "game/frame/ExtentionMethods.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/hud/HelpClassic.h"
+#include "game/play/GamePlay.h"
+#include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
+#include "game/screens/ButtonPress.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Art.h"
 #include "layout/Sounds.h"
@@ -38,6 +45,13 @@ constexpr float kBadgeDiameter = 64;
 constexpr float kFillInset = 4;
 constexpr float kExpChipWidth = 104;
 constexpr float kBottomRowY = -572;
+// The countdown bar sits in the gap between the board's frame (down to y = -195) and the tray (from
+// y = -270), as wide as the board, its stopwatch at the left end.
+constexpr float kCountdownY = -232;
+constexpr float kCountdownIconX = -262;
+constexpr float kCountdownIconSize = 44;
+constexpr Vec2 kCountdownBar{510, 26};
+constexpr float kCountdownBarX = 28;
 
 // Reddish tags beside the score: the level asks for more experience than usual.
 constexpr Color kHardColor{0.88f, 0.36f, 0.33f, 1};
@@ -83,8 +97,13 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
                [&hud] { hud.OnTipButtonPressed(); });
     iconButton(top, "btn-pause", "pause", {300, kButtonRowY}, kButtonDiameter, palette::secondary,
                [&hud] { hud.OnPauseButtonPressed(); });
-    iconButton(top, "btn-ads", "video", {200, kButtonRowY}, kButtonDiameter, palette::accent,
-               [&hud] { hud.OnAdsButtonPressed(); });
+    // The help pop-up is a plain layout pop-up: the button opens it through the stack.
+    iconButton(top, "btn-help", "help", {200, kButtonRowY}, kButtonDiameter, palette::secondary, [&top] {
+        engine::World& world = top.world();
+        if (!game::AcceptButtonPress(world)) return;
+        if (engine::Node* help = world.root().find("Screens/HelpPopup"))
+            game::ExtentionMethods::Activate(*help);
+    });
 
     Node& best = panel(top, "BestScore", {0, kButtonRowY}, {230, 64}, palette::boardFrame);
     picture(best, "Crown", "icon-crown", {-80, 0}, {44, 44}, palette::accent);
@@ -109,21 +128,44 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
 
     hud.objHardMark = &hardMark(top, "HardMark", "HARD", kHardColor);
     hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "VERY HARD", kVeryHardColor);
+
+    // Left of the score, opposite the difficulty tags: the mode whose rules are running.
+    Node& mode = panel(top, "GameMode", {-250, kScoreY}, {170, 46}, palette::boardFrame);
+    hud.txtGameMode = &text(mode, "Value", "", {0, 0}, {160, 40}, 24, palette::muted);
 }
 
-// Below the tray: the block-picture button and its image sets.
+// The countdown: a track with its draining fill and the stopwatch; the Timer hides it all outside the
+// timed modes.
+void buildCountdown(Node& screen) {
+    Node& countdown = node(screen, "Countdown", {0, kCountdownY}, {screen.size().x, kCountdownIconSize});
+    auto& timer = countdown.add<game::Timer>();
+    picture(countdown, "Icon", "icon-clock", {kCountdownIconX, 0}, {kCountdownIconSize, kCountdownIconSize},
+            palette::accent);
+    Node& bar = node(countdown, "Bar", {kCountdownBarX, 0}, kCountdownBar);
+    bar.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
+    engine::Image& fill = picture(bar, "Fill", "bar-fill", {0, 0},
+                                  {kCountdownBar.x - 2 * kFillInset, kCountdownBar.y - 2 * kFillInset}, palette::accent);
+    fill.fill = engine::Image::Fill::Horizontal;
+    timer.imageProgress = &fill;
+    if (auto* play = screen.get<game::GamePlay>()) play->timeSlider = &timer;
+}
+
+// Below the tray: the block-picture button and its image sets, plain and with the colour-blind marks.
 void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
     Node& center = node(screen, "CenterPanel", {0, 0}, screen.size());
     hud.centerPanelObj = &center;
     iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accent,
                [&hud] { hud.OnChangeBlockImageButtonPressed(); });
+    iconButton(center, "btn-ads", "video", {290, kBottomRowY}, kButtonDiameter, palette::accent,
+               [&hud] { hud.OnAdsButtonPressed(); });
 
     const game::BlockShapeSpawner* spawner = screen.get<game::BlockShapeSpawner>();
     const int perSet = spawner ? spawner->blockTypeCount : 0;
     for (int set = 0; set < kBlockImageSets; ++set)
-        for (int k = 0; k < perSet; ++k)
-            hud.blockImageSprites.push_back(
-                &Art::shared().get("block-" + std::to_string(set) + "-" + std::to_string(k)));
+        for (int k = 0; k < perSet; ++k) {
+            hud.blockImageSprites.push_back(&Art::shared().get(BlockPictureName(set, k, false)));
+            hud.blockPatternSprites.push_back(&Art::shared().get(BlockPictureName(set, k, true)));
+        }
 }
 
 // Over the board: the pop-up of a multi-line or colour clear. Its pictures and texts are drawn white
@@ -191,6 +233,50 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
     hud.bestScoreObj = &celebration;
 }
 
+// The tutorial's own panel, shown instead of the score panel: its title and skip button at the top, the
+// step's explanation above the board, the reward badge below the tray and the ghost block, whose parent
+// sits on the centre cell where each of its runs ends.
+void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
+    Node& tutorial = node(screen, "TutorialPanel", {0, 0}, screen.size());
+    hud.tutorialPanelObj = &tutorial;
+    text(tutorial, "Title", "TUTORIAL", {-220, 596}, {240, 56}, 36, palette::accent);
+    textButton(tutorial, "btn-skip", "SKIP", {270, 596}, {150, 64}, palette::muted,
+               [&hud] { hud.OnTutorialSkipButtonPressed(); });
+
+    Node& box = panel(tutorial, "TutorialAlert", {0, 470}, {680, 164}, palette::window);
+    hud.tutorialText = &text(box, "Text", "", {0, 34}, {640, 84}, 32, palette::windowText);
+    hud.tutorialImage = &picture(box, "Image", "tutorial-mixed", {0, -46}, {280, 56}).node();
+    hud.tutorialImage2 = &picture(box, "Image2", "tutorial-colour", {-170, -46}, {280, 56}).node();
+    hud.tutorialText2 =
+        &text(box, "Text2", "One colour clears every\nblock of its colour!", {160, -46}, {340, 64}, 22, palette::muted, false);
+    box.setActive(false);
+    hud.tutorialAlert = &box;
+
+    Node& reward = panel(tutorial, "TutorialReward", {0, kBottomRowY}, {460, 84}, palette::boardFrame);
+    picture(reward, "Coin", "icon-coin", {-180, 0}, {56, 56}, palette::accent);
+    text(reward, "Amount", "+" + std::to_string(game::Const::TUTORIAL_REWARD_COIN), {-80, 0}, {140, 60}, 36,
+         palette::accent);
+    text(reward, "Caption", "FOR FINISHING", {100, 0}, {240, 50}, 26, Color::white(), false);
+    hud.tutorialRewardObj = &reward;
+
+    Node& guide = node(tutorial, "TutorialGuide", boardCentre, {56, 56});
+    Node& ghost = node(guide, "GhostBlock", {0, 0}, {56, 56});
+    hud.tutorialHandImage = &ghost.add<engine::Image>(nullptr, Color::white().withAlpha(0.8f));
+    ghost.setActive(false);
+    tutorial.setActive(false);
+}
+
+// The hand of the classic help overlay. The overlay's dimming layer lies under the tray (see the
+// template); the hand is drawn above it, over the shape it shows how to drag.
+void buildClassicHelpHand(Node& screen) {
+    auto* help = screen.findDeep("HelpClassic") ? screen.findDeep("HelpClassic")->get<game::HelpClassic>() : nullptr;
+    if (!help) return;
+    Node& holder = node(screen, "HelpClassicHand", {0, 0}, screen.size());
+    Node& hand = node(holder, "Hand", {0, 0}, {110, 110});
+    help->handImage = &hand.add<engine::Image>(&Art::shared().get("icon-hand"));
+    hand.setActive(false);
+}
+
 }  // namespace
 
 void BuildHud(Node& gamePlayScreen) {
@@ -203,10 +289,13 @@ void BuildHud(Node& gamePlayScreen) {
 
     buildTopPanel(gamePlayScreen, score, hud);
     buildCenterPanel(gamePlayScreen, hud);
+    buildCountdown(gamePlayScreen);
     buildPositionPopup(gamePlayScreen, score);
     buildCentrePopup(gamePlayScreen, score, boardCentre);
     buildAlert(gamePlayScreen, hud);
     buildBestScore(gamePlayScreen, hud, boardCentre);
+    buildTutorialPanel(gamePlayScreen, hud, boardCentre);
+    buildClassicHelpHand(gamePlayScreen);
 }
 
 }  // namespace layout

@@ -75,6 +75,8 @@ Node& BuildMainScreen(Node& canvas) {
     iconButton(root, "btn-settings", "settings", {290, 560}, 96, palette::secondary, [&canvas] {
         openScreen(canvas.world(), game::StackManager::Instance(canvas.world()).settingsScreen);
     });
+    iconButton(root, "btn-statistics", "rank", {-290, 560}, 96, palette::accent,
+               [&canvas] { openScreen(canvas.world(), canvas.find("Statistics")); });
     return root;
 }
 

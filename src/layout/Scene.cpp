@@ -16,6 +16,7 @@
 #include "game/screens/GameInfo.h"
 #include "game/services/AdManager.h"
 #include "game/services/BaseAdManager.h"
+#include "game/settings/ColourBlindMode.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
@@ -71,6 +72,7 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     stack.moreGameScreen = &BuildPlaceholderScreen(screens, "MoreGame", "MORE GAMES");
     stack.shopScreen = &BuildPlaceholderScreen(screens, "Shop", "SHOP");
     BuildHelpPopup(screens);
+    BuildStatistics(screens);
     BuildSelectMode(screens);
 }
 
@@ -89,6 +91,7 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     globals.add<game::CurrencyManager>();
     globals.add<game::BaseAdManager>().rewardedVideoAdUnitId = kRewardedVideoAdUnitId;
     globals.add<game::AdManager>();
+    globals.add<game::ColourBlindMode>();
     canvas.add<game::CanvasScaleSetter>();
     BuildAudio(canvas);
 

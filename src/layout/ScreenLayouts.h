@@ -11,8 +11,10 @@ engine::Node& BuildMainScreen(engine::Node& canvas);
 engine::Node& BuildSelectMode(engine::Node& canvas);
 engine::Node& BuildQuitConfirmGame(engine::Node& canvas);
 engine::Node& BuildPlaceholderScreen(engine::Node& canvas, const char* name, const char* title);
+// The figures of the finished games per mode, from the main menu.
+engine::Node& BuildStatistics(engine::Node& canvas);
 
-// Settings (the three switches), pause, game over, tutorial complete, level-up, tips, help.
+// Settings (the four switches), pause, game over, tutorial complete, level-up, tips, help.
 engine::Node& BuildSettings(engine::Node& canvas);
 engine::Node& BuildPausedScreen(engine::Node& canvas);
 engine::Node& BuildGameOver(engine::Node& canvas);

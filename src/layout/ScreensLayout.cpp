@@ -18,6 +18,7 @@
 #include "game/screens/TutorialComplete.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/BackgroundMusic.h"
+#include "game/settings/ColourBlindButton.h"
 #include "game/settings/MusicButton.h"
 #include "game/settings/SoundButton.h"
 #include "game/settings/VibesButton.h"
@@ -37,7 +38,8 @@ namespace {
 
 constexpr Vec2 kWideButton{440, 96};
 constexpr Vec2 kHalfButton{250, 96};
-constexpr float kSwitchDiameter = 120;
+constexpr float kSwitchDiameter = 116;
+constexpr float kSwitchSpacing = 142;
 constexpr int kTipCount = 3;
 
 const engine::Picture* picture(const std::string& name) { return &Art::shared().get(name); }
@@ -62,30 +64,37 @@ template <class SwitchT>
 SwitchT& switchButton(Node& parent, const std::string& name, const char* caption, Vec2 pos) {
     Node& button = pictureButton(parent, "btn-" + name, "switch-" + name + "-on", pos,
                                  {kSwitchDiameter, kSwitchDiameter}, Color::white(), {});
-    text(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {200, 40}, 28,
+    text(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {kSwitchSpacing, 40}, 20,
          palette::windowText);
     return button.add<SwitchT>();
 }
 
-// The sound, music and vibration switches side by side, as on the settings and pause screens.
+// The sound, music, vibration and colour-blind switches side by side, as on the settings and pause screens.
 void switchRow(Node& window, float y) {
-    auto& sound = switchButton<game::SoundButton>(window, "sound", "SOUND", {-170, y});
+    auto at = [y](int i) { return Vec2{(i - 1.5f) * kSwitchSpacing, y}; };
+    auto& sound = switchButton<game::SoundButton>(window, "sound", "SOUND", at(0));
     sound.btnSound = sound.node().get<engine::Button>();
     sound.btnSoundImage = sound.node().get<engine::Image>();
     sound.soundOnSprite = picture("switch-sound-on");
     sound.soundOffSprite = picture("switch-sound-off");
 
-    auto& music = switchButton<game::MusicButton>(window, "music", "MUSIC", {0, y});
+    auto& music = switchButton<game::MusicButton>(window, "music", "MUSIC", at(1));
     music.btnMusic = music.node().get<engine::Button>();
     music.btnMusicImage = music.node().get<engine::Image>();
     music.musicOnSprite = picture("switch-music-on");
     music.musicOffSprite = picture("switch-music-off");
 
-    auto& vibes = switchButton<game::VibesButton>(window, "vibes", "VIBRATION", {170, y});
+    auto& vibes = switchButton<game::VibesButton>(window, "vibes", "VIBRATION", at(2));
     vibes.btnVibes = vibes.node().get<engine::Button>();
     vibes.btnVibesImage = vibes.node().get<engine::Image>();
     vibes.VibesOnSprite = picture("switch-vibes-on");
     vibes.VibesOffSprite = picture("switch-vibes-off");
+
+    auto& colourBlind = switchButton<game::ColourBlindButton>(window, "colourblind", "COLOUR-BLIND", at(3));
+    colourBlind.btnColourBlind = colourBlind.node().get<engine::Button>();
+    colourBlind.btnColourBlindImage = colourBlind.node().get<engine::Image>();
+    colourBlind.colourBlindOnSprite = picture("switch-colourblind-on");
+    colourBlind.colourBlindOffSprite = picture("switch-colourblind-off");
 }
 
 // A caption above a number on a tinted card, as the game-over panel lists score, best and level.
@@ -265,6 +274,8 @@ Node& BuildHelpPopup(Node& canvas) {
               engine::Text::Align::Left);
         y -= 130;
     }
+    textButton(window, "btn-show-me", "SHOW ME", {0, -310}, kWideButton, palette::primary,
+               [&help] { help.OnShowMeButtonPressed(); });
     return root;
 }
 

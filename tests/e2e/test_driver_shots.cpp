@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <vector>
 
+#include "app/bot/BotRun.h"
 #include "e2e/DriverRun.h"
 
 namespace {
@@ -138,7 +141,7 @@ TEST(DriverShots, SwitchesShowOffAtAGlanceOnThePauseAndSettingsScreens) {
                                         "tap Settings/btn-close\nwait 1\ntap MainScreen/btn-play\nwait 1.5\n"
                                         "tap GamePlay/btn-pause\nwait 1\nshot " + dir + "/paused.png\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    // Sound and vibration on, music off; the switches sit 170 units apart on both screens.
+    // Sound and vibration on, music and colour-blind off; the switches sit 142 units apart on both screens.
     struct Screen {
         const char* shot;
         int y;  // output row of the switches' centres
@@ -147,12 +150,12 @@ TEST(DriverShots, SwitchesShowOffAtAGlanceOnThePauseAndSettingsScreens) {
         SCOPED_TRACE(s.shot);
         Picture p = Load(dir + "/" + s.shot + ".png");
         ASSERT_EQ(p.width, 720);
-        for (int i = 0; i < 3; ++i) {
-            const bool on = i != 1;
+        for (int i = 0; i < 4; ++i) {
+            const bool on = i == 0 || i == 2;
             int blue = 0, grey = 0, red = 0, n = 0;
-            const int cx = 190 + 170 * i;
-            for (int y = s.y - 40; y < s.y + 40; ++y)
-                for (int x = cx - 40; x < cx + 40; ++x) {
+            const int cx = 147 + 142 * i;
+            for (int y = s.y - 36; y < s.y + 36; ++y)
+                for (int x = cx - 36; x < cx + 36; ++x) {
                     Uint32 px = p.pixels[static_cast<std::size_t>(y) * p.width + x];
                     int rr = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
                     ++n;
@@ -170,6 +173,75 @@ TEST(DriverShots, SwitchesShowOffAtAGlanceOnThePauseAndSettingsScreens) {
             }
         }
     }
+    std::filesystem::remove_all(dir);
+}
+
+// The colour-blind board: each block carries a white mark on its face that the plain board has not.
+TEST(DriverShots, TheColourBlindBoardMarksEveryBlock) {
+    std::string dir = TempDir();
+    ASSERT_FALSE(dir.empty());
+    for (const char* on : {"0", "1"}) {
+        auto r = testing_support::RunDriver(std::string("pref set isFirstGame 1\npref set isColourBlindEnabled ") + on +
+                                            "\nwait 1\ntap MainScreen/btn-play\nwait 1.5\nfill 0 0 0\nfill 0 1 1\nshot " + dir +
+                                            "/board-" + on + ".png\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    Picture plain = Load(dir + "/board-0.png"), marked = Load(dir + "/board-1.png");
+    ASSERT_EQ(plain.width, 720);
+    ASSERT_EQ(marked.width, 720);
+    // Cells (0, 0) and (0, 1): the top-left of the board, 61 units apart.
+    for (int col = 0; col < 2; ++col) {
+        SCOPED_TRACE(col);
+        auto white = [&](const Picture& p) {
+            int n = 0;
+            const int cx = 116 + 61 * col, cy = 306;
+            for (int y = cy - 22; y < cy + 22; ++y)
+                for (int x = cx - 22; x < cx + 22; ++x) {
+                    Uint32 px = p.pixels[static_cast<std::size_t>(y) * p.width + x];
+                    n += ((px >> 16) & 0xFF) > 225 && ((px >> 8) & 0xFF) > 225 && (px & 0xFF) > 225;
+                }
+            return n;
+        };
+        EXPECT_GT(white(marked), white(plain) + 80);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Ten whole games replayed from the bot's script: the statistics screen counts them as the bot did and
+// plots ten bars, the best of them gold.
+TEST(DriverShots, TheStatisticsScreenAfterTenGamesPlotsThemWithTheBestMarked) {
+    std::string dir = TempDir();
+    ASSERT_FALSE(dir.empty());
+    std::ostringstream botOut, botErr;
+    ASSERT_EQ(bot::Main({"--games", "10", "--seed", "5", "--script", dir + "/ten.txt"}, botOut, botErr), 0) << botErr.str();
+    const nlohmann::json figures = nlohmann::json::parse(botOut.str());
+    std::ifstream file(dir + "/ten.txt");
+    std::string script((std::istreambuf_iterator<char>(file)), {});
+    script += "tap GameOver/btn-home\nwait 2\ntap MainScreen/btn-statistics\nwait 1.5\ndump\nshot " + dir + "/stats.png\n";
+    auto r = testing_support::RunDriver(script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json& classic = r.lastDump()["stats"]["CLASSIC"];
+    EXPECT_EQ(classic["played"], 10);
+    EXPECT_EQ(classic["best"], figures["best"]);
+    EXPECT_NEAR(classic["mean"].get<double>(), figures["mean"].get<double>(), 0.05);
+
+    Picture p = Load(dir + "/stats.png");
+    ASSERT_EQ(p.width, 720);
+    // Just above the plot's baseline every bar shows, blue or, the best, gold.
+    int bars = 0, gold = 0;
+    char last = ' ';
+    for (int x = 80; x < 640; ++x) {
+        Uint32 px = p.pixels[static_cast<std::size_t>(1105) * p.width + x];
+        int rr = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+        const char kind = b > rr + 100 && b > 180 ? 'b' : rr > 200 && g > 140 && b < 120 ? 'g' : ' ';
+        if (kind != ' ' && kind != last) {
+            ++bars;
+            gold += kind == 'g';
+        }
+        last = kind;
+    }
+    EXPECT_EQ(bars, 10);
+    EXPECT_EQ(gold, 1);
     std::filesystem::remove_all(dir);
 }
 

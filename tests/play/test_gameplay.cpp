@@ -221,15 +221,15 @@ TEST(Clearing, AClearWithoutAPlacementScoresNothing) {
 TEST(Clearing, ATutorialClearAdvancesTheTutorialAfterASecondWithoutInput) {
     PlayGame g({}, game::GameMode::TUTORIAL);
     ASSERT_EQ(g.play->tutorialStep, 0);
-    g.fill({"AAAAAAAA."});
+    // The first step's mixed row, completed on the centre cell, the only one that takes a drop.
     game::ShapeInfo* shape = g.give(0, kOne, {A});
     ASSERT_TRUE(shape);
-    g.drop(*shape, 0, 8);
+    g.drop(*shape, 4, 4);
     EXPECT_EQ(g.score->Score, 0);
-    EXPECT_EQ(g.score->lastPopup.text, "+46");
+    EXPECT_EQ(g.score->lastPopup.text, "+19");
 
     g.h.advance(0.5f);
-    EXPECT_EQ(g.row(0), ".........");
+    EXPECT_EQ(g.row(4), ".........");
     EXPECT_FALSE(game::InputManager::isTouchAvailable(g.h.world));
     EXPECT_EQ(g.play->tutorialStep, 0);
     g.h.advance(1.0f);

@@ -15,15 +15,16 @@ namespace {
 std::vector<std::string> PictureNames() {
     std::vector<std::string> names;
     for (int s = 0; s < 3; ++s)
-        for (int k = 0; k < 4; ++k) names.push_back("block-" + std::to_string(s) + "-" + std::to_string(k));
+        for (int k = 0; k < 4; ++k)
+            for (bool patterned : {false, true}) names.push_back(layout::BlockPictureName(s, k, patterned));
     for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
-                          "tip-0", "tip-1", "tip-2"})
+                          "tip-0", "tip-1", "tip-2", "tutorial-mixed", "tutorial-colour"})
         names.push_back(n);
-    for (const char* n : {"sound", "music", "vibes"})
+    for (const char* n : {"sound", "music", "vibes", "colourblind"})
         for (const char* state : {"-on", "-off"}) names.push_back(std::string("switch-") + n + state);
     for (const char* n : {"pause", "home", "tip", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
                           "video", "palette", "undo", "exchange", "next", "hand", "rank", "quit", "tutorial", "share",
-                          "modes", "lock"})
+                          "modes", "lock", "clock", "help"})
         names.push_back(std::string("icon-") + n);
     return names;
 }
@@ -85,6 +86,38 @@ TEST(Art, NoTwoPicturesAreAlikeAndBlockSetsDifferInLookNotJustColour) {
     }
 }
 
+// Where the colour-blind picture of a block differs from the plain one: the mark alone.
+std::vector<bool> MarkOf(int set, int colourClass) {
+    const layout::Art& art = layout::Art::shared();
+    const engine::Picture& plain = art.get(layout::BlockPictureName(set, colourClass, false));
+    const engine::Picture& marked = art.get(layout::BlockPictureName(set, colourClass, true));
+    std::vector<bool> mark(plain.pixels.size());
+    for (std::size_t i = 0; i < mark.size(); ++i)
+        for (int shift : {0, 8, 16})
+            mark[i] = mark[i] || std::abs(static_cast<int>((plain.pixels[i] >> shift) & 0xFF) -
+                                          static_cast<int>((marked.pixels[i] >> shift) & 0xFF)) > 40;
+    return mark;
+}
+
+// Without telling colours apart, the classes must still differ: in every set each class carries a mark of
+// a shape no other class has.
+TEST(Art, ColourBlindMarksAreOnEveryBlockAndDifferInShapeBetweenClasses) {
+    for (int set = 0; set < 3; ++set) {
+        std::vector<std::vector<bool>> marks;
+        for (int k = 0; k < 4; ++k) {
+            marks.push_back(MarkOf(set, k));
+            EXPECT_GT(std::count(marks.back().begin(), marks.back().end(), true), static_cast<long>(marks.back().size() / 25))
+                    << "set " << set << " class " << k << " shows no mark";
+        }
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b) {
+                std::size_t differ = 0;
+                for (std::size_t i = 0; i < marks[a].size(); ++i) differ += marks[a][i] != marks[b][i];
+                EXPECT_GT(differ, marks[a].size() / 25) << "set " << set << ": classes " << a << " and " << b << " look alike";
+            }
+    }
+}
+
 struct Tally {
     double blue = 0, grey = 0, red = 0, white = 0;  // shares of the opaque pixels
 };
@@ -108,7 +141,7 @@ Tally Count(const engine::Picture& p) {
 // Off must read at a glance: the blue face with its white glyph turns grey, and a red bar crosses it.
 TEST(Art, SwitchesOffAreGreyAndStruckThroughUnlikeOn) {
     const layout::Art& art = layout::Art::shared();
-    for (const char* name : {"sound", "music", "vibes"}) {
+    for (const char* name : {"sound", "music", "vibes", "colourblind"}) {
         SCOPED_TRACE(name);
         const engine::Picture& on = art.get(std::string("switch-") + name + "-on");
         const engine::Picture& off = art.get(std::string("switch-") + name + "-off");

@@ -5,6 +5,8 @@
 
 #include "engine/Tween.h"
 #include "game/frame/GameController.h"
+#include "game/play/BombRules.h"
+#include "game/play/GamePlay.h"
 
 namespace game {
 
@@ -12,13 +14,11 @@ namespace {
 
 constexpr engine::Color kPreviewColor{1, 1, 1, 0.5f};
 
-bool IsBombMode(GameMode mode) { return mode == GameMode::BLAST || mode == GameMode::CHALLENGE; }
-
 }  // namespace
 
 void Block::onEnable() {
     // A board lives for one game, so the mode it starts in is the mode it breaks its cells in.
-    bombMode_ = IsBombMode(GameController::gameMode(world()));
+    bombMode_ = bombs::HasBombs(GameController::gameMode(world()));
     if (!bombMode_) return;
     // A fresh copy of the template is enabled before the board generator hands it its picture.
     engine::Node* picture = blockImage ? &blockImage->node() : node().childCount() ? &node().child(0) : nullptr;
@@ -77,6 +77,9 @@ void Block::SetCounter(int counterValue) {
 void Block::DecreaseCounter() {
     --bombCounter;
     if (txtCounter) txtCounter->text = std::to_string(bombCounter);
+    // Only the step onto 0 goes off: a counter already past it (a bomb left at 0) stays quiet.
+    if (bombCounter == 0)
+        if (GamePlay* play = GamePlay::Find(world())) play->OnBombCounterOver();
 }
 
 void Block::RemoveCounter() {

@@ -1,5 +1,5 @@
 // GameBoardGenerator.cpp: the layout of the grid: cell sizes and positions, area numbers and shading,
-// and the row-major cell list it hands back.
+// the row-major cell list it hands back, and the restore of a saved board onto it.
 #include "game/board/GameBoardGenerator.h"
 
 #include <algorithm>
@@ -8,6 +8,11 @@
 #include "engine/Image.h"
 #include "engine/World.h"
 #include "game/board/Block.h"
+#include "game/frame/GameController.h"
+#include "game/play/GamePlay.h"
+#include "game/play/Timer.h"
+#include "game/save/GameProgressManager.h"
+#include "game/score/ScoreManager.h"
 
 namespace game {
 
@@ -22,6 +27,11 @@ int PictureSide(int cellSide) {
 }
 
 }  // namespace
+
+void GameBoardGenerator::start() {
+    if (GameProgressManager* progress = GameProgressManager::Find(world()))
+        previousSessionData = progress->GetPreviousSessionData();
+}
 
 std::vector<Block*> GameBoardGenerator::GenerateBoard(const BlockPictures& pictures) {
     std::vector<Block*> cells;
@@ -64,7 +74,42 @@ std::vector<Block*> GameBoardGenerator::GenerateBoard(const BlockPictures& pictu
         }
         y -= blockHeight + blockSpace;
     }
+    SetupPreviousSessionBoard(cells);
     return cells;
+}
+
+void GameBoardGenerator::SetupPreviousSessionBoard(const std::vector<Block*>& cells) {
+    GameProgressManager* progress = GameProgressManager::Find(world());
+    if (const PreviousSessionData* saved = previousSessionData.get()) {
+        auto cellAt = [&](int row, int column) -> Block* {
+            if (row < 0 || row >= TotalRows || column < 0 || column >= TotalColumns) return nullptr;
+            const std::size_t index = static_cast<std::size_t>(row) * TotalColumns + column;
+            return index < cells.size() ? cells[index] : nullptr;
+        };
+        // The reader has bounded both grids, so every walk here is short; values off the board are skipped.
+        for (std::size_t i = 0; i < saved->blockGridInfo.size(); ++i) {
+            const std::vector<int> ids = savedgame::SplitValues(saved->blockGridInfo[i], 0);
+            for (std::size_t j = 0; j < ids.size(); ++j)
+                if (Block* cell = ids[j] >= 0 ? cellAt(static_cast<int>(i), static_cast<int>(j)) : nullptr)
+                    cell->ConvertToFilledBlock(ids[j]);
+        }
+        for (std::size_t i = 0; i < saved->blockGridTypeInfo.size(); ++i) {
+            const std::vector<int> types = savedgame::SplitValues(saved->blockGridTypeInfo[i], 0);
+            for (std::size_t j = 0; j < types.size(); ++j)
+                if (Block* cell = types[j] >= 0 ? cellAt(static_cast<int>(i), static_cast<int>(j)) : nullptr)
+                    cell->SetBlockImage(cell->blockID, static_cast<BlockType>(types[j]));
+        }
+        const GameMode mode = GameController::gameMode(world());
+        if (savedgame::HasBombs(mode))
+            for (const PlacedBomb& bomb : saved->placedBombInfo)
+                if (Block* cell = cellAt(bomb.rowID, bomb.columnID)) cell->ConvertToBomb(bomb.bombCounter);
+        if (ScoreManager* score = ScoreManager::Find(world())) score->SetScore(saved->score);
+        GamePlay* play = node().get<GamePlay>();
+        if (!play) play = GamePlay::Find(world());
+        if (play) play->MoveCount = saved->movesCount;
+        if (savedgame::HasCountdown(mode) && play && play->timeSlider) play->timeSlider->SetTime(saved->remainingTime);
+    }
+    if (progress) progress->ClearProgress();
 }
 
 engine::Node& GameBoardGenerator::GenerateNewBlock(int rowIndex, int columnIndex) {

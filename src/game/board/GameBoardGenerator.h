@@ -1,5 +1,6 @@
-// GameBoardGenerator.h: lays out the grid of cells when a game starts, numbering and shading the areas;
-// the rules controller keeps the cells it makes and hands it the pictures they show.
+// GameBoardGenerator.h: lays out the grid of cells when a game starts, numbering and shading the areas,
+// and puts a resumed game's board back on them; the rules controller keeps the cells it makes and hands
+// it the pictures they show.
 #pragma once
 
 #include <memory>
@@ -10,15 +11,11 @@
 #include "engine/Node.h"
 #include "engine/Picture.h"
 #include "game/board/BlockPictures.h"
+#include "game/save/SavedGameDocument.h"
 
 namespace game {
 
 class Block;
-
-// The saved game being resumed; its grid is a list of rows of comma-separated cell values.
-struct PreviousSessionData {
-    std::vector<std::string> blockGridInfo;
-};
 
 class GameBoardGenerator : public engine::Behaviour {
 public:
@@ -36,10 +33,17 @@ public:
     int blockHeight = 56;
     int cellIndex = 0;
     float BlockSize = 1.0f;
-    std::shared_ptr<PreviousSessionData> previousSessionData;
+    std::shared_ptr<PreviousSessionData> previousSessionData;  // the saved game this game resumes, if any
+
+    // Reads the saved game of the mode, before the rules controller lays the board out.
+    void start() override;
 
     // Every cell of the board in row-major order, each showing `pictures`; none without BoardContent.
+    // A resumed game's board size comes from its saved rows, and its cells are restored on them.
     std::vector<Block*> GenerateBoard(const BlockPictures& pictures);
+    // Puts the saved cells, bombs, score, move count and countdown back on the new cells, then deletes
+    // the saved game, whether or not there was one to restore.
+    void SetupPreviousSessionBoard(const std::vector<Block*>& cells);
     engine::Node& GenerateNewBlock(int rowIndex, int columnIndex);
     int GetAreaNumber(int rowIndex, int columnIndex) const;
     const engine::Picture* GetAreaSprite(int rowIndex, int columnIndex) const;

@@ -151,6 +151,7 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
              open(mainMenu);
          }},
         {"MoreGame", [&] { closeAnimated(moreGameScreen); }},
+        {"Statistics", [&] { closeAnimated(FindScreen("Statistics")); }},
         {kGamePlayName, [&] { open(pauseScreen); }},
     };
     auto it = actions.find(currentScreen);

@@ -1,24 +1,30 @@
 // GamePlayUI.cpp: the head-up display's buttons, the alert box, the best-score celebration, the level
-// difficulty marks, cycling the block pictures, and the sequences to the level-up screen and home.
+// difficulty marks, cycling the block pictures, the sequences to the level-up screen and home, and the
+// tutorial's explanation box and ghost-block guide.
 #include "game/hud/GamePlayUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/Const.h"
+#include "game/StoredValues.h"
 #include "game/board/Block.h"
+#include "game/board/GameBoardGenerator.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/hud/GraphicFade.h"
 #include "game/play/GamePlay.h"
+#include "game/play/TutorialBoard.h"
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
 #include "game/services/AdManager.h"
 #include "game/settings/AudioManager.h"
+#include "game/settings/ColourBlindMode.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
@@ -40,6 +46,26 @@ constexpr float kLevelUpDelay = 1.0f;
 constexpr float kRescueSoundTime = 0.5f;
 constexpr float kRescueAlertTime = 1.5f;
 
+constexpr const char* kGuideAction = "ShowGuideAction";
+constexpr float kGuideDelay = 0.3f;
+constexpr engine::Vec2 kGuideStartShift{50.0f, -50.0f};
+constexpr float kGuideStartScale = 0.6f;
+constexpr float kGuideToShapeTime = 0.3f;
+constexpr float kGuideGrowDelay = 0.2f;
+constexpr float kGuideGrowTime = 0.2f;
+constexpr float kGuideToCellDelay = 1.2f;
+constexpr float kGuideToCellTime = 1.0f;
+
+// The English texts of the tutorial's tags, broken to fit the explanation box. Until the game carries
+// its translations, the box shows these rather than a bare tag.
+std::string TutorialText(const std::string& tag) {
+    if (tag == "txt-tutorial-line") return "Drop the block to fill the row\nand clear it!";
+    if (tag == "txt-tutorial-area") return "Fill the 3x3 area\nto clear it!";
+    if (tag == "txt-tutorial-same-line") return "Fill the row with one colour!";
+    if (tag == "txt-tutorial-same-area") return "Fill the area with one colour!";
+    return tag;
+}
+
 // The exchange button's attention clip.
 constexpr const char* kAttentionTrigger = "Attention";
 
@@ -52,13 +78,21 @@ void Open(engine::Node* screen) {
 void GamePlayUI::start() {
     if (txtCostBlockChange) txtCostBlockChange->text = std::to_string(Const::CHANGE_BLOCK_COIN);
     if (txtCostUndo) txtCostUndo->text = std::to_string(Const::UNDO_COIN);
+    if (txtGameMode) txtGameMode->text = ModeName(GameController::gameMode(world()));
     if (GameController::gameMode(world()) != GameMode::TUTORIAL) return;
     if (tutorialPanelObj) tutorialPanelObj->setActive(true);
     if (topPanelObj) topPanelObj->setActive(false);
     if (centerPanelObj) centerPanelObj->setActive(false);
 }
 
+void GamePlayUI::onEnable() {
+    ColourBlindMode& mode = ColourBlindMode::Instance(world());
+    mode.OnColourBlindStatusChangedEvent.subscribe(this, [this](bool on) { ShowColourBlindPictures(on); });
+    ShowColourBlindPictures(mode.isColourBlindEnabled);
+}
+
 void GamePlayUI::onDisable() {
+    if (ColourBlindMode* mode = ColourBlindMode::Find(world())) mode->OnColourBlindStatusChangedEvent.unsubscribe(this);
     // The sequences stop with the display; a level-up or rescue offer cut off before its screen opened
     // (the game was left in that second) would otherwise leave every touch dead until the failsafe.
     if (!levelUpHoldsInput_ && !rescueHoldsInput_) return;
@@ -80,6 +114,69 @@ void GamePlayUI::ShowAlert(AlertPostion alertPostion, bool isAlert, bool isAutoC
 
 void GamePlayUI::CloseAlert() {
     if (alert) alert->setActive(false);
+}
+
+// --- tutorial ---
+
+void GamePlayUI::ShowTutorialAlert() {
+    const GamePlay* play = GamePlay::Find(world());
+    const int step = play ? play->tutorialStep : -1;
+    if (tutorialAlert) tutorialAlert->setActive(true);
+    if (tutorialText) tutorialText->text = TutorialText(tutorial::StepTextTag(step));
+    const bool mixedStep = step == 0 || step == 1;
+    const bool colourStep = step == 2 || step == 3;
+    if (tutorialImage) tutorialImage->setActive(mixedStep);
+    if (tutorialImage2) tutorialImage2->setActive(colourStep);
+    if (tutorialText2) tutorialText2->node().setActive(colourStep);
+    if (tutorialRewardObj) tutorialRewardObj->setActive(StoredFlag(world().prefs(), "isTutorialReward") == 0);
+    ShowGuide();
+}
+
+void GamePlayUI::CloseTutorialAlert() {
+    if (tutorialAlert) tutorialAlert->setActive(false);
+}
+
+void GamePlayUI::ShowGuide() {
+    StopGuide();
+    invoke(kGuideAction, kGuideDelay, [this] { ShowGuideAction(); });
+}
+
+void GamePlayUI::StopGuide() {
+    cancelInvoke(kGuideAction);
+    if (!tutorialHandImage) return;
+    engine::tween::kill(tutorialHandImage->node());
+    tutorialHandImage->node().setActive(false);
+}
+
+void GamePlayUI::ShowGuideAction() {
+    const BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
+    if (!tutorialHandImage || !spawner) return;
+    engine::Node& ghost = tutorialHandImage->node();
+    ghost.setWorldPosition(spawner->GetBlockPosition());
+    const engine::Vec2 onShape = ghost.localPosition();
+    ghost.setLocalPosition(onShape + kGuideStartShift);
+    tutorialHandImage->enabled = false;
+    ghost.setLocalScale(kGuideStartScale);
+    tutorialHandImage->picture = spawner->ClassSprite(BlockType::A);
+    ghost.setActive(true);
+
+    engine::tween::move(ghost, onShape, kGuideToShapeTime);
+    const GamePlay* play = GamePlay::Find(world());
+    const GameBoardGenerator* board = play ? play->node().getInChildren<GameBoardGenerator>(true) : nullptr;
+    engine::Ref<engine::Image> image(tutorialHandImage);
+    engine::tween::scale(ghost, board ? board->BlockSize : 1.0f, kGuideGrowTime)
+        .delay(kGuideGrowDelay)
+        .onStart([image] {
+            if (image) image->enabled = true;
+        });
+    engine::tween::move(ghost, {0, 0}, kGuideToCellTime)
+        .delay(kGuideToCellDelay)
+        .ease(engine::Ease::OutCubic)
+        .onComplete([this] { ShowGuide(); });
+}
+
+void GamePlayUI::OnTutorialSkipButtonPressed() {
+    if (AcceptButtonPress(world())) startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
 }
 
 // --- best score and level marks ---
@@ -211,13 +308,38 @@ void GamePlayUI::OnChangeBlockImageButtonPressed() {
         blockImageSpriteIndex = -1;
         return;
     }
+    const std::vector<const engine::Picture*>& sets =
+        ColourBlindMode::IsEnabled(world()) && blockPatternSprites.size() == blockImageSprites.size() ? blockPatternSprites
+                                                                                                   : blockImageSprites;
     std::vector<const engine::Picture*>& classPictures = spawner->blockTypeSprites;
     for (long long j = 0; j < k && j < static_cast<long long>(classPictures.size()); ++j)
-        classPictures[j] = blockImageSprites[set * k + j];
+        classPictures[j] = sets[set * k + j];
+    RepaintBlocks();
+}
 
+void GamePlayUI::ShowColourBlindPictures(bool patterned) {
+    BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
+    if (!spawner || blockPatternSprites.size() != blockImageSprites.size()) return;
+    const auto& from = patterned ? blockImageSprites : blockPatternSprites;
+    const auto& to = patterned ? blockPatternSprites : blockImageSprites;
+    // Entry for entry, so whichever set is on screen stays, and a picture of neither list stays too.
+    bool changed = false;
+    for (const engine::Picture*& shown : spawner->blockTypeSprites) {
+        const auto it = std::find(from.begin(), from.end(), shown);
+        if (it == from.end()) continue;
+        shown = to[static_cast<std::size_t>(it - from.begin())];
+        changed = true;
+    }
+    if (changed) RepaintBlocks();
+}
+
+void GamePlayUI::RepaintBlocks() {
+    BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
+    if (!spawner) return;
     spawner->SetShapeContainerBlockImage();
     GamePlay* play = GamePlay::Find(world());
     if (!play) return;
+    const std::vector<const engine::Picture*>& classPictures = spawner->blockTypeSprites;
     // Bombs have no colour class and keep their own picture.
     for (Block* cell : play->blockGrid) {
         const int t = static_cast<int>(cell->blockType);

@@ -1,6 +1,7 @@
 // GamePlayUI.h: the head-up display of the game-play screen: its buttons, the alert box, the new-best
-// celebration, the difficulty marks, block-image cycling, the rescue offer and the sequences to the
-// level-up screen and home.
+// celebration, the difficulty marks, the running mode's name, block-image cycling, the rescue offer, the
+// sequences to the level-up screen and home, and in the tutorial its panel, the step's explanation and
+// the ghost block showing the move.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Picture.h"
 #include "engine/Text.h"
@@ -21,6 +23,13 @@ public:
     engine::Node* topPanelObj = nullptr;
     engine::Node* centerPanelObj = nullptr;
     engine::Node* tutorialPanelObj = nullptr;
+    engine::Node* tutorialAlert = nullptr;
+    engine::Text* tutorialText = nullptr;
+    engine::Text* tutorialText2 = nullptr;
+    engine::Node* tutorialImage = nullptr;
+    engine::Node* tutorialImage2 = nullptr;
+    engine::Node* tutorialRewardObj = nullptr;
+    engine::Image* tutorialHandImage = nullptr;  // the ghost block; its parent's origin is where the move ends
     engine::Node* alert = nullptr;
     engine::Text* alertTxt = nullptr;
     engine::Node* bgObj = nullptr;
@@ -28,6 +37,7 @@ public:
     engine::Text* bestScoreTxt = nullptr;
     engine::Node* objHardMark = nullptr;
     engine::Node* objVeryHardMark = nullptr;
+    engine::Text* txtGameMode = nullptr;  // the running mode's name, so the player knows which rules apply
     GameOverReason currentGameOverReson = GameOverReason::OUT_OF_MOVES;
     bool gameOverReasonSet = false;  // an end-of-game decision of this game has set the reason
     // The alert's words during the rescue offer, by GameOverReason; the alert keeps its own otherwise.
@@ -36,11 +46,15 @@ public:
     engine::Text* txtCostUndo = nullptr;
     engine::Animator* animatorButtonChange = nullptr;
     std::vector<const engine::Picture*> blockImageSprites;  // the block image sets, blockTypeCount each
+    // The same sets with the colour-blind marks, entry for entry, shown while that switch is on.
+    std::vector<const engine::Picture*> blockPatternSprites;
     int blockImageSpriteIndex = 0;
 
-    // Shows the prices; in the tutorial, its own panel instead of the regular ones.
+    // Shows the prices and the mode; in the tutorial, its own panel instead of the regular ones.
     void start() override;
-    // Gives input back if the level-up sequence is cut off with its screen.
+    // Follows the colour-blind switch from the moment the screen shows.
+    void onEnable() override;
+    // Gives input back if the level-up sequence is cut off with its screen; stops following the switch.
     void onDisable() override;
 
     // The alert box at the top or the centre, with or without its text, closing itself after
@@ -63,7 +77,23 @@ public:
     // Runs or stops the tray-exchange button's attention animation.
     void ActiveChangeButtonAnimation(bool animate);
 
+    // The tutorial step's explanation box, with the reward badge while the reward is still to come,
+    // and the guide started.
+    void ShowTutorialAlert();
+    void CloseTutorialAlert();
+    // Starts the ghost block's loop afresh, 0.3 s from now.
+    void ShowGuide();
+    // Cancels a pending run and hides the ghost block.
+    void StopGuide();
+    // One run of the ghost block: from the tray's shape to the cell that takes it, then the next run.
+    void ShowGuideAction();
+    // Leaves the tutorial for the main menu, without the reward.
+    void OnTutorialSkipButtonPressed();
+
     void OnChangeBlockImageButtonPressed();
+    // Keeps the image set on screen and shows it with or without the colour-blind marks: the tray's
+    // class pictures (and so the preview and later drops), the shapes in the tray and the filled cells.
+    void ShowColourBlindPictures(bool patterned);
     void OnAdsButtonPressed();
     void OnPauseButtonPressed();
     void OnTipButtonPressed();
@@ -74,6 +104,8 @@ public:
 private:
     engine::Task LevelUpSequence();
     engine::Task RescueSequence();
+    // The shapes in the tray and the filled cells show the tray's class pictures again.
+    void RepaintBlocks();
     bool levelUpHoldsInput_ = false;  // the level-up sequence has switched touch input off
     bool rescueHoldsInput_ = false;   // the rescue offer has switched touch input off
 };

@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/Const.h"
+#include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/GameBoardGenerator.h"
 #include "game/board/PlacementRule.h"
@@ -19,9 +20,15 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/play/BombRules.h"
 #include "game/play/ClearScore.h"
 #include "game/play/Completion.h"
 #include "game/play/EffectPool.h"
+#include "game/play/GameRandom.h"
+#include "game/play/InGameHelp.h"
+#include "game/play/Timer.h"
+#include "game/play/TutorialBoard.h"
+#include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
 #include "game/screens/GameInfo.h"
 #include "game/screens/ScreenChange.h"
@@ -36,6 +43,7 @@ constexpr engine::Color kBreakMarkDim{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kShapeGreyed{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kBreakMarkPulse = 1.0f;
 constexpr float kRescueDelay = 0.5f;
+constexpr int kRescueSeconds = 30;  // a time rescue's extra time
 
 // Where a dragged shape sits: lifted above the pointer so that the finger does not hide it.
 engine::Vec2 AboveFinger(engine::Vec2 pointer) {
@@ -77,10 +85,13 @@ void GamePlay::start() {
     highlightingBlocks.clear();
     breakMarkBlocks.clear();
 
-    if (GameController::gameMode(world()) == GameMode::TUTORIAL)
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) {
         tutorialStep = 0;
-    else
+        SetTutorial();
+        BlockPlaceDisable();
+    } else {
         GameInfo::Instance(world()).CheckLogin();
+    }
 
     const ScoreManager& score = ScoreManager::Instance(world());
     isCheckBestScore = score.bestScore == 0 || score.Score > score.bestScore;
@@ -124,6 +135,8 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
     shapeNode.setWorldPosition(AboveFinger(eventData.position));
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
+    // Once the player has the block in hand the guide has shown enough; it comes back with the next step.
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).StopGuide();
     if (!shape->canPlace) {
         GamePlayUI::Instance(world()).ShowAlert(AlertPostion::TOP, true, false, 2.0f);
         holdAlertShown_ = true;
@@ -252,6 +265,12 @@ BoardState GamePlay::ReadBoard() const {
     return board;
 }
 
+BoardState GamePlay::SettledBoard() const {
+    BoardState board = ReadBoard();
+    for (const Block* cell : claimed_) board.cells[board.Index(cell->rowID, cell->columnID)] = {};
+    return board;
+}
+
 std::vector<Block*> GamePlay::CellsAt(const std::vector<int>& indices) const {
     std::vector<Block*> cells;
     cells.reserve(indices.size());
@@ -309,10 +328,15 @@ void GamePlay::CheckBoardStatus() {
     highlightingBlocks.clear();
 
     DropOutcome outcome = ResolvePlaced(ReadBoard(), placed);
+    // The bomb turn comes once the clear has claimed its cells, so that a bomb the drop clears does
+    // not count down, and before the refill, so that the move check sees the new bomb.
+    const bool bombTurn = bombs::HasBombs(GameController::gameMode(world()));
     if (outcome.clears()) {
         startCoroutine(PlayOutClear(std::move(outcome)));
+        if (bombTurn) UpdateBlockCount();
         return;
     }
+    if (bombTurn) UpdateBlockCount();
     BlockShapeSpawner::Instance(world()).FillShapeContainer(true);
     ScoreManager::Instance(world()).AddScore(outcome.score.points, false, -1, true);
     CheckBestScore();
@@ -327,6 +351,7 @@ engine::Task GamePlay::BreakAllCompletedBlocks(Lines breakingRows, Lines breakin
 }
 
 engine::Task GamePlay::PlayOutClear(DropOutcome outcome) {
+    gameFigures.CountClear(outcome.counts);
     AudioManager& audio = AudioManager::Instance(world());
     for (int i = 0; i < outcome.score.clearSounds; ++i) audio.PlaySound(lineClear1);
     for (int i = 0; i < outcome.score.vibrations; ++i) audio.PlayVibes();
@@ -356,8 +381,10 @@ engine::Task GamePlay::PlayOutClear(DropOutcome outcome) {
     if (GameController::gameMode(world()) == GameMode::TUTORIAL) {
         InputManager& input = InputManager::Instance(world());
         input.DisableTouch();
+        GamePlayUI::Instance(world()).CloseTutorialAlert();
         co_await engine::wait(1.0f);
         ++tutorialStep;
+        SetTutorial();
         input.EnableTouch();
     }
     CheckBestScore();
@@ -387,6 +414,29 @@ void GamePlay::CheckBestScore() {
     isCheckBestScore = true;
 }
 
+// --- bombs ---
+
+void GamePlay::UpdateBlockCount() {
+    // Board order; a bomb reaching 0 ends the game at once, and the bombs after it still count down.
+    // Bombs a running clear is about to break are leaving the board and are passed over.
+    for (Block* cell : blockGrid)
+        if (cell->isBomb && !Contains(claimed_, cell)) cell->DecreaseCounter();
+    // The new bomb is not lowered in the turn that brings it.
+    if (bombs::IsBombDue(MoveCount)) PlaceAtRandomPlace();
+}
+
+void GamePlay::PlaceAtRandomPlace() {
+    const int row = bombs::ChooseBombRow(ReadBoard(), GameRandom::Play(world()));
+    if (row >= 0) PlaceBombAtRow(row);
+}
+
+bool GamePlay::CheckRowForBombPlace(int rowIndex) const { return bombs::CheckRowForBombPlace(ReadBoard(), rowIndex); }
+
+void GamePlay::PlaceBombAtRow(int rowIndex) {
+    if (const auto at = bombs::ChooseBombCell(ReadBoard(), rowIndex, GameRandom::Play(world())))
+        blockGrid[*at]->ConvertToBomb(bombs::kNewBombCounter);
+}
+
 // --- move check and ending ---
 
 bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const {
@@ -411,6 +461,8 @@ bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlo
 }
 
 void GamePlay::OnUnableToPlaceShape() { RescueOrEnd(GameOverReason::OUT_OF_MOVES); }
+
+void GamePlay::OnBombCounterOver() { RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO); }
 
 void GamePlay::RescueOrEnd(GameOverReason reason) {
     GamePlayUI& hud = GamePlayUI::Instance(world());
@@ -445,13 +497,18 @@ void GamePlay::ExecuteRescue() {
         }
         startCoroutine(BreakAllCompletedBlocks(std::move(rows), std::move(columns), {}, 0));
     }
-    if ((mode == GameMode::BLAST || mode == GameMode::CHALLENGE) && reason == GameOverReason::BOMB_COUNTER_ZERO) {
+    if (bombs::HasBombs(mode) && reason == GameOverReason::BOMB_COUNTER_ZERO) {
         // Bombs at 0 or 1 get four more turns; the others are wound back by one.
         for (Block* cell : blockGrid) {
             if (!cell->isBomb) continue;
             if (cell->bombCounter <= 1) cell->SetCounter(cell->bombCounter + 4);
             cell->DecreaseCounter();
         }
+    }
+    // A time-over stopped the countdown; whatever the reason, it runs on from here.
+    if (timeSlider && Timer::RunsIn(mode)) {
+        if (reason == GameOverReason::TIME_OVER) timeSlider->AddSeconds(kRescueSeconds);
+        timeSlider->ResumeTimer();
     }
 }
 
@@ -492,16 +549,65 @@ engine::Task GamePlay::GameOverDelay(float delayTime) {
     // of the frame.
     co_await engine::endOfFrame();
     while (isLevelUpOnScreen) co_await engine::physicsStep();
+    // Counted as soon as its score is final, so a game ended during the fade is not lost.
+    if (const GameMode mode = GameController::gameMode(world()); mode != GameMode::TUTORIAL) {
+        gameFigures.score = ScoreManager::Instance(world()).Score;
+        gameFigures.moves = MoveCount;
+        RecordFinishedGame(world(), ModeName(mode), gameFigures);
+    }
     engine::Task fade = FadeSwitch(world(), delayTime);
     co_await fade;
     StackManager& stack = StackManager::Instance(world());
     // This screen is removed at the end of this frame, so what follows runs in this same resume.
     AudioManager::Instance(world()).PlaySound(gameOverClip);
+    // A game saved when the application last went to the background is over now.
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
     stack.DeactivateGamePlay();
     // A screen opened over the game in its last moments (a pause during the last clear) would stay
     // on the stack, hidden behind the game-over screen and taking the next game's back key.
     stack.CloseScreensAboveGamePlay();
     if (stack.gameOverScreen) ExtentionMethods::Activate(*stack.gameOverScreen);
+}
+
+// --- tutorial and help ---
+
+void GamePlay::SetTutorial() {
+    if (tutorialStep >= tutorial::kStepCount) {
+        for (Block* cell : blockGrid)
+            if (cell->isFilled) cell->BreakBlock();
+        if (tutorialStep == tutorial::kStepCount) {
+            if (engine::Node* complete = StackManager::Instance(world()).tutorialCompleteScreen)
+                ExtentionMethods::Activate(*complete);
+            return;
+        }
+        GamePlayUI::Instance(world()).ShowTutorialAlert();
+        return;
+    }
+    tutorial::TutorialBoardShape shape;
+    shape.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    shape.rows = shape.columns ? static_cast<int>(blockGrid.size()) / shape.columns : 0;
+    shape.areaNumbers.reserve(blockGrid.size());
+    for (const Block* cell : blockGrid) shape.areaNumbers.push_back(cell->areaNumber());
+    // A step only adds blocks: what the last clear left (the decoration) stays.
+    for (const tutorial::TutorialCell& placed : tutorial::StepCells(shape, tutorialStep))
+        blockGrid[placed.index]->SetBlockImage(tutorial::kBlockID, placed.blockType);
+    GamePlayUI::Instance(world()).ShowTutorialAlert();
+}
+
+void GamePlay::BlockPlaceDisable() {
+    const int target = tutorial::DropTargetIndex(static_cast<int>(blockGrid.size()));
+    for (int i = 0; i < static_cast<int>(blockGrid.size()); ++i)
+        if (auto* hit = blockGrid[i]->node().get<engine::HitArea>()) hit->enabled = i == target;
+}
+
+void GamePlay::OnHelpPopupClosed() {
+    if (timeSlider && GameController::gameMode(world()) == GameMode::TIMED) timeSlider->ResumeTimer();
+    ShowBasicHelp();
+}
+
+void GamePlay::ShowBasicHelp() {
+    if (StoredFlag(world().prefs(), "isBasicHelpShown") != 0 || node().get<InGameHelp>()) return;
+    node().add<InGameHelp>();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, the break
 // marks, the clearing sequence, the move check and the ending. What a drop does (fit, completions, the
-// colour rule, points) comes from the rules core over the board value it reads from its cells; this
-// controller shows and plays out what the core returns.
+// colour rule, points) and where a bomb goes come from the rules over the board value it reads from its
+// cells; this controller shows and plays out what they return. In the tutorial it also lays out each
+// step's prepared board and leaves one cell to drop on.
 #pragma once
 
 #include <vector>
@@ -16,12 +17,14 @@
 #include "game/frame/Singleton.h"
 #include "game/play/BoardState.h"
 #include "game/play/DropRules.h"
+#include "game/score/GameStatistics.h"
 
 namespace game {
 
 class Block;
 class GameBoardGenerator;
 class ShapeInfo;
+class Timer;
 
 class GamePlay : public Singleton<GamePlay>, public engine::PointerHandler {
 public:
@@ -54,6 +57,8 @@ public:
     int TotalRescueDone = 0;             // paid rescues taken in this game
     bool isRescueOnScreen = false;       // from the start of the rescue offer until its screen is hidden
     bool isLevelUpOnScreen = false;
+    Timer* timeSlider = nullptr;  // the countdown of the timed modes; set by the layout
+    FinishedGame gameFigures;     // what this game has cleared so far, for its mode's statistics
     const engine::AudioClip* failedClip = nullptr;  // the rescue offer begins
 
     void start() override;
@@ -86,6 +91,14 @@ public:
     bool CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes);
     bool CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const;
     void OnUnableToPlaceShape();
+    // The bomb turn of the bomb modes, once per placed shape: every bomb still on the board counts
+    // down, then a new bomb comes when the schedule says so.
+    void UpdateBlockCount();
+    void PlaceAtRandomPlace();
+    bool CheckRowForBombPlace(int rowIndex) const;
+    void PlaceBombAtRow(int rowIndex);
+    // A bomb reached 0: the same decision as having no move left.
+    void OnBombCounterOver();
     // A rescue was granted (a free one by a video): it is counted and carried out half a second later.
     void OnRescueDone(bool isFreeRescue);
     // Removes the cause of the ending in GamePlayUI::currentGameOverReson.
@@ -98,11 +111,25 @@ public:
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
 
+    // tutorial and help
+    // Lays out the board of tutorialStep with its explanation; from step 4 on, empties the board, and at
+    // 4 opens the tutorial-complete screen.
+    void SetTutorial();
+    // Leaves the centre cell as the only one a drag can drop on.
+    void BlockPlaceDisable();
+    // The help pop-up was closed during this game.
+    void OnHelpPopupClosed();
+    // Marks the game with the basic-help hook, once, while the basic help has not been shown.
+    void ShowBasicHelp();
+
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;
     // The board as the rules read it: filled cells with their blocks and bombs. A cell a running clear
     // is still to break is filled; a previewed cell is empty.
     BoardState ReadBoard() const;
+    // The board as it will stand once the running clears have broken their cells: what a saved game
+    // keeps, since those clears have scored already.
+    BoardState SettledBoard() const;
     // Whether a clearing sequence is still breaking its cells.
     bool IsClearing() const { return clearsRunning_ > 0; }
 

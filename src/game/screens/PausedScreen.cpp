@@ -5,6 +5,9 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
+#include "game/play/GamePlay.h"
+#include "game/play/Timer.h"
+#include "game/save/GameProgressManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
 
@@ -13,7 +16,26 @@ namespace game {
 using ExtentionMethods::Activate;
 using ExtentionMethods::Deactivate;
 
-void PausedScreen::onEnable() { hasGameExit = false; }
+namespace {
+
+// The countdown of the game on screen, when that game is a timed one.
+Timer* RunningCountdown(engine::World& world) {
+    if (!StackManager::Instance(world).gamePlayScreen || !Timer::RunsIn(GameController::gameMode(world))) return nullptr;
+    GamePlay* play = GamePlay::Find(world);
+    return play ? play->timeSlider : nullptr;
+}
+
+}  // namespace
+
+void PausedScreen::onEnable() {
+    hasGameExit = false;
+    if (Timer* countdown = RunningCountdown(world())) countdown->PauseTimer();
+}
+
+void PausedScreen::onDisable() {
+    if (hasGameExit) return;
+    if (Timer* countdown = RunningCountdown(world())) countdown->ResumeTimer();
+}
 
 void PausedScreen::OnCloseButtonPressed() {
     if (!AcceptButtonPress(world())) return;
@@ -41,8 +63,11 @@ engine::Task PausedScreen::ActiveHomeDelay(float delayTime) {
     hasGameExit = true;
     StackManager& stack = StackManager::Instance(world());
     if (stack.mainMenu) Activate(*stack.mainMenu);
-    // The game is removed only at the end of this frame: until then the game being left stays readable.
+    // The game is removed only at the end of this frame: until then the game being left stays readable,
+    // and is saved from what it shows.
     stack.DeactivateGamePlay();
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->SaveGame();
+    // Last: hiding this screen ends this sequence.
     Deactivate(node(), false);
 }
 
@@ -50,6 +75,8 @@ engine::Task PausedScreen::ResetGame(float delayTime) {
     engine::Task fade = FadeSwitch(world(), delayTime);
     co_await fade;
     if (loadingObj) loadingObj->setActive(true);
+    // A game saved at an earlier pause of the application would otherwise come back as the new game.
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
     engine::Task replace = ReplaceGamePlay(world(), GameController::gameMode(world()));
     co_await replace;
     if (loadingObj) loadingObj->setActive(false);

@@ -1,5 +1,5 @@
 // PausedScreen.h: the pause screen ("Paused"): back to the game, home (the game is kept), restart, or the
-// tutorial.
+// tutorial. The countdown of a timed game stands still while it is up.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -13,6 +13,8 @@ public:
     bool hasGameExit = false;           // the player left the game from here
 
     void onEnable() override;
+    // Hidden by any means: the countdown goes on, unless the player left the game from here.
+    void onDisable() override;
 
     void OnCloseButtonPressed();
     void OnHomeButtonPressed();

@@ -5,8 +5,11 @@
 
 namespace game {
 
-bool MusicButton::IsEnabled(const AudioManager& audio) const { return audio.isMusicEnabled; }
-engine::Event<bool>& MusicButton::StatusChanged(AudioManager& audio) const { return audio.OnMusicStatusChangedEvent; }
-void MusicButton::Toggle(AudioManager& audio) const { audio.ToggleMusicStatus(); }
+bool MusicButton::IsEnabled() const { return AudioManager::Instance(world()).isMusicEnabled; }
+engine::Event<bool>* MusicButton::StatusChanged() const {
+    AudioManager* audio = AudioManager::Find(world());
+    return audio ? &audio->OnMusicStatusChangedEvent : nullptr;
+}
+void MusicButton::Toggle() const { AudioManager::Instance(world()).ToggleMusicStatus(); }
 
 }  // namespace game

@@ -14,9 +14,9 @@ public:
 
 protected:
     Parts parts() const override { return {btnMusic, btnMusicImage, musicOnSprite, musicOffSprite}; }
-    bool IsEnabled(const AudioManager& audio) const override;
-    engine::Event<bool>& StatusChanged(AudioManager& audio) const override;
-    void Toggle(AudioManager& audio) const override;
+    bool IsEnabled() const override;
+    engine::Event<bool>* StatusChanged() const override;
+    void Toggle() const override;
 };
 
 }  // namespace game

@@ -5,8 +5,11 @@
 
 namespace game {
 
-bool SoundButton::IsEnabled(const AudioManager& audio) const { return audio.isSoundEnabled; }
-engine::Event<bool>& SoundButton::StatusChanged(AudioManager& audio) const { return audio.OnSoundStatusChangedEvent; }
-void SoundButton::Toggle(AudioManager& audio) const { audio.ToggleSoundStatus(); }
+bool SoundButton::IsEnabled() const { return AudioManager::Instance(world()).isSoundEnabled; }
+engine::Event<bool>* SoundButton::StatusChanged() const {
+    AudioManager* audio = AudioManager::Find(world());
+    return audio ? &audio->OnSoundStatusChangedEvent : nullptr;
+}
+void SoundButton::Toggle() const { AudioManager::Instance(world()).ToggleSoundStatus(); }
 
 }  // namespace game

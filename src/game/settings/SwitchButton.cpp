@@ -12,24 +12,24 @@ void SwitchButton::start() {
     if (!p.button) return;
     p.button->onClick = [this] {
         if (!InputManager::Instance(world()).canInput(Const::INPUT_LOCK_TIME, true)) return;
-        AudioManager& audio = AudioManager::Instance(world());
         // The click comes first, so switching sound off is heard and switching it on is not.
-        audio.PlayButtonClickSound();
-        Toggle(audio);
+        AudioManager::Instance(world()).PlayButtonClickSound();
+        Toggle();
     };
 }
 
 void SwitchButton::onEnable() {
-    AudioManager& audio = AudioManager::Instance(world());
-    StatusChanged(audio).subscribe(this, [this](bool isEnabled) { OnStatusChanged(isEnabled); });
+    // Reading the state first brings up the switch's owner, should it not exist yet.
     initStatus();
+    if (engine::Event<bool>* changed = StatusChanged())
+        changed->subscribe(this, [this](bool isEnabled) { OnStatusChanged(isEnabled); });
 }
 
 void SwitchButton::onDisable() {
-    if (AudioManager* audio = AudioManager::Find(world())) StatusChanged(*audio).unsubscribe(this);
+    if (engine::Event<bool>* changed = StatusChanged()) changed->unsubscribe(this);
 }
 
-void SwitchButton::initStatus() { OnStatusChanged(IsEnabled(AudioManager::Instance(world()))); }
+void SwitchButton::initStatus() { OnStatusChanged(IsEnabled()); }
 
 void SwitchButton::OnStatusChanged(bool isEnabled) {
     Parts p = parts();

@@ -1,5 +1,5 @@
-// SwitchButton.h: what the sound, music and vibration buttons share: the click that toggles their switch,
-// and the on- or off-picture that follows it while the button is visible.
+// SwitchButton.h: what the sound, music, vibration and colour-blind buttons share: the click that toggles
+// their switch, and the on- or off-picture that follows it while the button is visible.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -9,8 +9,6 @@
 #include "engine/Picture.h"
 
 namespace game {
-
-class AudioManager;
 
 class SwitchButton : public engine::Behaviour {
 public:
@@ -31,10 +29,10 @@ protected:
     };
     virtual Parts parts() const = 0;
 
-    // Which switch of AudioManager the button drives.
-    virtual bool IsEnabled(const AudioManager& audio) const = 0;
-    virtual engine::Event<bool>& StatusChanged(AudioManager& audio) const = 0;
-    virtual void Toggle(AudioManager& audio) const = 0;
+    // Which switch the button drives: its state, its event (null while its owner is gone) and its toggle.
+    virtual bool IsEnabled() const = 0;
+    virtual engine::Event<bool>* StatusChanged() const = 0;
+    virtual void Toggle() const = 0;
 };
 
 }  // namespace game

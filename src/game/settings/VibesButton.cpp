@@ -5,8 +5,11 @@
 
 namespace game {
 
-bool VibesButton::IsEnabled(const AudioManager& audio) const { return audio.isVibesEnabled; }
-engine::Event<bool>& VibesButton::StatusChanged(AudioManager& audio) const { return audio.OnVibesStatusChangedEvent; }
-void VibesButton::Toggle(AudioManager& audio) const { audio.ToggleVibesStatus(); }
+bool VibesButton::IsEnabled() const { return AudioManager::Instance(world()).isVibesEnabled; }
+engine::Event<bool>* VibesButton::StatusChanged() const {
+    AudioManager* audio = AudioManager::Find(world());
+    return audio ? &audio->OnVibesStatusChangedEvent : nullptr;
+}
+void VibesButton::Toggle() const { AudioManager::Instance(world()).ToggleVibesStatus(); }
 
 }  // namespace game

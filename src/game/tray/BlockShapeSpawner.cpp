@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "game/Const.h"
 #include "game/board/ColouringRule.h"
+#include "game/board/GameBoardGenerator.h"
 #include "game/board/ShapeInfo.h"
 #include "game/frame/GameController.h"
 #include "game/play/EffectPool.h"
@@ -39,9 +40,19 @@ void BlockShapeSpawner::awake() {
 }
 
 void BlockShapeSpawner::start() {
+    SetupPreviousSessionShapes();
     FillShapeContainer(true);
     // The first tray's leftovers are dropped: the game proper draws from a fresh bag.
     createShapeBlockProbabilityList();
+}
+
+void BlockShapeSpawner::SetupPreviousSessionShapes() {
+    const GameBoardGenerator* board = node().getInChildren<GameBoardGenerator>(true);
+    const PreviousSessionData* saved = board ? board->previousSessionData.get() : nullptr;
+    if (!saved) return;
+    const std::vector<int> ids = savedgame::SplitValues(saved->shapeInfo, -1);
+    for (std::size_t slot = 0; slot < ids.size() && slot < ShapeContainers.size(); ++slot)
+        if (ids[slot] >= 0 && ShapeContainers[slot]) CreateShapeWithID(*ShapeContainers[slot], ids[slot], true);
 }
 
 void BlockShapeSpawner::FillShapeContainer(bool checkOnBoard) {

@@ -33,6 +33,8 @@ public:
     void awake() override;
     void start() override;
 
+    // Puts a resumed game's tray back, each shape in the slot it was saved in, with new colour classes.
+    void SetupPreviousSessionShapes();
     void FillShapeContainer(bool checkOnBoard);
     void AddRandomShapeToContainer(engine::Node& slot);
     ShapeInfo* CreateShapeWithID(engine::Node& slot, int shapeID, bool doAnimate,

@@ -1,0 +1,89 @@
+// GameProgressManager.cpp: gathering the game on screen into its saved document, and reading a stored
+// document back within what this screen's board and tray can take.
+#include "game/save/GameProgressManager.h"
+
+#include "engine/World.h"
+#include "game/board/ShapeBlockList.h"
+#include "game/frame/GameController.h"
+#include "game/play/GamePlay.h"
+#include "game/play/Timer.h"
+#include "game/score/ScoreManager.h"
+#include "game/tray/BlockShapeSpawner.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTemplateName = "BoardTemplate";
+// No board wider or taller than this fits the screen; a document describing one is damaged.
+constexpr int kMaxBoardSide = 12;
+constexpr int kFullCountdown = 60;
+
+}  // namespace
+
+std::string GameProgressManager::Key(GameMode mode) { return std::string("GameProgress") + ModeName(mode); }
+
+void GameProgressManager::SaveGame() {
+    const GameMode mode = GameController::gameMode(world());
+    if (mode == GameMode::TUTORIAL) return;
+    world().log(engine::LogLevel::Debug, "Save Game");
+    const GamePlay* play = node().get<GamePlay>();
+    if (!play) play = GamePlay::Find(world());
+    if (!play) return;
+    const std::string* templateText = world().findText(kTemplateName);
+    if (!templateText) {
+        world().log(engine::LogLevel::Error, "The text resource \"BoardTemplate\" is missing: the game is not saved.");
+        return;
+    }
+
+    SavedGame game;
+    game.mode = mode;
+    game.board = play->SettledBoard();
+    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) game.shapeInfo = tray->GetAllOnBoardShapeNames();
+    if (const ScoreManager* score = ScoreManager::Find(world())) game.score = score->Score;
+    game.totalRescueDone = play->TotalRescueDone;
+    game.remainingTime = play->timeSlider ? play->timeSlider->GetRemainingTime() : kFullCountdown;
+    game.movesCount = play->MoveCount;
+
+    std::optional<std::string> text = savedgame::Write(*templateText, game);
+    if (!text) {
+        world().log(engine::LogLevel::Error, "The text resource \"BoardTemplate\" is not XML: the game is not saved.");
+        return;
+    }
+    world().prefs().setString(Key(mode), *text);
+}
+
+std::shared_ptr<PreviousSessionData> GameProgressManager::GetPreviousSessionData() {
+    const GameMode mode = GameController::gameMode(world());
+    if (mode == GameMode::TUTORIAL) return nullptr;
+    const std::string text = world().prefs().getString(Key(mode));
+    if (text.empty()) return nullptr;
+
+    savedgame::Limits limits;
+    limits.maxSide = kMaxBoardSide;
+    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) {
+        limits.slotCount = static_cast<int>(tray->ShapeContainers.size());
+        const ShapeBlockList* catalogue = tray->ActiveShapeBlockModule;
+        limits.hasShape = [catalogue](int id) {
+            if (!catalogue) return false;
+            for (const ShapeBlockSpawn& entry : catalogue->ShapeBlocks)
+                if (entry.BlockID == id) return true;
+            return false;
+        };
+    }
+    savedgame::ReadResult read = savedgame::Read(text, mode, limits);
+    if (!read.data) {
+        world().log(engine::LogLevel::Error, std::string("The saved ") + ModeName(mode) +
+                                                 " game cannot be resumed (" + read.error + "): a new game starts.");
+        return nullptr;
+    }
+    return std::make_shared<PreviousSessionData>(std::move(*read.data));
+}
+
+void GameProgressManager::ClearProgress() { world().prefs().deleteKey(Key(GameController::gameMode(world()))); }
+
+void GameProgressManager::onApplicationPause(bool paused) {
+    if (paused) SaveGame();
+}
+
+}  // namespace game

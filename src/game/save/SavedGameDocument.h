@@ -1,0 +1,84 @@
+// SavedGameDocument.h: the saved game as plain values and its XML document: what the game on screen
+// hands the writer, what the reader gives back for the restore, and the checks that keep a damaged
+// document from reaching the board.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/GameTypes.h"
+#include "game/play/BoardState.h"
+
+namespace game {
+
+// A bomb as it is saved with the game.
+struct PlacedBomb {
+    int rowID = 0;
+    int columnID = 0;
+    int bombCounter = 0;
+
+    bool operator==(const PlacedBomb&) const = default;
+};
+
+// The saved game being resumed, as the reader found it; the board generator keeps it for the whole game.
+struct PreviousSessionData {
+    GameMode currentMode = GameMode::CLASSIC;
+    std::vector<std::string> blockGridInfo;      // "BlockData" rows: comma-separated block ids
+    std::vector<std::string> blockGridTypeInfo;  // "BlockTypeData" rows: comma-separated colour classes
+    std::string shapeInfo;                       // the tray: one shape id per slot, -1 for an empty slot
+    int score = 0;
+    int totalRescueDone = 0;
+    int totalFreeRescueDone = 0;
+    int coinsEarned = 0;                         // nothing fills it
+    std::vector<PlacedBomb> placedBombInfo;      // BLAST and CHALLENGE only
+    int remainingTime = 60;                      // TIMED and CHALLENGE only
+    int movesCount = 0;
+};
+
+// The game on screen as the writer takes it.
+struct SavedGame {
+    GameMode mode = GameMode::CLASSIC;
+    BoardState board;        // ids and classes of every cell; its bomb cells go to "PlacedBombs"
+    std::string shapeInfo;   // BlockShapeSpawner::GetAllOnBoardShapeNames()
+    int score = 0;
+    int totalRescueDone = 0;
+    int totalFreeRescueDone = 0;
+    int remainingTime = 60;  // whole seconds, written in TIMED and CHALLENGE only
+    int movesCount = 0;
+};
+
+namespace savedgame {
+
+bool HasBombs(GameMode mode);
+bool HasCountdown(GameMode mode);
+
+// The document's text for the game, built on the template document; none when the template is not XML.
+std::optional<std::string> Write(const std::string& templateText, const SavedGame& game);
+
+// What a document may hold before it counts as damaged. Part of it comes from the game on screen: how
+// many tray slots it has and which shapes its catalogue knows.
+struct Limits {
+    int maxSide = 12;               // rows, and values in a row
+    int slotCount = 3;
+    std::function<bool(int)> hasShape;  // whether the catalogue has this ShapeID; unset: every id
+};
+
+struct ReadResult {
+    std::optional<PreviousSessionData> data;
+    std::string error;  // why the document cannot be resumed, when data is none
+};
+
+// Reads a stored document for `mode` (the mode in force, never the one the document names). Values that
+// cannot be read take their defaults; a document that is not XML, lacks a required element, or holds
+// counts, classes, numbers or shapes the game cannot take gives no data and the reason.
+ReadResult Read(const std::string& text, GameMode mode, const Limits& limits);
+
+// The comma-separated values of a row or of the tray, each read as a number (`defaultResult` for one that
+// is not a number).
+std::vector<int> SplitValues(const std::string& text, int defaultResult);
+
+}  // namespace savedgame
+
+}  // namespace game

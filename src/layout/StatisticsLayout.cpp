@@ -1,0 +1,130 @@
+// StatisticsLayout.cpp: the statistics screen: a tab per mode, the figures on dark cards, and the plot of
+// the last scores, its bars in the colour of the blocks and the best one in gold under a crown.
+#include <cctype>
+#include <iterator>
+#include <string>
+
+#include "engine/Image.h"
+#include "game/score/GameStatistics.h"
+#include "game/screens/Statistics.h"
+#include "layout/Art.h"
+#include "layout/ScreenLayouts.h"
+#include "layout/Widgets.h"
+#include "layout/WindowParts.h"
+
+namespace layout {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kWindow{660, 1120};
+constexpr float kTabsY = 380;
+constexpr Vec2 kTab{118, 64};
+constexpr float kTabSpacing = 124;
+constexpr Vec2 kCard{190, 120};
+constexpr Vec2 kPlotPanel{600, 400};
+constexpr float kPlotY = -310;
+constexpr float kPlotWidth = 540;
+constexpr float kPlotHeight = 240;
+constexpr float kBarWidth = 8;
+// The blue of the second colour class, as the blocks are drawn.
+constexpr Color kBarColor{0.22f, 0.66f, 0.94f, 1};
+
+engine::Text& boldLabel(Node& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
+                        Color color) {
+    auto& t = *label(parent, name, text, pos, size, fontSize, color).get<engine::Text>();
+    t.bold = true;
+    return t;
+}
+
+// A caption above a number on a dark card.
+engine::Text& figureCard(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Vec2 size = kCard) {
+    Node& card = panel(parent, name, pos, size, palette::boardFrame);
+    label(card, "Caption", caption, {0, 30}, {size.x - 16, 40}, 22, palette::muted);
+    return boldLabel(card, "Value", "0", {0, -18}, {size.x - 16, 60}, 44, Color::white());
+}
+
+void tabs(Node& window, game::Statistics& stats) {
+    const game::GameMode modes[] = {game::GameMode::CLASSIC, game::GameMode::TIMED, game::GameMode::BLAST,
+                                    game::GameMode::ADVANCE, game::GameMode::CHALLENGE};
+    for (std::size_t i = 0; i < std::size(modes); ++i) {
+        const game::GameMode mode = modes[i];
+        std::string name = game::ModeName(mode);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        Node& tab = textButton(window, "btn-stats-" + name, game::ModeName(mode),
+                               {(static_cast<float>(i) - 2) * kTabSpacing, kTabsY}, kTab, palette::muted,
+                               [&stats, mode] { stats.OnModeButtonPressed(mode); });
+        stats.modes.push_back(mode);
+        stats.modeTabs.push_back(tab.get<engine::Image>());
+        // The longest mode name must fit its tab.
+        tab.find("Caption")->get<engine::Text>()->fontSize = 19;
+    }
+    stats.tabColor = palette::muted;
+    stats.tabShownColor = palette::secondary;
+}
+
+void plot(Node& window, game::Statistics& stats) {
+    Node& frame = panel(window, "Plot", {0, kPlotY}, kPlotPanel, palette::boardFrame);
+    label(frame, "Caption", "LAST " + std::to_string(game::ModeStatistics::kRecentScores) + " SCORES", {0, kPlotPanel.y / 2 - 36},
+          {kPlotPanel.x - 40, 40}, 24, palette::muted);
+    const float baseline = -kPlotPanel.y / 2 + 40;
+    node(frame, "Baseline", {0, baseline - 3}, {kPlotWidth + 16, 4}).add<engine::Image>(nullptr, palette::background);
+    // Behind the bars: the mean of every game of the mode, with its word at the left end.
+    Node& mean = node(frame, "MeanLine", {0, baseline}, {kPlotWidth + 16, 2});
+    mean.add<engine::Image>(nullptr, palette::muted.withAlpha(0.6f));
+    label(mean, "Caption", "MEAN", {-kPlotWidth / 2 + 24, 14}, {80, 24}, 18, palette::muted);
+    mean.setActive(false);
+    stats.meanLine = &mean;
+
+    const std::size_t count = game::ModeStatistics::kRecentScores;
+    const float pitch = kPlotWidth / static_cast<float>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float x = -kPlotWidth / 2 + pitch * (static_cast<float>(i) + 0.5f);
+        Node& body = node(frame, "Bar-" + std::to_string(i), {x, baseline}, {kBarWidth, 0});
+        Node& cap = node(frame, "Cap-" + std::to_string(i), {x, baseline}, {kBarWidth, kBarWidth});
+        stats.scoreBars.push_back({&body.add<engine::Image>(nullptr, kBarColor),
+                                   &cap.add<engine::Image>(&Art::shared().get("circle"), kBarColor)});
+    }
+    stats.plotHeight = kPlotHeight;
+    stats.barBaseline = baseline;
+    stats.barColor = kBarColor;
+    stats.bestBarColor = palette::accent;
+
+    // Above the best bar: its score on a crown.
+    Node& mark = node(frame, "BestMark", {0, 0}, {90, 64});
+    mark.addChild("Crown").add<engine::Image>(&Art::shared().get("icon-crown"), palette::accent);
+    mark.find("Crown")->setSize({40, 40});
+    mark.find("Crown")->setLocalPosition({0, -8});
+    stats.txtBestMark = &boldLabel(mark, "Score", "0", {0, 24}, {140, 30}, 24, palette::accent);
+    mark.setActive(false);
+    stats.bestMark = &mark;
+
+    stats.txtNoGames = &boldLabel(frame, "NoGames", "NO GAMES YET", {0, 0}, {kPlotPanel.x - 40, 60}, 36, palette::muted);
+}
+
+}  // namespace
+
+Node& BuildStatistics(Node& canvas) {
+    Node& window = popup(canvas, "Statistics", kWindow);
+    Node& root = *window.parent();
+    auto& stats = root.add<game::Statistics>();
+    windowTitle(window, "STATISTICS");
+    closeButton(window, [&stats] { stats.OnCloseButtonPressed(); });
+    tabs(window, stats);
+
+    const float left = -205, right = 205;
+    stats.txtPlayed = &figureCard(window, "Played", "PLAYED", {left, 250});
+    stats.txtBest = &figureCard(window, "Best", "BEST", {0, 250});
+    stats.txtMean = &figureCard(window, "Mean", "MEAN", {right, 250});
+    stats.txtLines = &figureCard(window, "Lines", "LINES", {left, 115});
+    stats.txtAreas = &figureCard(window, "Areas", "AREAS", {0, 115});
+    stats.txtColourClears = &figureCard(window, "ColourClears", "ONE COLOUR", {right, 115});
+    stats.txtLongest = &figureCard(window, "Longest", "LONGEST GAME (MOVES)", {0, -20}, {600, 120});
+    plot(window, stats);
+    return root;
+}
+
+}  // namespace layout

@@ -1,0 +1,219 @@
+// The saved game on the real scene: saved at the application's pause, resumed by the next game of its
+// mode and then deleted, bombs and board sizes from the document, and a damaged document starting a
+// fresh game with one error line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/FakePlatform.h"
+#include "game/play/Timer.h"
+#include "game/save/GameProgressManager.h"
+#include "play/PlayGame.h"
+
+using game::BlockType;
+using game::GameMode;
+using play_testing::PlayGame;
+
+namespace {
+
+struct Seen {
+    std::vector<std::string> rows;
+    std::vector<std::vector<int>> ids;
+    std::vector<int> tray;
+    int score = 0, moves = 0;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen Look(const PlayGame& g) {
+    Seen s;
+    for (int r = 0; r < 9; ++r) {
+        s.rows.push_back(g.row(r));
+        auto& ids = s.ids.emplace_back();
+        for (int c = 0; c < 9; ++c) ids.push_back(g.cell(r, c).blockID);
+    }
+    for (engine::Node* slot : g.tray->ShapeContainers) {
+        const game::ShapeInfo* shape = g.tray->ShapeInSlot(*slot);
+        s.tray.push_back(shape ? shape->ShapeID : -1);
+    }
+    s.score = g.score->Score;
+    s.moves = g.play->MoveCount;
+    return s;
+}
+
+// Removes the game on screen and starts a new one in `mode`, as the menus do.
+void StartAgain(PlayGame& g, GameMode mode) {
+    auto& stack = game::StackManager::Instance(g.h.world);
+    stack.DeactivateGamePlay();
+    g.h.step();
+    game::GameController::gameMode(g.h.world) = mode;
+    stack.ActivateGamePlay();
+    g.h.step();
+    g.h.step();
+    g.play = game::GamePlay::Find(g.h.world);
+    g.tray = game::BlockShapeSpawner::Find(g.h.world);
+    g.score = game::ScoreManager::Find(g.h.world);
+}
+
+int ErrorLines(const engine::FakePlatform& platform, const std::string& part) {
+    int n = 0;
+    for (const auto& [level, message] : platform.logs)
+        n += level == engine::LogLevel::Error && message.find(part) != std::string::npos;
+    return n;
+}
+
+}  // namespace
+
+TEST(SavedGame, APausedGameResumesInItsOwnModeOnce) {
+    PlayGame g;
+    g.fill({"AB.......", "..C......", ".........", ".........", "....AAB.."});
+    g.clearSlot(*g.tray->ShapeContainers[1]);
+    g.h.step();
+    g.score->SetScore(321);
+    g.play->MoveCount = 7;
+    const Seen before = Look(g);
+    ASSERT_EQ(before.tray[1], -1);
+
+    g.h.pauseApp(true);
+    g.h.pauseApp(false);
+    const std::string key = game::GameProgressManager::Key(GameMode::CLASSIC);
+    ASSERT_FALSE(g.h.prefs.getString(key).empty());
+
+    // Another mode does not see it...
+    StartAgain(g, GameMode::TIMED);
+    EXPECT_EQ(g.row(0), ".........");
+    EXPECT_TRUE(g.h.prefs.hasKey(key));
+
+    // ...its own mode resumes it, the empty slot packed and the tray not refilled while it holds shapes.
+    StartAgain(g, GameMode::CLASSIC);
+    Seen after = Look(g);
+    EXPECT_EQ(after.rows, before.rows);
+    EXPECT_EQ(after.ids, before.ids);
+    EXPECT_EQ(after.score, 321);
+    EXPECT_EQ(after.moves, 7);
+    EXPECT_EQ(after.tray, (std::vector<int>{before.tray[0], before.tray[2], -1}));
+    EXPECT_FALSE(g.h.prefs.hasKey(key)) << "deleted once restored";
+
+    StartAgain(g, GameMode::CLASSIC);
+    EXPECT_EQ(g.row(0), ".........") << "a second start without a pause is fresh";
+    EXPECT_EQ(g.score->Score, 0);
+}
+
+TEST(SavedGame, TheTutorialIsNeverSaved) {
+    PlayGame g({}, GameMode::TUTORIAL);
+    g.h.pauseApp(true);
+    EXPECT_FALSE(g.h.prefs.hasKey(game::GameProgressManager::Key(GameMode::TUTORIAL)));
+}
+
+TEST(SavedGame, BombsComeBackThroughTheirOwnElement) {
+    PlayGame g({}, GameMode::BLAST);
+    g.fill({"A........"});
+    g.cell(3, 3).ConvertToBomb(7);
+    g.cell(5, 8).ConvertToBomb(3);
+    g.h.pauseApp(true);
+    const std::string text = g.h.prefs.getString(game::GameProgressManager::Key(GameMode::BLAST));
+    EXPECT_NE(text.find("<Row>-1,-1,-1,-1,-1,-1,-1,-1,-1</Row>"), std::string::npos);
+
+    StartAgain(g, GameMode::BLAST);
+    EXPECT_EQ(g.row(0), "A........");
+    for (auto [r, c, counter] : {std::tuple{3, 3, 7}, {5, 8, 3}}) {
+        const game::Block& bomb = g.cell(r, c);
+        EXPECT_TRUE(bomb.isBomb && bomb.isFilled);
+        EXPECT_EQ(bomb.bombCounter, counter);
+        EXPECT_EQ(bomb.blockID, -1);
+    }
+}
+
+TEST(SavedGame, TheCountdownComesBackInWholeSeconds) {
+    PlayGame g({}, GameMode::TIMED);
+    g.h.advance(12.35f);
+    g.h.pauseApp(true);
+    const std::string text = g.h.prefs.getString(game::GameProgressManager::Key(GameMode::TIMED));
+    EXPECT_NE(text.find("<RemainingTime>47</RemainingTime>"), std::string::npos) << text;
+
+    StartAgain(g, GameMode::TIMED);
+    ASSERT_NE(g.play->timeSlider, nullptr);
+    EXPECT_EQ(g.play->timeSlider->GetRemainingTime(), 47);
+    g.h.advance(2.05f);
+    EXPECT_EQ(g.play->timeSlider->GetRemainingTime(), 45) << "the restored countdown keeps ticking";
+}
+
+TEST(SavedGame, RowsOfEightValuesGiveAnEightColumnBoard) {
+    std::string rows;
+    for (int r = 0; r < 8; ++r) rows += r == 7 ? "<Row>-1,-1,-1,-1,-1,-1,-1,9</Row>" : "<Row>-1,-1,-1,-1,-1,-1,-1,-1</Row>";
+    std::string types;
+    for (int r = 0; r < 8; ++r) types += r == 7 ? "<Row>-1,-1,-1,-1,-1,-1,-1,1</Row>" : "<Row>-1,-1,-1,-1,-1,-1,-1,-1</Row>";
+    testing_support::HarnessOptions options;
+    options.textPrefs["GameProgressCLASSIC"] =
+        "<S><ModeName>CLASSIC</ModeName><BlockData>" + rows + "</BlockData><BlockTypeData>" + types +
+        "</BlockTypeData><ShapeInfo>-1,-1,-1</ShapeInfo><Score>5</Score><TotalRescueDone>0</TotalRescueDone>"
+        "<TotalFreeRescueDone>0</TotalFreeRescueDone><MovesCount>2</MovesCount></S>";
+    PlayGame g(options);
+    ASSERT_EQ(g.play->blockGrid.size(), 64u);
+    const game::Block* corner = g.play->CellAt(7, 7);
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->blockID, 9);
+    EXPECT_EQ(corner->blockType, BlockType::B);
+    EXPECT_EQ(g.score->Score, 5);
+    EXPECT_EQ(g.play->MoveCount, 2);
+}
+
+TEST(SavedGame, ADamagedDocumentStartsAFreshGameLogsOnceAndIsDeleted) {
+    // The board itself is fine; the tray names a shape the catalogue lacks, so nothing of it is restored.
+    std::string rows, types;
+    for (int r = 0; r < 9; ++r) {
+        rows += "<Row>4,4,4,-1,-1,-1,-1,-1,-1</Row>";
+        types += "<Row>0,0,0,-1,-1,-1,-1,-1,-1</Row>";
+    }
+    for (const std::string& text :
+         {std::string("<S><ModeName>CLASSIC</ModeName><BlockData>") + rows + "</BlockData><BlockTypeData>" + types +
+              "</BlockTypeData><ShapeInfo>4,999,4</ShapeInfo><Score>50</Score><TotalRescueDone>0</TotalRescueDone>"
+              "<TotalFreeRescueDone>0</TotalFreeRescueDone><MovesCount>3</MovesCount></S>",
+          std::string("not a saved game")}) {
+        SCOPED_TRACE(text);
+        testing_support::HarnessOptions options;
+        options.textPrefs["GameProgressCLASSIC"] = text;
+        PlayGame g(options);
+        EXPECT_EQ(g.row(0), ".........");
+        EXPECT_EQ(g.score->Score, 0);
+        EXPECT_EQ(g.play->MoveCount, 0);
+        EXPECT_EQ(ErrorLines(g.h.platform, "The saved CLASSIC game cannot be resumed"), 1);
+        EXPECT_FALSE(g.h.prefs.hasKey("GameProgressCLASSIC"));
+    }
+}
+
+TEST(SavedGame, GoingHomeSavesAndAnEndedGameIsDeleted) {
+    PlayGame g;
+    g.fill({"ABC......"});
+    ASSERT_TRUE(g.h.tap("GamePlay/btn-pause"));
+    g.h.advance(0.5f);
+    ASSERT_TRUE(g.h.tap("Paused/btn-home"));
+    g.h.advance(1.0f);
+    ASSERT_FALSE(game::StackManager::Instance(g.h.world).gamePlayScreen) << "the game was left";
+    const std::string key = game::GameProgressManager::Key(GameMode::CLASSIC);
+    ASSERT_TRUE(g.h.prefs.hasKey(key));
+
+    StartAgain(g, GameMode::CLASSIC);
+    EXPECT_EQ(g.row(0), "ABC......");
+    // Saved again at a pause, then the game ends: the next game must not resume it.
+    g.h.pauseApp(true);
+    ASSERT_TRUE(g.h.prefs.hasKey(key));
+    g.play->OnGameOver();
+    g.h.advance(1.0f);
+    EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek(), "GameOver");
+    EXPECT_FALSE(g.h.prefs.hasKey(key));
+}
+
+TEST(SavedGame, ARestartFromThePauseScreenIsFresh) {
+    PlayGame g;
+    g.fill({"ABC......"});
+    g.h.pauseApp(true);
+    g.h.pauseApp(false);
+    ASSERT_TRUE(g.h.tap("GamePlay/btn-pause"));
+    g.h.advance(0.5f);
+    ASSERT_TRUE(g.h.tap("Paused/btn-reset"));
+    g.h.advance(1.0f);
+    g.play = game::GamePlay::Find(g.h.world);
+    EXPECT_EQ(g.row(0), ".........");
+    EXPECT_FALSE(g.h.prefs.hasKey(game::GameProgressManager::Key(GameMode::CLASSIC)));
+}
