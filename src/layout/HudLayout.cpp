@@ -161,6 +161,8 @@ void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
     hud.centerPanelObj = &center;
     iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accent,
                [&hud] { hud.OnChangeBlockImageButtonPressed(); });
+    iconButton(center, "btn-ads", "video", {290, kBottomRowY}, kButtonDiameter, palette::accent,
+               [&hud] { hud.OnAdsButtonPressed(); });
 
     const game::BlockShapeSpawner* spawner = screen.get<game::BlockShapeSpawner>();
     const int perSet = spawner ? spawner->blockTypeCount : 0;

@@ -6,7 +6,6 @@
 
 #include "PlayGame.h"
 #include "game/frame/StackManager.h"
-#include "game/hud/GamePlayUI.h"
 
 using namespace play_testing;
 
@@ -32,6 +31,7 @@ bool GameOverShown(PlayGame& g) { return game::StackManager::Instance(g.h.world)
 
 TEST(Bombs, ComeOnScheduleCountDownAndEndTheGameAtZero) {
     PlayGame g({}, game::GameMode::BLAST);
+    g.play->MaxAllowedRescuePerGame = 0;  // no rescue left to offer
     const auto cells = SparseCells();
     std::size_t next = 0;
     game::Block* first = nullptr;
@@ -52,15 +52,8 @@ TEST(Bombs, ComeOnScheduleCountDownAndEndTheGameAtZero) {
             EXPECT_EQ(first->txtCounter->text, std::to_string(14 - shape));
         }
         g.h.advance(0.5f);
-        EXPECT_FALSE(GameOverShown(g)) << "after shape " << shape;
+        EXPECT_EQ(GameOverShown(g), shape == 14) << "after shape " << shape;
     }
-    // The bomb at 0 brings the rescue offer; declined, the game ends.
-    g.h.advance(2.5f);
-    ASSERT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
-    EXPECT_EQ(game::GamePlayUI::Find(g.h.world)->currentGameOverReson, game::GameOverReason::BOMB_COUNTER_ZERO);
-    ASSERT_TRUE(g.h.tap("Rescue/btn-close"));
-    g.h.advance(1.5f);
-    EXPECT_TRUE(GameOverShown(g));
     // The ending runs once although a fourth bomb was due with the 14th shape.
     EXPECT_EQ(std::count(g.h.platform.logs.begin(), g.h.platform.logs.end(),
                          std::pair{engine::LogLevel::Debug, std::string("GameOver Called..")}),

@@ -11,6 +11,7 @@
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/StackManager.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/play/Timer.h"
 #include "game/services/BaseAdManager.h"
 #include "play/PlayGame.h"
 
@@ -95,6 +96,24 @@ TEST(Rescue, TimeOverIsOfferedWhateverTheAllowance) {
     g.h.advance(kOfferTime);
     EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
     EXPECT_EQ(game::GamePlayUI::Instance(g.h.world).currentGameOverReson, GameOverReason::TIME_OVER);
+}
+
+// Out of time, a rescue adds 30 s to the rest left at zero and the countdown runs again.
+TEST(Rescue, ATimeRescueRunsTheCountdownOnWithThirtySecondsMore) {
+    PlayGame g({}, game::GameMode::TIMED);
+    game::CurrencyManager::Instance(g.h.world).AddCoinBalance(game::Const::RESCUE_COIN);
+    game::Timer& timer = *g.play->timeSlider;
+    timer.PauseTimer();
+    while (timer.timeRemaining > 0) timer.ElapseTimer();
+    const float rest = timer.timeRemaining;
+    g.h.advance(kOfferTime);
+    ASSERT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
+    ASSERT_TRUE(g.h.tap("Rescue/btn-rescue-using-coins"));
+    g.h.advance(0.55f);
+    EXPECT_TRUE(timer.IsTicking());
+    EXPECT_GT(timer.timeRemaining, 29.8f);
+    EXPECT_LE(timer.timeRemaining, 30.0f + rest);
+    EXPECT_EQ(g.play->TotalRescueDone, 1);
 }
 
 TEST(Rescue, TheOfferWaitsForTheLevelUpScreen) {

@@ -37,20 +37,6 @@ TEST(Countdown, SixtySecondsRunOutOnTheSixHundredAndFirstTickAndEndTheGameOnce) 
     EXPECT_TRUE(GameOverShown(g));
 }
 
-TEST(Countdown, ARescueAfterTimeOverGivesThirtySecondsBackAndTicksOn) {
-    PlayGame g({.intPrefs = {{"coinBalance", 100}}}, game::GameMode::TIMED);
-    game::Timer& timer = Countdown(g);
-    timer.SetTime(0);
-    g.h.advance(2.7f);  // the last tick, then the offer's sound and alert
-    ASSERT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
-    ASSERT_TRUE(g.h.tap("Rescue/btn-rescue-using-coins"));
-    g.h.advance(1.0f);
-    EXPECT_TRUE(timer.IsTicking());
-    EXPECT_GT(timer.timeRemaining, 29.0f);
-    EXPECT_LE(timer.timeRemaining, 30.0f);
-    EXPECT_FALSE(GameOverShown(g));
-}
-
 TEST(Countdown, TicksWithTheClockAndHoldsWhileThePauseScreenIsUp) {
     PlayGame g({}, game::GameMode::CHALLENGE);
     game::Timer& timer = Countdown(g);

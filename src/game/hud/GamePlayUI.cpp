@@ -276,9 +276,15 @@ engine::Task GamePlayUI::RescueSequence() {
     CloseAlert();
     if (alertTxt) alertTxt->text = placingWords;
 
-    Open(StackManager::Instance(world()).rescueScreen);
     rescueHoldsInput_ = false;
     InputManager::Instance(world()).EnableTouch();
+    if (engine::Node* screen = StackManager::Instance(world()).rescueScreen) {
+        Activate(*screen);
+    } else if (GamePlay* play = GamePlay::Find(world())) {
+        // A layout without the rescue screen has no offer to show: the game ends rather than waiting.
+        play->isRescueOnScreen = false;
+        play->OnGameOver();
+    }
 }
 
 // --- exchange button ---

@@ -497,7 +497,7 @@ void GamePlay::ExecuteRescue() {
         }
         startCoroutine(BreakAllCompletedBlocks(std::move(rows), std::move(columns), {}, 0));
     }
-    if ((mode == GameMode::BLAST || mode == GameMode::CHALLENGE) && reason == GameOverReason::BOMB_COUNTER_ZERO) {
+    if (bombs::HasBombs(mode) && reason == GameOverReason::BOMB_COUNTER_ZERO) {
         // Bombs at 0 or 1 get four more turns; the others are wound back by one.
         for (Block* cell : blockGrid) {
             if (!cell->isBomb) continue;
@@ -505,6 +505,7 @@ void GamePlay::ExecuteRescue() {
             cell->DecreaseCounter();
         }
     }
+    // A time-over stopped the countdown; whatever the reason, it runs on from here.
     if (timeSlider && Timer::RunsIn(mode)) {
         if (reason == GameOverReason::TIME_OVER) timeSlider->AddSeconds(Const::RESCUE_TIME_SECONDS);
         timeSlider->ResumeTimer();

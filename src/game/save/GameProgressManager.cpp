@@ -42,6 +42,7 @@ void GameProgressManager::SaveGame() {
     if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) game.shapeInfo = tray->GetAllOnBoardShapeNames();
     if (const ScoreManager* score = ScoreManager::Find(world())) game.score = score->Score;
     game.totalRescueDone = play->TotalRescueDone;
+    game.totalFreeRescueDone = play->TotalFreeRescueDone;
     game.remainingTime = play->timeSlider ? play->timeSlider->GetRemainingTime() : kFullCountdown;
     game.movesCount = play->MoveCount;
 
