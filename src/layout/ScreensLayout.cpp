@@ -97,14 +97,11 @@ engine::Text& statCard(Node& parent, const std::string& name, const std::string&
 }  // namespace
 
 Node& BuildSettings(Node& canvas) {
-    Node& window = popup(canvas, "Settings", {600, 420});
+    Node& window = popup(canvas, "Settings", {600, 960});
     Node& root = *window.parent();
     windowTitle(window, "SETTINGS");
-    // The settings screen has no component of its own yet: its close button is the plain close.
-    closeButton(window, [&root] {
-        if (game::AcceptButtonPress(root.world())) game::ExtentionMethods::Deactivate(root, true);
-    });
-    switchRow(window, -15);
+    switchRow(window, 250);
+    BuildSettingsLinks(window, 50);
     return root;
 }
 
@@ -159,6 +156,7 @@ Node& BuildGameOver(Node& canvas) {
                [&gameOver] { gameOver.OnHomeButtonPressed(); });
     textButton(window, "btn-replay", "REPLAY", {140, -340}, kHalfButton, palette::primary,
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
+    BuildGameOverShare(window, gameOver);
     return root;
 }
 

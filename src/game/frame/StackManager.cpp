@@ -151,6 +151,7 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
              open(mainMenu);
          }},
         {"MoreGame", [&] { closeAnimated(moreGameScreen); }},
+        {"Leaderboard", [&] { if (engine::Node* view = FindScreen("Leaderboard")) closeAnimated(view); }},
         {kGamePlayName, [&] { open(pauseScreen); }},
     };
     auto it = actions.find(currentScreen);

@@ -30,6 +30,7 @@
 #include "game/play/TutorialBoard.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/screens/GameInfo.h"
 #include "game/screens/ScreenChange.h"
 #include "game/settings/AudioManager.h"
@@ -476,6 +477,7 @@ void GamePlay::OnGameOver() {
     if (gameOverStarted_) return;
     gameOverStarted_ = true;
     startCoroutine(GameOverDelay(Const::GAMEOVER_FADE_TIME));
+    AnalyticsManager::Report(world(), "GameOver");
 }
 
 engine::Task GamePlay::GameOverDelay(float delayTime) {

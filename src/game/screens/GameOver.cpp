@@ -13,6 +13,8 @@
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
+#include "game/services/GooglePlayManager.h"
+#include "game/services/ShareLink.h"
 #include "game/settings/AudioManager.h"
 
 namespace game {
@@ -57,6 +59,7 @@ engine::Task GameOver::ShowGameOver() {
     if (score >= best) {
         AudioManager::Instance(world()).PlaySound(newBestClip);
         prefs.setInt(bestKey, score);
+        GooglePlayManager::Report(world(), RankType::SCORE, score);
         if (txtBestScore) txtBestScore->text = std::to_string(score);
         if (txtCurrentBestScore) txtCurrentBestScore->text = std::to_string(score);
         SelectMenu(false);
@@ -82,6 +85,11 @@ void GameOver::OnHomeButtonPressed() {
 void GameOver::OnReplayButtonPressed() {
     if (!AcceptButtonPress(world())) return;
     startCoroutine(ReplayGame(Const::SCREEN_FADE_TIME));
+}
+
+void GameOver::OnShareButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    startCoroutine(ShareSequence(world(), shareLink, shareNote));
 }
 
 engine::Task GameOver::ActiveHomeDelay(float delayTime) {

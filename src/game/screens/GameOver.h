@@ -2,6 +2,8 @@
 // celebration, and the ways on: home or the same game again.
 #pragma once
 
+#include <string>
+
 #include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
@@ -21,6 +23,8 @@ public:
     engine::Text* txtCurrentScore = nullptr;
     engine::Text* txtCurrentBestScore = nullptr;
     const engine::AudioClip* newBestClip = nullptr;
+    std::string shareLink;               // layout data: what the share button sends
+    engine::Node* shareNote = nullptr;   // "copied to the clipboard"
 
     void onEnable() override;  // runs ShowGameOver afresh at every opening
 
@@ -28,6 +32,7 @@ public:
     void SelectMenu(bool isGameOver);
     void OnHomeButtonPressed();
     void OnReplayButtonPressed();
+    void OnShareButtonPressed();
 
     engine::Task ActiveHomeDelay(float delayTime);
     engine::Task ReplayGame(float delayTime);

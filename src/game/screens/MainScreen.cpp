@@ -12,6 +12,7 @@
 #include "game/screens/ButtonPress.h"
 #include "game/screens/GameInfo.h"
 #include "game/screens/ScreenChange.h"
+#include "game/services/GooglePlayManager.h"
 
 namespace game {
 
@@ -51,6 +52,11 @@ void MainScreen::OnPlayButtonPressed() {
 void MainScreen::OnTutorialButtonPressed() {
     if (!AcceptButtonPress(world())) return;
     startCoroutine(TutorialDelay(Const::SCREEN_FADE_TIME));
+}
+
+void MainScreen::OnRankButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    GooglePlayManager::Instance(world()).OnLogin();
 }
 
 engine::Task MainScreen::ActiveGamePlayDelay(float delayTime) { return StartGameBehindFade(GameMode::CLASSIC, delayTime); }
