@@ -73,6 +73,7 @@ bool LocalGameServices::store(const std::string& leaderboardId, std::int64_t val
     if (table.size() > kKeptEntries) table.resize(kKeptEntries);
     std::string text;
     for (const LeaderboardEntry& e : table) text += std::to_string(e.value) + '\t' + e.player + '\n';
+    ++revision_;
     return prefs_.setString(StoreKey(leaderboardId), text);
 }
 

@@ -40,6 +40,8 @@ public:
     // The board's entries, best first; of equal values the earlier report comes first.
     std::vector<LeaderboardEntry> entries(const std::string& leaderboardId) const;
     void setViewOpener(std::function<void()> open) { openView_ = std::move(open); }
+    // Changes whenever a table does, so that an open view can follow a report that lands while it shows.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     struct Pending {
@@ -52,6 +54,7 @@ private:
     std::string playerName_;
     bool signedIn_ = false;
     double now_ = 0;
+    std::uint64_t revision_ = 0;
     std::vector<Pending> pending_;
     std::function<void()> openView_;
 };

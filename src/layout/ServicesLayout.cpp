@@ -156,14 +156,14 @@ Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) 
             row.rank = label(line, "Rank", "", {-230, 0}, {60, 50}, 30, palette::accent).get<engine::Text>();
             row.player = label(line, "Player", "", {-40, 0}, {300, 50}, 30, Color::white(), engine::Text::Align::Left)
                              .get<engine::Text>();
-            row.value = label(line, "Value", "", {190, 0}, {160, 50}, 30, Color::white(), engine::Text::Align::Right)
+            row.value = label(line, "Value", "", {165, 0}, {160, 50}, 30, Color::white(), engine::Text::Align::Right)
                             .get<engine::Text>();
             board.rows.push_back(row);
         }
         board.empty = &label(section, "Empty", "No entries yet", {0, 20}, {540, 60}, 30, palette::muted);
     };
-    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "BEST SCORE", 200, palette::secondary);
-    table(view.level, links::kLevelLeaderboard, "LevelBoard", "LEVEL", -240, palette::primary);
+    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "BEST SCORE", 140, palette::secondary);
+    table(view.level, links::kLevelLeaderboard, "LevelBoard", "LEVEL", -290, palette::primary);
     return root;
 }
 

@@ -95,16 +95,14 @@ TEST(GameServices, ReportsWhileSignedOutAreNotSentAndTheNextSignInSendsTheStored
     EXPECT_EQ(Local(h).entries(kScoreBoard), (std::vector<LeaderboardEntry>{{"Player", 500}}));
 }
 
-TEST(GameServices, TheViewListsEachBoardBestFirst) {
+TEST(GameServices, TheOpenViewListsEachBoardBestFirstAsTheReportsLand) {
     Harness h;
     SignInFromMenu(h);
+    ASSERT_TRUE(ViewOpen(h));
     auto& manager = game::GooglePlayManager::Instance(h.world);
     for (int score : {120, 480, 300}) manager.OnAddScoreToLeaderBorad(game::RankType::SCORE, score);
     manager.OnAddScoreToLeaderBorad(game::RankType::LEVEL, 2);
     h.advance(1.0f);
-    ASSERT_TRUE(h.tap("Leaderboard/btn-close"));
-    h.advance(1.0f);
-    ASSERT_TRUE(h.tap("MainScreen/btn-rank"));
 
     auto row = [&](const char* board, int i, const char* part) {
         engine::Node* n = h.find(std::string("Leaderboard/") + board + "/Row" + std::to_string(i));

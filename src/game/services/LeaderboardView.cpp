@@ -9,6 +9,11 @@ namespace game {
 void LeaderboardView::onEnable() {
     Fill(score);
     Fill(level);
+    if (services) shownRevision_ = services->revision();
+}
+
+void LeaderboardView::update() {
+    if (services && services->revision() != shownRevision_) onEnable();
 }
 
 void LeaderboardView::Fill(Board& board) const {

@@ -30,10 +30,12 @@ public:
     Board score, level;
 
     void onEnable() override;
+    void update() override;  // the sign-in opens the view before its reports have landed
     void OnCloseButtonPressed();
 
 private:
     void Fill(Board& board) const;
+    std::uint64_t shownRevision_ = 0;
 };
 
 }  // namespace game
