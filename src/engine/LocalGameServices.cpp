@@ -67,9 +67,12 @@ std::vector<LeaderboardEntry> LocalGameServices::entries(const std::string& lead
 
 bool LocalGameServices::store(const std::string& leaderboardId, std::int64_t value) {
     std::vector<LeaderboardEntry> table = entries(leaderboardId);
+    // Every sign-in reports the stored best again: a value the profile holds already is no new entry.
+    const LeaderboardEntry reported{playerName_, value};
+    if (std::find(table.begin(), table.end(), reported) != table.end()) return true;
     auto at = std::upper_bound(table.begin(), table.end(), value,
                                [](std::int64_t v, const LeaderboardEntry& e) { return v > e.value; });
-    table.insert(at, {playerName_, value});
+    table.insert(at, reported);
     if (table.size() > kKeptEntries) table.resize(kKeptEntries);
     std::string text;
     for (const LeaderboardEntry& e : table) text += std::to_string(e.value) + '\t' + e.player + '\n';

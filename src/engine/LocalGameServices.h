@@ -1,5 +1,6 @@
 // LocalGameServices.h: the desktop's game-services platform: one local profile that signs in after a
-// moment, and leaderboards kept in the preference store, each a table of the best values reported.
+// moment, and leaderboards kept in the preference store, each a table of the best values reported
+// (a value reported again is kept once).
 // The leaderboard view is the game's own screen, opened through the hook the layout sets.
 #pragma once
 

@@ -84,6 +84,22 @@ TEST(GameServices, SignedInTheRankButtonOpensTheViewAtOnceWithoutReporting) {
     EXPECT_EQ(Local(h).entries(kScoreBoard), (std::vector<LeaderboardEntry>{{"Player", 40}}));
 }
 
+TEST(GameServices, ASecondTapDuringTheSignInAndASecondSignInAddNoEntry) {
+    Harness h(WithPrefs({{"BestScore_CLASSIC", 75}}));
+    ASSERT_TRUE(h.tap("MainScreen/btn-rank"));
+    h.advance(0.3f);
+    ASSERT_TRUE(h.tap("MainScreen/btn-rank"));
+    h.advance(1.5f);
+    game::GooglePlayManager::Instance(h.world).OnLogOut();
+    ASSERT_TRUE(h.tap("Leaderboard/btn-close"));
+    h.advance(1.0f);
+    SignInFromMenu(h);
+    EXPECT_EQ(Local(h).entries(kScoreBoard), (std::vector<LeaderboardEntry>{{"Player", 75}}));
+    int successes = 0;
+    for (const auto& entry : h.platform.logs) successes += entry.second.starts_with("[Google] Login Success");
+    EXPECT_EQ(successes, 2);
+}
+
 TEST(GameServices, ReportsWhileSignedOutAreNotSentAndTheNextSignInSendsTheStoredBest) {
     Harness h(WithPrefs({{"BestScore_CLASSIC", 500}}));
     auto& manager = game::GooglePlayManager::Instance(h.world);

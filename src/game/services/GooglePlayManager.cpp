@@ -42,10 +42,13 @@ void GooglePlayManager::OnLogin() {
         OnShowLeaderBoard();
         return;
     }
+    if (signingIn_) return;
+    signingIn_ = true;
     // The callback comes from dispatch(), on the main loop; the adapter may be gone by then.
     engine::Ref<GooglePlayManager> self(this);
     platform->signIn([self](bool success) {
         if (!self) return;
+        self->signingIn_ = false;
         if (!success) {
             self->world().log(engine::LogLevel::Debug, "[Google] Login Fall");
             return;

@@ -1,6 +1,6 @@
 // GooglePlayManager.h: the game-services adapter: sign-in from the rank button, the reports of the
-// classic level and best score to the two leaderboards, and the platform's leaderboard view. It holds no
-// state of its own: whether the player is signed in is the platform's.
+// classic level and best score to the two leaderboards, and the platform's leaderboard view. Whether the
+// player is signed in is the platform's; the adapter only knows whether it is waiting for a sign-in.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,7 @@ public:
 
 private:
     engine::GameServices* services() const;
+    bool signingIn_ = false;  // a second tap during a sign-in must not report and open the view twice
 };
 
 }  // namespace game
