@@ -8,7 +8,6 @@
 #include "game/screens/ButtonPress.h"
 #include "game/screens/GameInfo.h"
 #include "game/services/ShareLink.h"
-#include "game/settings/AudioManager.h"
 
 namespace game {
 
@@ -28,8 +27,6 @@ void OptionPanel::OnSettingsButtonPressed() {
     Open(StackManager::Instance(world()).settingsScreen);
 }
 
-void OptionPanel::OnMessagesButtonPressed() { AcceptButtonPress(world()); }
-
 void OptionPanel::OnRateButtonPressed() {
     if (!AcceptButtonPress(world())) return;
     if (GameController::Instance(world()).isInternetAvailable()) world().platform().openURL(GameInfo::ReviewURL(world()));
@@ -38,11 +35,6 @@ void OptionPanel::OnRateButtonPressed() {
 void OptionPanel::OnShopButtonPressed() {
     if (!AcceptButtonPress(world())) return;
     Open(StackManager::Instance(world()).shopScreen);
-}
-
-void OptionPanel::OnSelectLanguageButtonPressed() {
-    // No input gate here; the language screen itself comes with the languages.
-    AudioManager::Instance(world()).PlayButtonClickSound();
 }
 
 void OptionPanel::OnShareButtonPressed() {

@@ -1,5 +1,6 @@
 // OptionPanel.h: the main menu's row of buttons that lead out of the game or into its pages: settings,
-// rate, share, shop and the daily reward (and messages and language, which only click for now).
+// rate, share, shop and the daily reward. (A messages button has nothing to show on this platform; the
+// language button comes with the languages.)
 #pragma once
 
 #include <string>
@@ -17,10 +18,8 @@ public:
     void onDisable() override;
 
     void OnSettingsButtonPressed();
-    void OnMessagesButtonPressed();
     void OnRateButtonPressed();
     void OnShopButtonPressed();
-    void OnSelectLanguageButtonPressed();
     void OnShareButtonPressed();
     void OnDailyRewardButtonPressed();
 };
