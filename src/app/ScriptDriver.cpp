@@ -22,6 +22,8 @@
 #include "app/Json.h"
 #include "engine/AudioOutput.h"
 #include "engine/FakePlatform.h"
+#include "engine/JsonLinesAnalytics.h"
+#include "engine/OutsideServices.h"
 #include "engine/Preferences.h"
 #include "engine/StandInRewardedVideo.h"
 #include "engine/World.h"
@@ -42,6 +44,7 @@
 #include "game/screens/GameInfo.h"
 #include "game/screens/Statistics.h"
 #include "game/settings/ColourBlindMode.h"
+#include "game/services/GooglePlayManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Scene.h"
 #include "sdl/Snapshot.h"
@@ -73,6 +76,17 @@ public:
 
 private:
     std::ostream& err_;
+};
+
+// The analytics file of the data folder. A script's run must not depend on how fast a thread is: the
+// dependency check still runs on its worker thread, but the driver waits for it where it starts.
+class DriverAnalytics : public engine::JsonLinesAnalytics {
+public:
+    using JsonLinesAnalytics::JsonLinesAnalytics;
+    void checkAndFixDependencies(std::function<void(engine::DependencyStatus)> done) override {
+        JsonLinesAnalytics::checkAndFixDependencies(std::move(done));
+        waitForCheck();
+    }
 };
 
 int parseInt(const std::string& word) {
@@ -177,6 +191,8 @@ private:
         if (world_) return;
         world_ = std::make_unique<engine::World>(platform_, *prefs_, audio_);
         if (seed_) game::GameRandom::Seed(*world_, *seed_);
+        world_->state<engine::OutsideServices>().analytics =
+            std::make_shared<DriverAnalytics>(dataDir_ + "/analytics.jsonl", platform_);
         layout::BuildScene(*world_, {options_.resourceDir, options_.frameRateOverlay});
         world_->step(kFrame);
     }
@@ -471,6 +487,8 @@ private:
         j.key("mode").value(game::ModeName(mode));
         j.key("input").value(game::InputManager::isTouchAvailable(world));
         j.key("colourBlind").value(game::ColourBlindMode::IsEnabled(world));
+        game::GooglePlayManager* gameServices = game::GooglePlayManager::Find(world);
+        j.key("signedIn").value(gameServices && gameServices->isSignedIn());
 
         game::GamePlay* play = stack.gamePlayScreen ? game::GamePlay::Find(world) : nullptr;
         // The countdown's seconds left, for a timed game on screen only.
@@ -565,6 +583,13 @@ private:
         j.key("vibrations").value(platform_.vibrations - vibrationsSeen_);
         vibrationsSeen_ = platform_.vibrations;
         statistics(j);
+        // What left the game since the last dump: links opened, and the last text shared (the clipboard).
+        j.key("opened").beginArray();
+        for (std::size_t i = openedSeen_; i < platform_.openedURLs.size(); ++i) j.value(platform_.openedURLs[i]);
+        openedSeen_ = platform_.openedURLs.size();
+        j.endArray();
+        j.key("clipboard");
+        platform_.shares.empty() ? j.null() : j.value(platform_.shares.back().second);
         out_ << j.endObject().str() << std::endl;
     }
 
@@ -597,6 +622,7 @@ private:
     std::optional<std::uint32_t> seed_;
     std::size_t playedSeen_ = 0;
     int vibrationsSeen_ = 0;
+    std::size_t openedSeen_ = 0;
 };
 
 }  // namespace

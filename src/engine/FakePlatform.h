@@ -17,6 +17,7 @@ public:
     std::string language = "English";
     Reachability reachability = Reachability::ViaLocalAreaNetwork;
     bool echoLogs = false;  // also print log lines on standard error
+    bool clipboardShare = true;  // shares as a desktop does
 
     std::vector<std::string> openedURLs;
     std::vector<std::pair<std::string, std::string>> shares;
@@ -32,6 +33,7 @@ public:
     Reachability internetReachability() const override { return reachability; }
     void openURL(const std::string& url) override { openedURLs.push_back(url); }
     void shareText(const std::string& subject, const std::string& text) override { shares.emplace_back(subject, text); }
+    bool sharesToClipboard() const override { return clipboardShare; }
     void vibrate() override { ++vibrations; }
     void quit() override { quitRequested = true; }
     void setTargetFrameRate(int fps) override { targetFrameRate = fps; }

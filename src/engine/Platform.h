@@ -25,6 +25,9 @@ public:
     virtual Reachability internetReachability() const = 0;
     virtual void openURL(const std::string& url) = 0;
     virtual void shareText(const std::string& subject, const std::string& text) = 0;
+    // Whether shareText puts the text on the clipboard (a desktop) rather than in a share sheet, so that
+    // the game tells the player where the link went.
+    virtual bool sharesToClipboard() const { return false; }
     virtual void vibrate() = 0;
     virtual void quit() = 0;
     virtual void setTargetFrameRate(int fps) = 0;

@@ -356,6 +356,8 @@ std::vector<std::pair<const char*, Sdf>> IconShapes() {
             {"modes", Modes()},
             {"lock", Lock()},
             {"help", Question()},
+            {"chart", Union({Box({26, 68}, {8, 12}, 2.5f), Box({48, 58}, {8, 22}, 2.5f), Box({70, 46}, {8, 34}, 2.5f),
+                             Box({48, 86}, {38, 3}, 1.5f)})},
     };
 }
 

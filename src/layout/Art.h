@@ -17,7 +17,7 @@
 //   "glow"        soft radial white glow
 //   "icon-NAME"   white icons on transparent, tinted by the image colour, for NAME in: pause home tip
 //                 play replay close crown coin trophy star settings shop video palette undo exchange next
-//                 hand rank quit tutorial share modes lock help
+//                 hand rank quit tutorial share modes lock help chart
 //   "switch-NAME-on", "switch-NAME-off"   the whole face of the sound, music, vibration and colour-blind
 //                 switches, for NAME in: sound music vibes colourblind; drawn in colour, not tinted
 //   "tip-N"       tip illustrations (480 x 360, as the tip screen shows them), N in 0..2: a row and a 3 x 3

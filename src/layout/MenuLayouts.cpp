@@ -9,6 +9,7 @@
 #include "game/screens/MainScreen.h"
 #include "game/screens/QuitconfirmGame.h"
 #include "game/screens/SelectMode.h"
+#include "game/services/OptionPanel.h"
 #include "layout/Art.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
@@ -72,13 +73,13 @@ Node& BuildMainScreen(Node& canvas) {
                [&canvas] { openScreen(canvas.world(), canvas.find("SelectMode")); });
     textButton(root, "btn-tutorial", "TUTORIAL", {0, -390}, kMenuButton, palette::muted,
                [&menu] { menu.OnTutorialButtonPressed(); });
-    coinCounter(root, {-230, 560});
-    iconButton(root, "btn-shop", "shop", {170, 560}, 96, palette::accent, [&menu] { menu.OnShopButtonPressed(); });
-    iconButton(root, "btn-settings", "settings", {290, 560}, 96, palette::secondary, [&canvas] {
-        openScreen(canvas.world(), game::StackManager::Instance(canvas.world()).settingsScreen);
-    });
-    iconButton(root, "btn-statistics", "rank", {-290, 560}, 96, palette::accent,
+    iconButton(root, "btn-statistics", "chart", {-290, 560}, 96, palette::accent,
                [&canvas] { openScreen(canvas.world(), canvas.find("Statistics")); });
+    coinCounter(root, {-110, 560});
+    Node& options = BuildOptionPanel(root, [&menu] { menu.OnRankButtonPressed(); });
+    auto* optionPanel = options.get<game::OptionPanel>();
+    iconButton(root, "btn-settings", "settings", {290, 560}, 96, palette::secondary,
+               [optionPanel] { optionPanel->OnSettingsButtonPressed(); });
     return root;
 }
 
@@ -122,11 +123,13 @@ Node& BuildQuitConfirmGame(Node& canvas) {
     Node& root = *window.parent();
     auto& quit = root.add<game::QuitconfirmGame>();
     closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
-    label(window, "Message", "Do you want to quit the game?", {0, 40}, {520, 120}, 38, palette::windowText);
+    label(window, "Message", "Do you want to quit the game?", {0, 80}, {520, 120}, 38, palette::windowText);
     textButton(window, "btn-stay", "STAY", {-130, -170}, {230, 96}, palette::primary,
                [&quit] { quit.OnStayButtonPressed(); });
     textButton(window, "btn-quit", "QUIT", {130, -170}, {230, 96}, palette::danger,
                [&quit] { quit.OnQuitButtonPressed(); });
+    textButton(window, "btn-more-game", "MORE GAMES", {0, -60}, {490, 80}, palette::secondary,
+               [&quit] { quit.OnMoreGameButtonPressed(0); });
     return root;
 }
 

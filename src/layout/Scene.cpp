@@ -13,11 +13,17 @@
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
+#include "engine/LocalGameServices.h"
+#include "engine/OutsideServices.h"
+#include "game/frame/ExtentionMethods.h"
 #include "game/screens/GameInfo.h"
 #include "game/services/AdManager.h"
 #include "game/services/BaseAdManager.h"
 #include "game/settings/ColourBlindMode.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/GooglePlayManager.h"
 #include "layout/GamePlayTemplate.h"
+#include "layout/Links.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
 
@@ -39,8 +45,24 @@ void setUpGameInfo(game::GameInfo& info) {
     int index = 0;
     for (GameMode mode : {GameMode::CLASSIC, GameMode::TIMED, GameMode::BLAST, GameMode::ADVANCE, GameMode::CHALLENGE})
         info.gameModesInfo.push_back({game::ModeName(mode), mode, index++, true});
-    info.ReviewURL_Google = "https://play.google.com/store/apps/details?id=com.kestrune.blockpuzzle";
-    info.moreGameURL = {"https://play.google.com/store/apps/developer?id=Kestrune"};
+    info.ReviewURL_Google = links::kReviewGoogle;
+    info.moreGameURL.assign(links::kMoreGames.begin(), links::kMoreGames.end());
+}
+
+// The adapters of the outside services. A game-services platform not installed by the application is
+// the local profile, whose leaderboard view is one of the screens.
+void setUpServices(Node& globals, Node& screens) {
+    engine::World& world = globals.world();
+    auto& services = world.state<engine::OutsideServices>();
+    if (!services.gameServices) services.gameServices = std::make_shared<engine::LocalGameServices>(world.prefs(), links::kLocalPlayer);
+    if (auto* local = dynamic_cast<engine::LocalGameServices*>(services.gameServices.get())) {
+        Node* view = &BuildLeaderboard(screens, *local);
+        local->setViewOpener([view] { game::ExtentionMethods::Activate(*view); });
+    }
+    auto& gameServices = globals.add<game::GooglePlayManager>();
+    gameServices.scoreLeaderboardId = links::kScoreLeaderboard;
+    gameServices.levelLeaderboardId = links::kLevelLeaderboard;
+    globals.add<game::AnalyticsManager>().trackerApiKey = links::kTrackerApiKey;
 }
 
 // Loads "<dir>/<name>" or "<dir>/<name>.xml" as the text resource `name`; a missing file is skipped.
@@ -67,9 +89,9 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     stack.adsScreen = &BuildAdsScreen(screens);
     stack.rewardScreen = &BuildRewardScreen(screens);
     stack.dailyRewardScreen = &BuildDailyReward(screens);
-    stack.reviewScreen = &BuildPlaceholderScreen(screens, "Review", "RATE US");
+    stack.reviewScreen = &BuildReview(screens);
     stack.tutorialCompleteScreen = &BuildTutorialComplete(screens);
-    stack.moreGameScreen = &BuildPlaceholderScreen(screens, "MoreGame", "MORE GAMES");
+    stack.moreGameScreen = &BuildMoreGame(screens);
     stack.shopScreen = &BuildShop(screens);
     BuildHelpPopup(screens);
     BuildStatistics(screens);
@@ -92,6 +114,7 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     globals.add<game::ColourBlindMode>();
     globals.add<game::BaseAdManager>().rewardedVideoAdUnitId = kRewardedVideoAdUnitId;
     globals.add<game::AdManager>();
+    setUpServices(globals, screens);
     canvas.add<game::CanvasScaleSetter>();
     BuildAudio(canvas);
 

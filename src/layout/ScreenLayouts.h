@@ -2,7 +2,14 @@
 // StackManager. Each returns the screen node (inactive, named as on the stack).
 #pragma once
 
+#include <functional>
+
+#include "engine/LocalGameServices.h"
 #include "engine/Node.h"
+
+namespace game {
+class GameOver;
+}
 
 namespace layout {
 
@@ -32,6 +39,16 @@ engine::Node& BuildAdsScreen(engine::Node& canvas);
 engine::Node& BuildShop(engine::Node& canvas);
 // The coin counter ("CoinBalance"): the balance on a dark pill, counting up to each new one.
 engine::Node& coinCounter(engine::Node& parent, engine::Vec2 pos);
+
+// The ways out of the game: the main menu's option panel (with the menu's rank button), the settings
+// screen's link buttons and its close (from `top` down), the rating request, the more-games list, the
+// game-over share button, and the desktop's leaderboard view over the local profile's tables.
+engine::Node& BuildOptionPanel(engine::Node& menu, std::function<void()> onRank);
+void BuildSettingsLinks(engine::Node& window, float top);
+engine::Node& BuildReview(engine::Node& canvas);
+engine::Node& BuildMoreGame(engine::Node& canvas);
+void BuildGameOverShare(engine::Node& window, game::GameOver& gameOver);
+engine::Node& BuildLeaderboard(engine::Node& canvas, const engine::LocalGameServices& services);
 
 // Process-wide sound: AudioManager with its clips and BackgroundMusic with the track, on `root`.
 void BuildAudio(engine::Node& root);

@@ -107,14 +107,11 @@ engine::Text& statCard(Node& parent, const std::string& name, const std::string&
 }  // namespace
 
 Node& BuildSettings(Node& canvas) {
-    Node& window = popup(canvas, "Settings", {600, 420});
+    Node& window = popup(canvas, "Settings", {600, 960});
     Node& root = *window.parent();
     windowTitle(window, "SETTINGS");
-    // The settings screen has no component of its own yet: its close button is the plain close.
-    closeButton(window, [&root] {
-        if (game::AcceptButtonPress(root.world())) game::ExtentionMethods::Deactivate(root, true);
-    });
-    switchRow(window, -15);
+    switchRow(window, 250);
+    BuildSettingsLinks(window, 50);
     return root;
 }
 
@@ -169,9 +166,10 @@ Node& BuildGameOver(Node& canvas) {
                [&gameOver] { gameOver.OnHomeButtonPressed(); });
     textButton(window, "btn-replay", "REPLAY", {140, -340}, kHalfButton, palette::primary,
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
-    Node& video = textButton(window, "btn-ads", "+" + std::to_string(game::Const::ADS_GAIN_COIN), {0, -215},
-                             kWideButton, palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
-    icon(video, "Icon", "icon-video", {-150, 0}, 64, Color::white());
+    Node& video = textButton(window, "btn-ads", "+" + std::to_string(game::Const::ADS_GAIN_COIN), {-140, -215},
+                             kHalfButton, palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
+    icon(video, "Icon", "icon-video", {-80, 0}, 56, Color::white());
+    BuildGameOverShare(window, gameOver);
     return root;
 }
 

@@ -117,13 +117,13 @@ void SdlPlatform::openURL(const std::string& url) {
 }
 
 // A desktop has no share sheet: the text goes to the clipboard, ready to paste wherever the player likes.
+// The subject is for targets that have one (a mail); pasted, only the text itself is wanted.
 void SdlPlatform::shareText(const std::string& subject, const std::string& text) {
-    std::string shared = subject.empty() ? text : subject + "\n" + text;
-    if (SDL_SetClipboardText(shared.c_str()) != 0) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
         log(engine::LogLevel::Error, std::string("cannot share through the clipboard: ") + SDL_GetError());
         return;
     }
-    log(engine::LogLevel::Info, "shared to the clipboard: " + shared);
+    log(engine::LogLevel::Info, "shared to the clipboard (" + subject + "): " + text);
 }
 
 void SdlPlatform::vibrate() {

@@ -26,6 +26,7 @@ public:
     engine::Reachability internetReachability() const override;
     void openURL(const std::string& url) override;
     void shareText(const std::string& subject, const std::string& text) override;
+    bool sharesToClipboard() const override { return true; }
     void vibrate() override;
     void quit() override { quitRequested_ = true; }
     void setTargetFrameRate(int fps) override { targetFrameRate_ = fps; }

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "engine/AudioOutput.h"
+#include "engine/JsonLinesAnalytics.h"
+#include "engine/OutsideServices.h"
 #include "engine/Preferences.h"
 #include "sdl/InputRouter.h"
 #include "sdl/Lifecycle.h"
@@ -140,7 +142,8 @@ public:
     Running(Devices& devices, const WindowOptions& options)
         : devices_(devices),
           platform_(*devices.platform),
-          prefs_(OpenPreferences(options.dataDir, platform_)),
+          prefsPath_(PreferencePath(options.dataDir, platform_)),
+          prefs_(OpenPreferences(prefsPath_, platform_)),
           audio_(OpenAudio(platform_)),
           scene_(devices.renderer.get()),
           world_(platform_, *prefs_, *audio_),
@@ -151,6 +154,10 @@ public:
             scene_.draw(world_);
             video_.draw();
         });
+        // The analytics file lives beside the store; without a data folder there is no analytics.
+        if (!prefsPath_.empty())
+            world_.state<engine::OutsideServices>().analytics = std::make_shared<engine::JsonLinesAnalytics>(
+                (std::filesystem::path(prefsPath_).parent_path() / "analytics.jsonl").string(), platform_);
         if (options.buildScene) options.buildScene(world_);
         last_ = SDL_GetPerformanceCounter();
     }
@@ -180,8 +187,7 @@ public:
     }
 
 private:
-    static std::unique_ptr<engine::Preferences> OpenPreferences(const std::string& dataDir, SdlPlatform& platform) {
-        std::string path = PreferencePath(dataDir, platform);
+    static std::unique_ptr<engine::Preferences> OpenPreferences(const std::string& path, SdlPlatform& platform) {
         if (path.empty()) platform.log(engine::LogLevel::Error, "progress is kept in memory only and ends with this run");
         return std::make_unique<engine::Preferences>(path.empty() ? ":memory:" : path, LogTo(platform));
     }
@@ -221,6 +227,7 @@ private:
 
     Devices& devices_;
     SdlPlatform& platform_;
+    std::string prefsPath_;  // empty: the store is in memory
     std::unique_ptr<engine::Preferences> prefs_;
     std::unique_ptr<engine::AudioOutput> audio_;
     SceneRenderer scene_;

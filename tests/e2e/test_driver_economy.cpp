@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "e2e/DriverRun.h"
@@ -65,6 +67,11 @@ TEST_F(DriverEconomy, DailyRewardAcrossDatesAndPricesPaidOrRefused) {
     EXPECT_EQ(dumps[5]["stack"].back(), "Ads");
     EXPECT_EQ(dumps[5]["coins"], 0);
     EXPECT_EQ(dumps[5]["tray"], dumps[4]["tray"]);
+    // The undo that was paid for is reported; the exchange that was refused is not.
+    std::ifstream analytics(std::filesystem::path(dir_) / "analytics.jsonl");
+    std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    EXPECT_NE(events.find(R"("Undo":"Level_1")"), std::string::npos) << events;
+    EXPECT_EQ(events.find("BlockChange"), std::string::npos) << events;
 
     // Later the same day: today is received, so the screen stays shut.
     auto sameDay = Run("2026-02-01T22:00:00", "wait 1\ndump\n");

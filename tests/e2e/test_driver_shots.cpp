@@ -146,7 +146,7 @@ TEST(DriverShots, SwitchesShowOffAtAGlanceOnThePauseAndSettingsScreens) {
         const char* shot;
         int y;  // output row of the switches' centres
     };
-    for (const Screen& s : {Screen{"settings", 655}, Screen{"paused", 530}}) {
+    for (const Screen& s : {Screen{"settings", 390}, Screen{"paused", 530}}) {
         SCOPED_TRACE(s.shot);
         Picture p = Load(dir + "/" + s.shot + ".png");
         ASSERT_EQ(p.width, 720);

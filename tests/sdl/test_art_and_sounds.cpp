@@ -24,7 +24,7 @@ std::vector<std::string> PictureNames() {
         for (const char* state : {"-on", "-off"}) names.push_back(std::string("switch-") + n + state);
     for (const char* n : {"pause", "home", "tip", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
                           "video", "palette", "undo", "exchange", "next", "hand", "rank", "quit", "tutorial", "share",
-                          "modes", "lock", "clock", "help"})
+                          "modes", "lock", "clock", "help", "chart"})
         names.push_back(std::string("icon-") + n);
     return names;
 }

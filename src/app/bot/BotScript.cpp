@@ -39,12 +39,14 @@ void ScriptWriter::BeginGame(int index, int count, std::uint32_t seed, StrategyK
          << ", from level " << startLevel << "\n";
     if (started_) out_ << "wait " << Seconds(kGameOverShowTime) << "\n";
     // The level is stored between games and the best score decides the new-best celebration: both are
-    // set as the bot starts its games.
+    // set as the bot starts its games. The bot counts as having rated the game, or the rating request
+    // would cover the board after every fifth level.
     out_ << "seed " << seed << "\n"
          << "pref set isFirstGame 1\n"
          // Today's daily reward is taken, so that its screen does not cover the menu.
          << "pref set LoginTime 2026-01-01 08:00:00\npref set DailyRewardIndex 0\n"
          << "pref set DailyRewardReceive True,False,False,False,False\n"
+         << "pref set isReview 1\n"
          << "pref set Level_" << mode_ << " " << startLevel << "\n"
          << "pref del BestScore_" << mode_ << "\n";
     out_ << (started_ ? "tap GameOver/btn-replay\n" : "tap MainScreen/btn-play\n");

@@ -12,6 +12,7 @@
 #include "game/play/GamePlay.h"
 #include "game/play/Timer.h"
 #include "game/save/GameProgressManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/score/ScoreManager.h"
 
 namespace game {
@@ -31,6 +32,10 @@ int PictureSide(int cellSide) {
 void GameBoardGenerator::start() {
     if (GameProgressManager* progress = GameProgressManager::Find(world()))
         previousSessionData = progress->GetPreviousSessionData();
+    const char* event = GameController::gameMode(world()) == GameMode::TUTORIAL ? "TutorialStart"
+                        : previousSessionData                                   ? "GameStart"
+                                                                                : "prevData_GameStart";
+    AnalyticsManager::Report(world(), event);
 }
 
 std::vector<Block*> GameBoardGenerator::GenerateBoard(const BlockPictures& pictures) {

@@ -154,6 +154,7 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
          }},
         {"MoreGame", [&] { closeAnimated(moreGameScreen); }},
         {"Statistics", [&] { closeAnimated(FindScreen("Statistics")); }},
+        {"Leaderboard", [&] { if (engine::Node* view = FindScreen("Leaderboard")) closeAnimated(view); }},
         {kGamePlayName, [&] { open(pauseScreen); }},
     };
     auto it = actions.find(currentScreen);

@@ -24,6 +24,7 @@
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
 #include "game/services/AdManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/ColourBlindMode.h"
 #include "game/tray/BlockShapeSpawner.h"
@@ -317,6 +318,7 @@ void GamePlayUI::OnUndoBlockButtonPressed() {
         return;
     }
     play->Undo();
+    AnalyticsManager::Report(world(), "Undo");
 }
 
 void GamePlayUI::OnChangeBlockContainerButtonPressed() {
@@ -330,6 +332,7 @@ void GamePlayUI::OnChangeBlockContainerButtonPressed() {
     }
     AudioManager::Instance(world()).PlayButtonClickSound();
     spawner->ChangeContainer();
+    AnalyticsManager::Report(world(), "BlockChange");
 }
 
 // --- buttons ---

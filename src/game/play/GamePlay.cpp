@@ -30,6 +30,7 @@
 #include "game/play/TutorialBoard.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/screens/GameInfo.h"
 #include "game/screens/ScreenChange.h"
 #include "game/settings/AudioManager.h"
@@ -479,6 +480,7 @@ void GamePlay::RescueOrEnd(GameOverReason reason) {
 // --- rescue ---
 
 void GamePlay::OnRescueDone(bool isFreeRescue) {
+    AnalyticsManager::Report(world(), "GameContinue");
     ++(isFreeRescue ? TotalFreeRescueDone : TotalRescueDone);
     // The rescue screen closes meanwhile, so the player sees the board cleared rather than behind it.
     invoke("ExecuteRescue", kRescueDelay, [this] { ExecuteRescue(); });
@@ -541,6 +543,7 @@ void GamePlay::OnGameOver() {
     if (gameOverStarted_) return;
     gameOverStarted_ = true;
     startCoroutine(GameOverDelay(Const::GAMEOVER_FADE_TIME));
+    AnalyticsManager::Report(world(), "GameOver");
 }
 
 engine::Task GamePlay::GameOverDelay(float delayTime) {

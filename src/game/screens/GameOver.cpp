@@ -14,6 +14,8 @@
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
 #include "game/services/AdManager.h"
+#include "game/services/GooglePlayManager.h"
+#include "game/services/ShareLink.h"
 #include "game/settings/AudioManager.h"
 
 namespace game {
@@ -58,6 +60,7 @@ engine::Task GameOver::ShowGameOver() {
     if (score >= best) {
         AudioManager::Instance(world()).PlaySound(newBestClip);
         prefs.setInt(bestKey, score);
+        GooglePlayManager::Report(world(), RankType::SCORE, score);
         if (txtBestScore) txtBestScore->text = std::to_string(score);
         if (txtCurrentBestScore) txtCurrentBestScore->text = std::to_string(score);
         SelectMenu(false);
@@ -88,6 +91,11 @@ void GameOver::OnReplayButtonPressed() {
 void GameOver::OnAdsButtonPressed() {
     if (!AcceptButtonPress(world())) return;
     AdManager::Instance(world()).ShowRewarded();
+}
+
+void GameOver::OnShareButtonPressed() {
+    if (!AcceptButtonPress(world())) return;
+    startCoroutine(ShareSequence(world(), shareLink, shareNote));
 }
 
 engine::Task GameOver::ActiveHomeDelay(float delayTime) {

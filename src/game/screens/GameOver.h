@@ -2,6 +2,8 @@
 // celebration, and the ways on: home, the same game again, or a video for coins.
 #pragma once
 
+#include <string>
+
 #include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
@@ -21,6 +23,8 @@ public:
     engine::Text* txtCurrentScore = nullptr;
     engine::Text* txtCurrentBestScore = nullptr;
     const engine::AudioClip* newBestClip = nullptr;
+    std::string shareLink;               // layout data: what the share button sends
+    engine::Node* shareNote = nullptr;   // "copied to the clipboard"
 
     void onEnable() override;  // runs ShowGameOver afresh at every opening
 
@@ -30,6 +34,7 @@ public:
     void OnReplayButtonPressed();
     // The general rewarded video, for coins.
     void OnAdsButtonPressed();
+    void OnShareButtonPressed();
 
     engine::Task ActiveHomeDelay(float delayTime);
     engine::Task ReplayGame(float delayTime);

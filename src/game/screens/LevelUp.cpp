@@ -8,15 +8,20 @@
 #include "game/StoredValues.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
+#include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
 #include "game/score/LevelTable.h"
 #include "game/screens/ButtonPress.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/GooglePlayManager.h"
+#include "game/services/Review.h"
 
 namespace game {
 
 namespace {
 constexpr float kBannerTime = 1.5f;
 constexpr float kHintBlinkTime = 1.0f;
+constexpr int kReviewEvery = 5;  // levels between offers of the rating request
 }  // namespace
 
 std::string LevelUpCoinBonus(int level) { return std::to_string(LevelInfoOf(level - 1).coins); }
@@ -29,6 +34,8 @@ void LevelUp::onEnable() {
     if (txtLevel) txtLevel->text = std::to_string(level);
     if (txtCoinBonus) txtCoinBonus->text = LevelUpCoinBonus(level);
     startCoroutine(Continue());
+    GooglePlayManager::Report(world(), RankType::LEVEL, level);
+    AnalyticsManager::Report(world(), "LevelUp", level);
 }
 
 void LevelUp::onDisable() {
@@ -57,6 +64,15 @@ void LevelUp::OnCloseButtonPressed() {
     }
     if (backLayerBtn) backLayerBtn->interactable = false;
     ExtentionMethods::Deactivate(node(), true);
+    CheckReview();
+    AnalyticsManager::Report(world(), "TapToContinue", level);
+}
+
+void LevelUp::CheckReview() {
+    const StackManager& stack = StackManager::Instance(world());
+    bool rescueShowing = stack.rescueScreen && stack.rescueScreen->activeSelf();
+    if (rescueShowing || !Review::IsOffered(world()) || level % kReviewEvery != 0) return;
+    if (stack.reviewScreen) ExtentionMethods::Activate(*stack.reviewScreen);
 }
 
 }  // namespace game

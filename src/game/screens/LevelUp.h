@@ -26,6 +26,8 @@ public:
 
     engine::Task Continue();
     void OnCloseButtonPressed();
+    // Offers the rating request after every fifth level, until the player has rated (Review).
+    void CheckReview();
 };
 
 // The coins paid for leaving the level before `level`, as the screen shows them.

@@ -12,6 +12,7 @@
 #include "game/screens/ButtonPress.h"
 #include "game/screens/GameInfo.h"
 #include "game/screens/ScreenChange.h"
+#include "game/services/GooglePlayManager.h"
 
 namespace game {
 
@@ -53,9 +54,9 @@ void MainScreen::OnTutorialButtonPressed() {
     startCoroutine(TutorialDelay(Const::SCREEN_FADE_TIME));
 }
 
-void MainScreen::OnShopButtonPressed() {
+void MainScreen::OnRankButtonPressed() {
     if (!AcceptButtonPress(world())) return;
-    if (engine::Node* shop = StackManager::Instance(world()).shopScreen) ExtentionMethods::Activate(*shop);
+    GooglePlayManager::Instance(world()).OnLogin();
 }
 
 engine::Task MainScreen::ActiveGamePlayDelay(float delayTime) { return StartGameBehindFade(GameMode::CLASSIC, delayTime); }

@@ -24,7 +24,7 @@ public:
     void SetDragThreshold();
     void OnPlayButtonPressed();
     void OnTutorialButtonPressed();
-    void OnShopButtonPressed();
+    void OnRankButtonPressed();
     engine::Task ActiveGamePlayDelay(float delayTime);
     engine::Task TutorialDelay(float delayTime);
 

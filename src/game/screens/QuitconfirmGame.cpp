@@ -5,6 +5,7 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/screens/ButtonPress.h"
+#include "game/services/MoreGames.h"
 
 namespace game {
 
@@ -13,6 +14,11 @@ void QuitconfirmGame::OnStayButtonPressed() { OnCloseButtonPressed(); }
 void QuitconfirmGame::OnQuitButtonPressed() {
     if (!AcceptButtonPress(world())) return;
     GameController::Instance(world()).QuitGame();
+}
+
+void QuitconfirmGame::OnMoreGameButtonPressed(int index) {
+    if (!AcceptButtonPress(world())) return;
+    OpenMoreGame(world(), index);
 }
 
 void QuitconfirmGame::OnCloseButtonPressed() {

@@ -10,6 +10,7 @@ public:
     void OnStayButtonPressed();
     void OnQuitButtonPressed();
     void OnCloseButtonPressed();
+    void OnMoreGameButtonPressed(int index);
 };
 
 }  // namespace game

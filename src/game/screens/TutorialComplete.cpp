@@ -11,6 +11,7 @@
 #include "game/frame/StackManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/ScreenChange.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/settings/AudioManager.h"
 
 namespace game {
@@ -27,10 +28,12 @@ void TutorialComplete::onEnable() {
     engine::Preferences& prefs = world().prefs();
     bool rewardDue = StoredFlag(prefs, kRewardKey) == 0;
     if (rewardObj) rewardObj->setActive(rewardDue);
-    if (!rewardDue) return;
-    if (rewardTxt) rewardTxt->text = std::to_string(Const::TUTORIAL_REWARD_COIN);
-    CurrencyManager::Instance(world()).AddCoinBalance(Const::TUTORIAL_REWARD_COIN);
-    prefs.setInt(kRewardKey, 1);
+    if (rewardDue) {
+        if (rewardTxt) rewardTxt->text = std::to_string(Const::TUTORIAL_REWARD_COIN);
+        CurrencyManager::Instance(world()).AddCoinBalance(Const::TUTORIAL_REWARD_COIN);
+        prefs.setInt(kRewardKey, 1);
+    }
+    AnalyticsManager::Report(world(), "TutorialComplete");
 }
 
 void TutorialComplete::OnHomeButtonPressed() {

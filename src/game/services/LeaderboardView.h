@@ -1,0 +1,41 @@
+// LeaderboardView.h: the desktop's view of the two leaderboards ("Leaderboard"): the best scores and the
+// highest levels of the local profile's table, best first, refreshed whenever it opens.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/LocalGameServices.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+
+namespace game {
+
+class LeaderboardView : public engine::Behaviour {
+public:
+    struct Row {
+        engine::Node* node = nullptr;
+        engine::Text* rank = nullptr;
+        engine::Text* player = nullptr;
+        engine::Text* value = nullptr;
+    };
+    struct Board {
+        std::string leaderboardId;
+        std::vector<Row> rows;
+        engine::Node* empty = nullptr;  // shown while the board has no entry
+    };
+
+    const engine::LocalGameServices* services = nullptr;
+    Board score, level;
+
+    void onEnable() override;
+    void update() override;  // the sign-in opens the view before its reports have landed
+    void OnCloseButtonPressed();
+
+private:
+    void Fill(Board& board) const;
+    std::uint64_t shownRevision_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,170 @@
+// ServicesLayout.cpp: the parts of the screens that lead out of the game: the main menu's option panel,
+// the settings screen's links, the rating request, the more-games list, the game-over share button and
+// the desktop's leaderboard view. Every text they show is written here, one place per screen.
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/LocalGameServices.h"
+#include "engine/Text.h"
+#include "game/screens/GameOver.h"
+#include "game/services/LeaderboardView.h"
+#include "game/services/MoreGames.h"
+#include "game/services/OptionPanel.h"
+#include "game/services/Review.h"
+#include "game/services/Settings.h"
+#include "layout/Art.h"
+#include "layout/Links.h"
+#include "layout/ScreenLayouts.h"
+#include "layout/Widgets.h"
+#include "layout/WindowParts.h"
+
+namespace layout {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kLinkButton{440, 90};
+constexpr float kOptionIcon = 96;
+constexpr std::size_t kLeaderboardRows = 5;
+
+// A note that appears over a screen for a moment, such as "copied to the clipboard".
+Node& note(Node& parent, const std::string& text, Vec2 pos) {
+    Node& box = panel(parent, "ShareNote", pos, {520, 70}, palette::boardFrame);
+    label(box, "Caption", text, {0, 0}, {500, 60}, 30, Color::white());
+    box.setActive(false);
+    return box;
+}
+
+}  // namespace
+
+Node& BuildOptionPanel(Node& menu, std::function<void()> onRank) {
+    Node& row = node(menu, "OptionPanel", {0, -540}, {680, 110});
+    auto& options = row.add<game::OptionPanel>();
+    options.shareLink = links::kShareMenu;
+    options.shareNote = &note(menu, "Link copied to the clipboard", {0, -455});
+
+    struct Option {
+        const char* name;
+        const char* icon;
+        void (game::OptionPanel::*handler)();
+        Color color;
+    };
+    const Option buttons[] = {
+        {"btn-rate", "star", &game::OptionPanel::OnRateButtonPressed, palette::primary},
+        {"btn-share", "share", &game::OptionPanel::OnShareButtonPressed, palette::secondary},
+        {"btn-daily-reward", "coin", &game::OptionPanel::OnDailyRewardButtonPressed, palette::accent},
+        {"btn-shop", "shop", &game::OptionPanel::OnShopButtonPressed, palette::danger},
+    };
+    // The rank button leads out of the game too, but it is the main menu's own.
+    iconButton(row, "btn-rank", "rank", {-260, 0}, kOptionIcon, palette::accent, std::move(onRank));
+    float x = -130;
+    for (const Option& b : buttons) {
+        auto handler = b.handler;
+        iconButton(row, b.name, b.icon, {x, 0}, kOptionIcon, b.color, [&options, handler] { (options.*handler)(); });
+        x += 130;
+    }
+    return row;
+}
+
+void BuildSettingsLinks(Node& window, float top) {
+    Node& root = *window.parent();
+    auto& settings = root.add<game::Settings>();
+    settings.privacyURL = links::kPrivacyPolicy;
+    closeButton(window, [&settings] { settings.OnCloseButtonPressed(); });
+
+    struct Link {
+        const char* name;
+        const char* caption;
+        void (game::Settings::*handler)();
+        Color color;
+    };
+    const Link buttons[] = {
+        {"btn-rate", "RATE US", &game::Settings::OnRateButtonPressed, palette::primary},
+        {"btn-language", "LANGUAGE", &game::Settings::OnSelectLanguageButtonPressed, palette::secondary},
+        {"btn-tutorial", "TUTORIAL", &game::Settings::OnTutorialButtonPressed, palette::accent},
+        {"btn-more-game", "MORE GAMES", &game::Settings::OnMoreGameButtonPressed, palette::secondary},
+        {"btn-privacy", "PRIVACY POLICY", &game::Settings::OnPrivacyButtonPressed, palette::muted},
+    };
+    float y = top;
+    for (const Link& b : buttons) {
+        auto handler = b.handler;
+        textButton(window, b.name, b.caption, {0, y}, kLinkButton, b.color, [&settings, handler] { (settings.*handler)(); });
+        y -= 105;
+    }
+}
+
+Node& BuildReview(Node& canvas) {
+    Node& window = popup(canvas, "Review", {600, 620});
+    Node& root = *window.parent();
+    auto& review = root.add<game::Review>();
+    windowTitle(window, "RATE US");
+    closeButton(window, [&review] { review.OnCloseButtonPressed(); });
+    Node& stars = node(window, "Stars", {0, 120}, {400, 90});
+    for (int i = 0; i < 5; ++i) {
+        Node& star = node(stars, "Star" + std::to_string(i), {-160.0f + 80.0f * i, 0}, {72, 72});
+        star.add<engine::Image>(&Art::shared().get("icon-star"), palette::accent);
+    }
+    label(window, "Message", "Enjoying Kestrune?\nTell us with a rating!", {0, -20}, {520, 120}, 34, palette::windowText);
+    textButton(window, "btn-go-to-review", "RATE NOW", {0, -190}, kLinkButton, palette::primary,
+               [&review] { review.OnGoToReviewButtonPressed(); });
+    return root;
+}
+
+Node& BuildMoreGame(Node& canvas) {
+    Node& window = popup(canvas, "MoreGame", {600, 300.0f + 110.0f * links::kMoreGames.size()});
+    Node& root = *window.parent();
+    auto& moreGame = root.add<game::MoreGame>();
+    windowTitle(window, "MORE GAMES");
+    closeButton(window, [&moreGame] { moreGame.OnCloseButtonPressed(); });
+    const char* captions[] = {"ALL OUR GAMES", "KESTRUNE HEXA"};
+    static_assert(std::size(captions) == links::kMoreGames.size(), "one caption per link");
+    float y = window.size().y / 2 - 200;
+    for (int i = 0; i < static_cast<int>(links::kMoreGames.size()); ++i) {
+        textButton(window, "btn-more-game-" + std::to_string(i), captions[i], {0, y}, kLinkButton, palette::secondary,
+                   [&moreGame, i] { moreGame.OnMoreGameButtonPressed(i); });
+        y -= 110;
+    }
+    return root;
+}
+
+void BuildGameOverShare(Node& window, game::GameOver& gameOver) {
+    iconButton(window, "btn-share", "share", {140, -215}, 96, palette::secondary, [&gameOver] { gameOver.OnShareButtonPressed(); });
+    gameOver.shareLink = links::kShareGameOver;
+    gameOver.shareNote = &note(*window.parent(), "Link copied to the clipboard", {0, -510});
+}
+
+Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) {
+    Node& window = popup(canvas, "Leaderboard", {620, 1000});
+    Node& root = *window.parent();
+    auto& view = root.add<game::LeaderboardView>();
+    view.services = &services;
+    windowTitle(window, "LEADERBOARDS");
+    closeButton(window, [&view] { view.OnCloseButtonPressed(); });
+
+    auto table = [&](game::LeaderboardView::Board& board, const char* id, const char* name, const char* caption, float top,
+                     Color color) {
+        board.leaderboardId = id;
+        Node& section = node(window, name, {0, top}, {560, 400});
+        label(section, "Caption", caption, {0, 160}, {540, 60}, 38, color).get<engine::Text>()->bold = true;
+        for (std::size_t i = 0; i < kLeaderboardRows; ++i) {
+            Node& line = panel(section, "Row" + std::to_string(i), {0, 90.0f - 66.0f * i}, {540, 58}, palette::boardFrame);
+            game::LeaderboardView::Row row;
+            row.node = &line;
+            row.rank = label(line, "Rank", "", {-230, 0}, {60, 50}, 30, palette::accent).get<engine::Text>();
+            row.player = label(line, "Player", "", {-40, 0}, {300, 50}, 30, Color::white(), engine::Text::Align::Left)
+                             .get<engine::Text>();
+            row.value = label(line, "Value", "", {165, 0}, {160, 50}, 30, Color::white(), engine::Text::Align::Right)
+                            .get<engine::Text>();
+            board.rows.push_back(row);
+        }
+        board.empty = &label(section, "Empty", "No entries yet", {0, 20}, {540, 60}, 30, palette::muted);
+    };
+    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "BEST SCORE", 140, palette::secondary);
+    table(view.level, links::kLevelLeaderboard, "LevelBoard", "LEVEL", -290, palette::primary);
+    return root;
+}
+
+}  // namespace layout
