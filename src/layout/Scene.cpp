@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "game/GameTypes.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/CanvasScaleSetter.h"
@@ -95,7 +96,12 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     stack.loadingImage = &loading.add<engine::Image>(nullptr, engine::Color::black());
     loading.setActive(false);
 
-    BuildFrameRateOverlay(canvas, options.frameRateOverlay);
+    // The overlay's figures change every frame while it shows.
+    engine::Ref<Node> overlay(&BuildFrameRateOverlay(canvas, options.frameRateOverlay));
+    world.drawEveryFrameWhile([overlay] {
+        const engine::Text* figures = overlay ? overlay->get<engine::Text>() : nullptr;
+        return figures && figures->enabled && overlay->activeInHierarchy();
+    });
     world.awaken(canvas);
 }
 
