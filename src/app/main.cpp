@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
         return app::RunScript({script, dataDir, resources, fps}, std::cout, std::cerr);
     }
     if (!script.empty()) return Usage();
-    sdl::WindowApp window(
-            {dataDir, [&](engine::World& world) { layout::BuildScene(world, {resources, fps}); }, exitAfterFrames});
+    layout::Preparation preparation;  // outlives the window, whose scene uses what it makes
+    sdl::WindowApp window({dataDir, [&](engine::World& world) { layout::BuildScene(world, {resources, fps}); },
+                           [&](bool soundDevice) { preparation.start(soundDevice); }, exitAfterFrames});
     return window.run();
 }

@@ -15,8 +15,10 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/screens/GameInfo.h"
+#include "layout/Art.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/ScreenLayouts.h"
+#include "layout/Sounds.h"
 #include "layout/Widgets.h"
 
 namespace layout {
@@ -70,6 +72,17 @@ void buildScreens(Node& screens, game::StackManager& stack) {
 }
 
 }  // namespace
+
+void Preparation::start(bool composeSounds) {
+    Sounds::setComposing(composeSounds);
+    // Each set is made by its function-local static, which hands it over to every other thread complete.
+    workers_.emplace_back([] { Art::shared(); });
+    workers_.emplace_back([] { Sounds::shared(); });
+}
+
+Preparation::~Preparation() {
+    for (std::thread& worker : workers_) worker.join();
+}
 
 void BuildScene(engine::World& world, const SceneOptions& options) {
     Node& canvas = world.root();

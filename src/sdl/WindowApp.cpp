@@ -107,8 +107,9 @@ namespace pacing {
 Uint32 SleepMs(double due, double worldTime, double sinceFrame) {
     double left = due - worldTime - sinceFrame;
     if (left <= 0) return 0;
-    // Rounded up: a wake a little early would find nothing due and spin through short waits.
-    return static_cast<Uint32>(std::min<double>(kLongestWaitMs, std::ceil(left * 1000.0)));
+    // Rounded up (past the noise of the clock's sums): a wake a little early would find nothing due and
+    // spin through short waits.
+    return static_cast<Uint32>(std::min<double>(kLongestWaitMs, std::max(1.0, std::ceil(left * 1000.0 - 1e-6))));
 }
 
 FrameTime SplitFrameTime(double sinceFrame, std::optional<double> sleptToward, double worldTime) {
@@ -119,15 +120,17 @@ FrameTime SplitFrameTime(double sinceFrame, std::optional<double> sleptToward, d
 
 }  // namespace pacing
 
-// What SDL gives the game to run in: the library, the window, the platform calls and the renderer.
+// What SDL gives the game to run in: the library, the window, the platform calls, the sound device and the
+// renderer.
 struct WindowApp::Devices {
     SdlSession session;
     WindowPtr window;
     std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<engine::AudioOutput> audio;
     RendererPtr renderer;
 
     // Null, with the reason on standard error, when SDL cannot give a window to draw in.
-    static std::unique_ptr<Devices> Open() {
+    static std::unique_ptr<Devices> Open(const WindowOptions& options) {
         auto d = std::make_unique<Devices>();
         if (!d->session.ok) {
             std::fprintf(stderr, "[error] cannot start SDL: %s\n", SDL_GetError());
@@ -141,6 +144,10 @@ struct WindowApp::Devices {
             return nullptr;
         }
         d->platform = std::make_unique<SdlPlatform>(d->window.get());
+        d->audio = MixerAudio::Open(LogTo(*d->platform));
+        bool soundDevice = d->audio != nullptr;
+        if (!soundDevice) d->audio = std::make_unique<engine::SilentAudio>();
+        if (options.prepare) options.prepare(soundDevice);
         d->renderer = MakeRenderer(d->window.get(), *d->platform);
         if (!d->renderer) {
             d->platform->log(engine::LogLevel::Error, std::string("cannot draw in the window: ") + SDL_GetError());
@@ -157,9 +164,8 @@ public:
         : devices_(devices),
           platform_(*devices.platform),
           prefs_(OpenPreferences(options.dataDir, platform_)),
-          audio_(OpenAudio(platform_)),
           scene_(devices.renderer.get()),
-          world_(platform_, *prefs_, *audio_),
+          world_(platform_, *prefs_, *devices.audio),
           input_(world_, scene_, devices.window.get()),
           lifecycle_(world_),
           exitAfterFrames_(options.exitAfterFrames) {
@@ -204,12 +210,6 @@ private:
         std::string path = PreferencePath(dataDir, platform);
         if (path.empty()) platform.log(engine::LogLevel::Error, "progress is kept in memory only and ends with this run");
         return std::make_unique<engine::Preferences>(path.empty() ? ":memory:" : path, LogTo(platform));
-    }
-
-    static std::unique_ptr<engine::AudioOutput> OpenAudio(SdlPlatform& platform) {
-        std::unique_ptr<engine::AudioOutput> audio = MixerAudio::Open(LogTo(platform));
-        if (!audio) audio = std::make_unique<engine::SilentAudio>();
-        return audio;
     }
 
     // How long the loop may sleep before its next frame; 0 when one is due now.
@@ -264,7 +264,6 @@ private:
     Devices& devices_;
     SdlPlatform& platform_;
     std::unique_ptr<engine::Preferences> prefs_;
-    std::unique_ptr<engine::AudioOutput> audio_;
     SceneRenderer scene_;
     engine::World world_;
     InputRouter input_;
@@ -283,7 +282,7 @@ WindowApp::WindowApp(WindowOptions options) : options_(std::move(options)) {}
 WindowApp::~WindowApp() = default;
 
 bool WindowApp::open() {
-    devices_ = Devices::Open();
+    devices_ = Devices::Open(options_);
     if (!devices_) return false;
     running_ = std::make_unique<Running>(*devices_, options_);
     return true;

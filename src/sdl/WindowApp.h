@@ -16,6 +16,9 @@ struct WindowOptions {
     std::string dataDir;  // empty: the user's preference folder for the game
     // Fills a fresh world with the game's scene; called once, before the first frame.
     std::function<void(engine::World&)> buildScene;
+    // Called once it is known whether a sound device opened, before the renderer starts (the slowest
+    // step of opening a window): what the scene needs can be made there on other threads meanwhile.
+    std::function<void(bool soundDevice)> prepare;
     // When more than 0, the run ends (as closing the window does) once that many frames are presented,
     // drawing every frame until then: start-up is measured to the first frames on screen.
     int exitAfterFrames = 0;
