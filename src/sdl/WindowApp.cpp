@@ -87,12 +87,12 @@ engine::Preferences::Logger LogTo(SdlPlatform& platform) {
     return [&platform](engine::LogLevel level, const std::string& message) { platform.log(level, message); };
 }
 
-// With a target frame rate, a frame that finished early waits out the rest of its time (vsync usually
-// has done that already).
 double SecondsSince(Uint64 then) {
     return static_cast<double>(SDL_GetPerformanceCounter() - then) / SDL_GetPerformanceFrequency();
 }
 
+// With a target frame rate, a frame that finished early waits out the rest of its time (vsync usually
+// has done that already).
 void Pace(int targetFrameRate, Uint64 frameStart) {
     if (targetFrameRate <= 0) return;
     double frame = 1.0 / targetFrameRate;
@@ -221,6 +221,7 @@ private:
 
     void frame(Uint64 now) {
         double sinceFrame = static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
+        // The clock first passes over the sleep, so that what fell due in it runs in this frame.
         pacing::FrameTime time = pacing::SplitFrameTime(sinceFrame, sleptToward_, world_.time());
         last_ = now;
         sleptToward_.reset();
