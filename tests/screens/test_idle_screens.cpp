@@ -9,7 +9,7 @@ namespace {
 // The real scene settles on each screen a player idles on: nothing there may keep frames going.
 TEST(FrameDue, TheMenuTheBoardAndThePauseScreenSleepAndTheFrameRateOverlayKeepsDrawing) {
     testing_support::Harness h;
-    auto settle = [&] { h.advance(3.0f); };
+    auto settle = [&] { h.advance(3.0f); };  // past every opening tween and input lock
     settle();
     EXPECT_FALSE(h.world.needsFrame()) << "main menu";
     ASSERT_TRUE(h.tap("MainScreen/btn-play"));
@@ -29,4 +29,3 @@ TEST(FrameDue, TheMenuTheBoardAndThePauseScreenSleepAndTheFrameRateOverlayKeepsD
 }
 
 }  // namespace
-
