@@ -18,8 +18,10 @@ test: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+# After the benchmark table, start-up beside a bare SDL2 window, where an X server can be had (Xvfb).
 bench: build
 	./build/kestrune_bench
+	@if command -v Xvfb >/dev/null; then bench/startup build/kestrune; else echo "bench/startup skipped: no Xvfb"; fi
 
 clean:
 	rm -rf build build-asan

@@ -1,4 +1,5 @@
 // main.cpp: the command line: the game in a window, or headless from a script.
+// --exit-after-frames N ends the window's run once N frames are on screen (start-up measurements).
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -11,7 +12,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: kestrune [--data-dir DIR] [--fps]\n"
+    std::cerr << "usage: kestrune [--data-dir DIR] [--fps] [--exit-after-frames N]\n"
                  "       kestrune --headless --script FILE|- [--data-dir DIR] [--fps]\n";
     return 2;
 }
@@ -21,11 +22,19 @@ std::string ResourceDir() {
     return KESTRUNE_RESOURCES;
 }
 
+// A whole positive number, or 0.
+int ParseCount(const char* text) {
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && n > 0 && n <= 1'000'000 ? static_cast<int>(n) : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false, fps = false;
     std::string script, dataDir;
+    int exitAfterFrames = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -33,14 +42,17 @@ int main(int argc, char** argv) {
         else if (arg == "--fps") fps = true;
         else if (arg == "--script" && hasValue) script = argv[++i];
         else if (arg == "--data-dir" && hasValue) dataDir = argv[++i];
+        else if (arg == "--exit-after-frames" && hasValue && (exitAfterFrames = ParseCount(argv[++i])) > 0) continue;
         else return Usage();
     }
     std::string resources = ResourceDir();
     if (headless) {
-        if (script.empty()) return Usage();
+        if (script.empty() || exitAfterFrames > 0) return Usage();
         return app::RunScript({script, dataDir, resources, fps}, std::cout, std::cerr);
     }
     if (!script.empty()) return Usage();
-    sdl::WindowApp window({dataDir, [&](engine::World& world) { layout::BuildScene(world, {resources, fps}); }});
+    layout::Preparation preparation;  // outlives the window, whose scene uses what it makes
+    sdl::WindowApp window({dataDir, [&](engine::World& world) { layout::BuildScene(world, {resources, fps}); },
+                           [&](bool soundDevice) { preparation.start(soundDevice); }, exitAfterFrames});
     return window.run();
 }

@@ -27,6 +27,10 @@ public:
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool paused) {}
 
+    // Whether it changes what is drawn from frame to frame by itself, without a tween, sequence or
+    // timer (a burst in flight); the window keeps drawing while one does.
+    virtual bool animating() const { return false; }
+
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;

@@ -26,6 +26,8 @@ public:
     virtual void showLeaderboards() = 0;
     // Runs the callbacks of the requests finished by `now` (seconds on the world clock).
     virtual void dispatch(double now) = 0;
+    // Whether a request is still to finish, so that the main loop keeps dispatching rather than sleeping.
+    virtual bool busy() const = 0;
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
     void reportScore(const std::string& leaderboardId, std::int64_t value, Done done) override;
     void showLeaderboards() override;
     void dispatch(double now) override;
+    bool busy() const override { return !pending_.empty(); }
 
     // The board's entries, best first; of equal values the earlier report comes first.
     std::vector<LeaderboardEntry> entries(const std::string& leaderboardId) const;

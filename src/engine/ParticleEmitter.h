@@ -30,6 +30,7 @@ public:
     void play();               // emits one burst at the node's world position
     bool isEmitting() const { return emitting_; }
     bool isAlive() const { return emitting_ || !particles_.empty(); }
+    bool animating() const override { return isAlive(); }
     const std::vector<Particle>& particles() const { return particles_; }
 
     void onEnable() override;

@@ -52,6 +52,8 @@ public:
 
     // Whether every change made so far is written.
     bool saved() const { return pending_.empty() && runOnly_.empty(); }
+    // Whether the store is busy and update() keeps trying it.
+    bool retrying() const { return state_ == State::Waiting; }
     // Whether the store on disk could only be opened for reading.
     bool readOnly() const { return state_ == State::ReadOnly; }
     const std::string& path() const { return path_; }

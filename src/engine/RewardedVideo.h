@@ -46,6 +46,9 @@ public:
     // Raises the events that arrived since the last call. The adapter calls it on the main loop every
     // frame, so a service whose events come on another thread queues them until then.
     virtual void DeliverEvents() = 0;
+    // Whether something is under way (a video loading or playing) whose events are still to come, so
+    // that the main loop keeps delivering rather than sleeping.
+    virtual bool Busy() const = 0;
 };
 
 // The world's rewarded-video service: the one installed by the build, else the stand-in, made on first use.

@@ -5,6 +5,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Behaviour.h"
 #include "engine/World.h"
@@ -171,6 +172,28 @@ void Scheduler::runEndOfFrame() {
         if (r.wake == Routine::Wake::EndOfFrame && r.waitFrame <= world_.frameCount()) resume(r);
     }
     compact();
+}
+
+bool Scheduler::waitsForFrame() const {
+    bool sequence = std::any_of(routines_.begin(), routines_.end(), [](const auto& r) {
+        return r->wake == Routine::Wake::NextFrame || r->wake == Routine::Wake::EndOfFrame;
+    });
+    const double now = world_.time() + kTimeSlack;
+    return sequence || std::any_of(invocations_.begin(), invocations_.end(), [now](const auto& inv) {
+        return !inv->cancelled && inv->rate == 0 && inv->due <= now;
+    });
+}
+
+double Scheduler::nextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& inv : invocations_)
+        if (!inv->cancelled) due = std::min(due, inv->due);
+    for (const auto& r : routines_) {
+        // A wait that is over already still resumes in a later frame than the one it began in.
+        if (r->wake == Routine::Wake::Seconds) due = std::min(due, r->wakeTime);
+        if (r->wake == Routine::Wake::PhysicsStep) due = std::min(due, (r->waitTick + 1) * World::kPhysicsStep);
+    }
+    return due;
 }
 
 void Scheduler::compact() {

@@ -67,6 +67,12 @@ public:
     void runDue();
     void runEndOfFrame();
 
+    // For the window's sleep: whether a sequence waits for the next frame (or the end of one, or a call
+    // repeats every frame), and the world time at which the earliest timed call or wait falls due
+    // (infinity when none does).
+    bool waitsForFrame() const;
+    double nextDue() const;
+
 private:
     struct Invocation {
         Behaviour* owner;

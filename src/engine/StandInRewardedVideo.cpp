@@ -93,6 +93,10 @@ void StandInRewardedVideo::DeliverEvents() {
 
 bool StandInRewardedVideo::IsPlaying() const { return playing_ != nullptr; }
 
+bool StandInRewardedVideo::Busy() const {
+    return playing_ || std::any_of(slots_.begin(), slots_.end(), [](const Slot* s) { return s->state_ == Slot::State::Loading; });
+}
+
 int StandInRewardedVideo::SecondsLeft() const {
     if (!playing_) return 0;
     return std::max(0, static_cast<int>(std::ceil(playing_->endsAt_ - now())));

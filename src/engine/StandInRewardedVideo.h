@@ -27,6 +27,7 @@ public:
 
     // Whether a video is playing, and the whole seconds left of it (rounded up) for the countdown.
     bool IsPlaying() const;
+    bool Busy() const override;
     int SecondsLeft() const;
     // The player closed the playing video: it closes without a reward.
     void CloseEarly();

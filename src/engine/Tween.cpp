@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/CanvasGroup.h"
@@ -121,6 +122,13 @@ std::size_t TweenManager::activeCount() const {
 std::size_t TweenManager::activeCount(const Node& target) const {
     return static_cast<std::size_t>(std::count_if(
         tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->isActive() && t->target() == &target; }));
+}
+
+double TweenManager::nextMove() const {
+    double from = std::numeric_limits<double>::infinity();
+    for (const auto& t : tweens_)
+        if (t->isActive()) from = std::min(from, t->startTime());
+    return from;
 }
 
 namespace tween {

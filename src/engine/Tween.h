@@ -46,6 +46,8 @@ public:
     Tween(World& world, Node& target, float duration, Track track);
     void advance(double now);  // updates from the world clock
     bool finished() const { return finished_ || killed_; }
+    // World time at which the tween leaves its delay and starts moving.
+    double startTime() const { return created_ + delay_; }
 
 private:
     World& world_;
@@ -69,6 +71,9 @@ public:
     void killAll(const Node& target, bool complete = false);
     std::size_t activeCount() const;
     std::size_t activeCount(const Node& target) const;
+    // For the window's sleep: the world time from which some tween moves (now or earlier when one is
+    // moving already; infinity when none is coming).
+    double nextMove() const;
 
 private:
     World& world_;

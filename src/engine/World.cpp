@@ -225,6 +225,24 @@ void World::compactBehaviours() {
     behavioursHaveGaps_ = false;
 }
 
+double World::nextFrameDue() const {
+    if (!input_.empty() || !pendingDestroy_.empty() || !events_.enabled || scheduler_.waitsForFrame()) return time_;
+    for (const Behaviour* b : behaviours_)
+        if (b && b->enabledCalled_ && (!b->started_ || b->animating())) return time_;
+    for (const auto& shown : everyFrame_)
+        if (shown()) return time_;
+    double due = std::min(scheduler_.nextDue(), tweens_.nextMove());
+    // A busy store is tried again now and then; each try counts frame time.
+    if (prefs_.retrying()) due = std::min(due, time_ + Preferences::kRetryInterval);
+    return due;
+}
+
+void World::idle(double seconds) {
+    if (seconds <= 0) return;
+    time_ += seconds;
+    prefs_.update(static_cast<float>(seconds));
+}
+
 void World::step(float dt) {
     ++frame_;
     deltaTime_ = dt;

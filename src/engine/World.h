@@ -65,6 +65,20 @@ public:
 
     // One frame of dt seconds in the frame order above.
     void step(float dt);
+
+    // --- sleeping while nothing moves (the window's loop; headless runs step every frame) ---
+    // The world time by which the next frame must run: now (or earlier) while input waits, a behaviour
+    // is to start or animates by itself, a tween moves, a sequence waits for a frame, input is locked
+    // (whatever locked it counts frame time) or a shown part asks for every frame; otherwise the
+    // earliest delayed call, wait, delayed tween or store retry; infinity when only input can change
+    // anything.
+    double nextFrameDue() const;
+    bool needsFrame() const { return nextFrameDue() <= time_; }
+    // The clock moves over a stretch in which no frame was needed, so that timers keep their times;
+    // no frame runs, so nothing that integrates frame time sees the stretch.
+    void idle(double seconds);
+    // While `shown` holds, every frame may look different (a live read-out): the loop keeps drawing.
+    void drawEveryFrameWhile(std::function<bool()> shown) { everyFrame_.push_back(std::move(shown)); }
     // Called during the draw phase (the backend renders there); none headless.
     void setRenderer(std::function<void()> draw) { renderer_ = std::move(draw); }
 
@@ -144,6 +158,7 @@ private:
     std::vector<Key> keysDown_;
     std::vector<std::string> played_;
     std::function<void()> renderer_;
+    std::vector<std::function<bool()>> everyFrame_;
     std::mt19937 cosmetic_{0xC0FFEEu};
     double time_ = 0;
     float deltaTime_ = 0;

@@ -7,24 +7,27 @@
 #include <sstream>
 
 #include "engine/Image.h"
+#include "engine/LocalGameServices.h"
+#include "engine/OutsideServices.h"
+#include "engine/Text.h"
 #include "game/GameTypes.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/CanvasScaleSetter.h"
+#include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
-#include "engine/LocalGameServices.h"
-#include "engine/OutsideServices.h"
-#include "game/frame/ExtentionMethods.h"
 #include "game/screens/GameInfo.h"
 #include "game/services/AdManager.h"
-#include "game/services/BaseAdManager.h"
-#include "game/settings/ColourBlindMode.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/BaseAdManager.h"
 #include "game/services/GooglePlayManager.h"
+#include "game/settings/ColourBlindMode.h"
+#include "layout/Art.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Links.h"
 #include "layout/ScreenLayouts.h"
+#include "layout/Sounds.h"
 #include "layout/Widgets.h"
 
 namespace layout {
@@ -100,6 +103,17 @@ void buildScreens(Node& screens, game::StackManager& stack) {
 
 }  // namespace
 
+void Preparation::start(bool composeSounds) {
+    Sounds::setComposing(composeSounds);
+    // Each set is made by its function-local static, which hands it over to every other thread complete.
+    workers_.emplace_back([] { Art::shared(); });
+    workers_.emplace_back([] { Sounds::shared(); });
+}
+
+Preparation::~Preparation() {
+    for (std::thread& worker : workers_) worker.join();
+}
+
 void BuildScene(engine::World& world, const SceneOptions& options) {
     Node& canvas = world.root();
     fullCanvas(canvas, "Background").add<engine::Image>(nullptr, palette::background);
@@ -129,7 +143,12 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     stack.loadingImage = &loading.add<engine::Image>(nullptr, engine::Color::black());
     loading.setActive(false);
 
-    BuildFrameRateOverlay(canvas, options.frameRateOverlay);
+    // The overlay's figures change every frame while it shows.
+    engine::Ref<Node> overlay(&BuildFrameRateOverlay(canvas, options.frameRateOverlay));
+    world.drawEveryFrameWhile([overlay] {
+        const engine::Text* figures = overlay ? overlay->get<engine::Text>() : nullptr;
+        return figures && figures->enabled && overlay->activeInHierarchy();
+    });
     world.awaken(canvas);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/World.h"
 
@@ -15,5 +17,22 @@ struct SceneOptions {
 
 // Builds and awakens the scene; the first step() then opens the main menu.
 void BuildScene(engine::World& world, const SceneOptions& options);
+
+// Draws the pictures and composes the sounds on worker threads, while the window opens; where the scene
+// first asks for them (Art::shared(), Sounds::shared()) it waits for what is not finished. Without a
+// sound device the sounds are only named (see Sounds::setComposing). The workers are joined on
+// destruction.
+class Preparation {
+public:
+    Preparation() = default;
+    ~Preparation();
+    Preparation(const Preparation&) = delete;
+    Preparation& operator=(const Preparation&) = delete;
+
+    void start(bool composeSounds);
+
+private:
+    std::vector<std::thread> workers_;
+};
 
 }  // namespace layout

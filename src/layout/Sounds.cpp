@@ -1,6 +1,7 @@
 // Sounds.cpp: composes every sound of the game at start-up: short effects and the looping music track.
 #include "layout/Sounds.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +18,10 @@ namespace {
 // Effects are mixed over the music and each other, so none is normalised to full scale.
 constexpr float kEffectPeak = 0.7f;
 constexpr float kMusicPeak = 0.45f;
+
+std::unique_ptr<engine::AudioClip> Silent(const std::string& name) {
+    return std::make_unique<engine::AudioClip>(name, synth::kRate, std::vector<std::int16_t>{});
+}
 
 std::unique_ptr<engine::AudioClip> Effect(const std::string& name, double seconds, const std::function<void(Track&)>& compose) {
     Track t(seconds, false);
@@ -71,76 +76,83 @@ std::unique_ptr<engine::AudioClip> Music() {
     return std::make_unique<engine::AudioClip>("music", synth::kRate, t.pcm(kMusicPeak));
 }
 
+// Whether shared() composes; see setComposing.
+std::atomic<bool> composing{true};
+
 }  // namespace
 
+void Sounds::setComposing(bool compose) { composing = compose; }
+
 const Sounds& Sounds::shared() {
-    static const Sounds sounds;
+    static const Sounds sounds(composing);
     return sounds;
 }
 
-Sounds::Sounds() {
-    auto put = [this](std::unique_ptr<engine::AudioClip> c) { clips_[c->name] = std::move(c); };
-    put(Effect("click", 0.06, [](Track& t) {
+Sounds::Sounds(bool compose) {
+    auto effect = [this, compose](const std::string& name, double seconds, const std::function<void(Track&)>& notes) {
+        clips_[name] = compose ? Effect(name, seconds, notes) : Silent(name);
+    };
+    effect("click", 0.06, [](Track& t) {
         t.glide(0, 0.05, 1500, 1100, 0.8f, 0.2f, 0.012);
         t.noise(0, 0.01, 0.3f, 8000, 4000, 0.003);
-    }));
-    put(Effect("select", 0.12, [](Track& t) { t.glide(0, 0.1, 660, 1050, 0.7f, 0.35f, 0.05); }));
-    put(Effect("place", 0.18, [](Track& t) {
+    });
+    effect("select", 0.12, [](Track& t) { t.glide(0, 0.1, 660, 1050, 0.7f, 0.35f, 0.05); });
+    effect("place", 0.18, [](Track& t) {
         t.glide(0, 0.16, 240, 110, 0.9f, 0.1f, 0.05);
         t.noise(0, 0.05, 0.5f, 1800, 500, 0.015);
-    }));
-    put(Effect("not-placed", 0.26, [](Track& t) {
+    });
+    effect("not-placed", 0.26, [](Track& t) {
         t.glide(0, 0.1, 330, 300, 0.6f, 0.9f, 0.08);
         t.glide(0.11, 0.14, 247, 220, 0.6f, 0.9f, 0.08);
-    }));
-    put(Effect("line-clear", 0.7, [](Track& t) {
+    });
+    effect("line-clear", 0.7, [](Track& t) {
         t.noise(0, 0.35, 0.35f, 1500, 9000, 0.15);
         const int run[] = {79, 84, 88, 91};
         for (int i = 0; i < 4; ++i) t.bell(0.05 * i, 0.45, Pitch(run[i]), 0.35f);
-    }));
-    put(Effect("new-best", 1.3, [](Track& t) {
+    });
+    effect("new-best", 1.3, [](Track& t) {
         const int fanfare[] = {72, 76, 79};
         for (int i = 0; i < 3; ++i) t.pluck(0.12 * i, 0.2, Pitch(fanfare[i]), 0.5f);
         for (int m : {72, 76, 79, 84}) t.pluck(0.36, 0.9, Pitch(m), 0.35f);
         t.bell(0.36, 0.9, Pitch(96), 0.15f);
-    }));
-    put(Effect("score", 0.3, [](Track& t) { t.bell(0, 0.28, Pitch(91), 0.7f); }));
-    put(Effect("score-color", 0.5, [](Track& t) {
+    });
+    effect("score", 0.3, [](Track& t) { t.bell(0, 0.28, Pitch(91), 0.7f); });
+    effect("score-color", 0.5, [](Track& t) {
         t.bell(0, 0.45, Pitch(88), 0.5f);
         t.bell(0.04, 0.45, Pitch(95), 0.45f);
         t.noise(0.04, 0.3, 0.12f, 7000, 10000, 0.12);
-    }));
-    put(Effect("game-over", 1.7, [](Track& t) {
+    });
+    effect("game-over", 1.7, [](Track& t) {
         const int fall[] = {67, 63, 60};
         for (int i = 0; i < 3; ++i) t.pluck(0.26 * i, 0.4, Pitch(fall[i]), 0.5f);
         t.pad(0.78, 0.5, Pitch(48), 0.3f, 0.4);
         t.pad(0.78, 0.5, Pitch(55), 0.2f, 0.4);
         t.pad(0.78, 0.5, Pitch(51), 0.2f, 0.4);
-    }));
-    put(Effect("gain-coin", 0.42, [](Track& t) {
+    });
+    effect("gain-coin", 0.42, [](Track& t) {
         t.glide(0, 0.07, Pitch(83), Pitch(83), 0.5f, 0.6f, 1.0);
         t.glide(0.07, 0.34, Pitch(88), Pitch(88), 0.5f, 0.6f, 0.12);
-    }));
-    put(Effect("tutorial-complete", 1.3, [](Track& t) {
+    });
+    effect("tutorial-complete", 1.3, [](Track& t) {
         const int up[] = {72, 76, 79, 84, 88};
         for (int i = 0; i < 5; ++i) t.bell(0.08 * i, 0.3, Pitch(up[i]), 0.4f);
         for (int m : {72, 79, 84, 88}) t.pluck(0.42, 0.85, Pitch(m), 0.3f);
-    }));
-    put(Effect("level-up", 1.2, [](Track& t) {
+    });
+    effect("level-up", 1.2, [](Track& t) {
         const int scale[] = {72, 74, 76, 77, 79, 81, 83, 84};
         for (int i = 0; i < 8; ++i) t.pluck(0.05 * i, 0.12, Pitch(scale[i]), 0.4f);
         for (int m : {84, 88, 91}) t.bell(0.42, 0.75, Pitch(m), 0.3f);
-    }));
-    put(Effect("alert", 0.32, [](Track& t) {
+    });
+    effect("alert", 0.32, [](Track& t) {
         t.glide(0, 0.09, 880, 880, 0.6f, 0.5f, 1.0);
         t.glide(0.16, 0.09, 880, 880, 0.6f, 0.5f, 1.0);
-    }));
+    });
     // A game about to be lost: a slow fall of two notes, before the rescue offer.
-    put(Effect("failed", 0.9, [](Track& t) {
+    effect("failed", 0.9, [](Track& t) {
         t.glide(0, 0.35, Pitch(64), Pitch(60), 0.5f, 0.5f, 1.0);
         t.glide(0.4, 0.45, Pitch(59), Pitch(52), 0.5f, 0.5f, 1.0);
-    }));
-    put(Music());
+    });
+    clips_["music"] = compose ? Music() : Silent("music");
 }
 
 const engine::AudioClip* Sounds::find(std::string_view name) const {

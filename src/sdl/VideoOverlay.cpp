@@ -30,6 +30,11 @@ SDL_FRect VideoOverlay::CloseButton(int outputWidth, int outputHeight) {
     return {outputWidth - side * 1.4f, side * 0.4f, side, side};
 }
 
+bool VideoOverlay::playing() const {
+    const engine::StandInRewardedVideo* videos = engine::StandInRewardedVideo::Of(world_);
+    return videos && videos->IsPlaying();
+}
+
 void VideoOverlay::draw() {
     engine::StandInRewardedVideo* videos = engine::StandInRewardedVideo::Of(world_);
     if (!videos || !videos->IsPlaying()) return;

@@ -16,6 +16,8 @@ class VideoOverlay {
 public:
     VideoOverlay(engine::World& world, SDL_Renderer* renderer, SDL_Window* window);
 
+    // Whether a video is on screen: it moves and counts down every frame.
+    bool playing() const;
     // Draws the playing video over the frame already drawn; nothing when none plays.
     void draw();
     // True when a video is playing and the event was meant for it: the game below does not get it.

@@ -5,9 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/AudioOutput.h"
 #include "engine/JsonLinesAnalytics.h"
@@ -27,12 +29,6 @@ namespace {
 constexpr const char* kTitle = "Kestrune";
 // The window starts at the portrait canvas scaled to fit this share of the display.
 constexpr float kDisplayShare = 0.9f;
-// A frame after a stall (a debugger, a dragged window) counts as this long at most, so that timers and
-// tweens do not leap.
-constexpr float kMaxFrameSeconds = 0.1f;
-// Paused, the loop sleeps in SDL's wait; it still wakes this often, because a background notice handled on
-// another thread waits for the main loop to answer it.
-constexpr Uint32 kPausedWaitMs = 100;
 
 template <class T, void (*Free)(T*)>
 struct Deleter {
@@ -94,26 +90,50 @@ engine::Preferences::Logger LogTo(SdlPlatform& platform) {
     return [&platform](engine::LogLevel level, const std::string& message) { platform.log(level, message); };
 }
 
+double SecondsSince(Uint64 then) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - then) / SDL_GetPerformanceFrequency();
+}
+
 // With a target frame rate, a frame that finished early waits out the rest of its time (vsync usually
 // has done that already).
 void Pace(int targetFrameRate, Uint64 frameStart) {
     if (targetFrameRate <= 0) return;
     double frame = 1.0 / targetFrameRate;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+    double spent = SecondsSince(frameStart);
     if (spent + 0.001 < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
 }
 
 }  // namespace
 
-// What SDL gives the game to run in: the library, the window, the platform calls and the renderer.
+namespace pacing {
+
+Uint32 SleepMs(double due, double worldTime, double sinceFrame) {
+    double left = due - worldTime - sinceFrame;
+    if (left <= 0) return 0;
+    // Rounded up (past the noise of the clock's sums): a wake a little early would find nothing due and
+    // spin through short waits.
+    return static_cast<Uint32>(std::min<double>(kLongestWaitMs, std::max(1.0, std::ceil(left * 1000.0 - 1e-6))));
+}
+
+FrameTime SplitFrameTime(double sinceFrame, std::optional<double> sleptToward, double worldTime) {
+    double slept = 0;
+    if (sleptToward) slept = std::clamp(sinceFrame - kFrameAfterSleep, 0.0, std::max(0.0, *sleptToward - worldTime));
+    return {slept, std::clamp(static_cast<float>(sinceFrame - slept), 0.0f, kMaxFrameSeconds)};
+}
+
+}  // namespace pacing
+
+// What SDL gives the game to run in: the library, the window, the platform calls, the sound device and the
+// renderer.
 struct WindowApp::Devices {
     SdlSession session;
     WindowPtr window;
     std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<engine::AudioOutput> audio;
     RendererPtr renderer;
 
     // Null, with the reason on standard error, when SDL cannot give a window to draw in.
-    static std::unique_ptr<Devices> Open() {
+    static std::unique_ptr<Devices> Open(const WindowOptions& options) {
         auto d = std::make_unique<Devices>();
         if (!d->session.ok) {
             std::fprintf(stderr, "[error] cannot start SDL: %s\n", SDL_GetError());
@@ -127,6 +147,10 @@ struct WindowApp::Devices {
             return nullptr;
         }
         d->platform = std::make_unique<SdlPlatform>(d->window.get());
+        d->audio = MixerAudio::Open(LogTo(*d->platform));
+        bool soundDevice = d->audio != nullptr;
+        if (!soundDevice) d->audio = std::make_unique<engine::SilentAudio>();
+        if (options.prepare) options.prepare(soundDevice);
         d->renderer = MakeRenderer(d->window.get(), *d->platform);
         if (!d->renderer) {
             d->platform->log(engine::LogLevel::Error, std::string("cannot draw in the window: ") + SDL_GetError());
@@ -144,12 +168,12 @@ public:
           platform_(*devices.platform),
           prefsPath_(PreferencePath(options.dataDir, platform_)),
           prefs_(OpenPreferences(prefsPath_, platform_)),
-          audio_(OpenAudio(platform_)),
           scene_(devices.renderer.get()),
-          world_(platform_, *prefs_, *audio_),
+          world_(platform_, *prefs_, *devices.audio),
           input_(world_, scene_, devices.window.get()),
           video_(world_, devices.renderer.get(), devices.window.get()),
-          lifecycle_(world_) {
+          lifecycle_(world_),
+          exitAfterFrames_(options.exitAfterFrames) {
         world_.setRenderer([this] {
             scene_.draw(world_);
             video_.draw();
@@ -169,21 +193,28 @@ public:
     bool turn() {
         lifecycle_.service();
         SDL_Event e;
-        // Hidden, minimised or in the background, the game does not run: it sleeps until an event comes.
-        // That event is handled here: pushed back, it would queue behind the marker that ends SDL's poll,
+        // Hidden, minimised or in the background, the game does not run; on screen with nothing to draw,
+        // it does not draw. Either way it sleeps until an event comes or the world has something due.
+        // The event is handled here: pushed back, it would queue behind the marker that ends SDL's poll,
         // the poll below would never reach it and the loop would spin.
-        if (lifecycle_.paused() && SDL_WaitEventTimeout(&e, kPausedWaitMs)) handle(e);
+        if (Uint32 ms = sleepMs()) {
+            if (!lifecycle_.paused()) sleptToward_ = world_.nextFrameDue();
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) handle(e);
+        }
         while (SDL_PollEvent(&e)) handle(e);
         quit_ = quit_ || platform_.quitRequested();
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = std::clamp(static_cast<float>(now - last_) / SDL_GetPerformanceFrequency(), 0.0f, kMaxFrameSeconds);
-        last_ = now;
         if (quit_) return false;
-        if (lifecycle_.paused()) return true;
-        world_.step(dt);
-        SDL_RenderPresent(devices_.renderer.get());
-        Pace(platform_.targetFrameRate(), now);
-        return true;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (lifecycle_.paused()) {
+            // The world's clock stands still while it is away.
+            last_ = now;
+            sleptToward_.reset();
+            return true;
+        }
+        if (sleepMs() > 0) return true;  // woken by an event that changes nothing, or a while short of due
+        frame(now);
+        if (exitAfterFrames_ > 0 && ++presented_ >= exitAfterFrames_) quit_ = true;
+        return !quit_;
     }
 
 private:
@@ -192,10 +223,25 @@ private:
         return std::make_unique<engine::Preferences>(path.empty() ? ":memory:" : path, LogTo(platform));
     }
 
-    static std::unique_ptr<engine::AudioOutput> OpenAudio(SdlPlatform& platform) {
-        std::unique_ptr<engine::AudioOutput> audio = MixerAudio::Open(LogTo(platform));
-        if (!audio) audio = std::make_unique<engine::SilentAudio>();
-        return audio;
+    // How long the loop may sleep before its next frame; 0 when one is due now.
+    Uint32 sleepMs() const {
+        if (lifecycle_.paused()) return pacing::kLongestWaitMs;
+        // A playing video moves and counts down on every frame.
+        if (redraw_ || video_.playing() || (exitAfterFrames_ > 0 && presented_ < exitAfterFrames_)) return 0;
+        return pacing::SleepMs(world_.nextFrameDue(), world_.time(), SecondsSince(last_));
+    }
+
+    void frame(Uint64 now) {
+        double sinceFrame = static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
+        // The clock first passes over the sleep, so that what fell due in it runs in this frame.
+        pacing::FrameTime time = pacing::SplitFrameTime(sinceFrame, sleptToward_, world_.time());
+        last_ = now;
+        sleptToward_.reset();
+        redraw_ = false;
+        world_.idle(time.slept);
+        world_.step(time.dt);
+        SDL_RenderPresent(devices_.renderer.get());
+        Pace(platform_.targetFrameRate(), now);
     }
 
     void handle(const SDL_Event& e) {
@@ -203,6 +249,8 @@ private:
         if (video_.handle(e)) return;
         if (input_.handle(e)) return;
         if (e.type == SDL_QUIT) quit_ = true;
+        // The renderer lost its textures: the next frame uploads them again.
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) redraw_ = true;
         if (e.type == SDL_APP_DIDENTERFOREGROUND) lifecycle_.resume();
         if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
     }
@@ -218,6 +266,9 @@ private:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
             case SDL_WINDOWEVENT_FOCUS_LOST: input_.releaseAll(); return;
+            // What was on screen is gone or no longer fits the window: draw it again.
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; return;
             default: return;
         }
         bool out = hidden_ || minimised_;
@@ -229,13 +280,16 @@ private:
     SdlPlatform& platform_;
     std::string prefsPath_;  // empty: the store is in memory
     std::unique_ptr<engine::Preferences> prefs_;
-    std::unique_ptr<engine::AudioOutput> audio_;
     SceneRenderer scene_;
     engine::World world_;
     InputRouter input_;
     VideoOverlay video_;
     Lifecycle lifecycle_;
-    Uint64 last_ = 0;
+    Uint64 last_ = 0;                   // when the last frame began
+    std::optional<double> sleptToward_;  // the world's due time, while the loop sleeps between frames
+    bool redraw_ = false;
+    int exitAfterFrames_ = 0;
+    int presented_ = 0;
     bool quit_ = false;
     bool hidden_ = false, minimised_ = false;
 };
@@ -245,7 +299,7 @@ WindowApp::WindowApp(WindowOptions options) : options_(std::move(options)) {}
 WindowApp::~WindowApp() = default;
 
 bool WindowApp::open() {
-    devices_ = Devices::Open();
+    devices_ = Devices::Open(options_);
     if (!devices_) return false;
     running_ = std::make_unique<Running>(*devices_, options_);
     return true;

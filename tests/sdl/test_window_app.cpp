@@ -1,6 +1,6 @@
 // The window's main loop through SDL's own event queue: hidden, minimised or sent to the background, the
 // game hears one pause, stops stepping and drawing, and sleeps; back on screen it hears the matching
-// resume and draws again at the next frame.
+// resume and draws again at the next frame. On screen it draws only while something can change.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +13,7 @@
 
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/Tween.h"
 #include "sdl/WindowApp.h"
 #include "sdl/PauseLog.h"
 
@@ -119,8 +120,32 @@ TEST(WindowApp, AwayTheGameSleepsAndBackOnScreenItDrawsAtTheNextFrame) {
         EXPECT_EQ(w.frames(), frozen + 1);
         EXPECT_EQ(w.centre(), (std::vector<int>{0, 255, 0})) << "the picture is back at once";
         for (int i = 0; i < 2; ++i) ASSERT_TRUE(w.app.turn());
-        EXPECT_EQ(w.frames(), frozen + 3) << "and the loop keeps running";
+        EXPECT_EQ(w.frames(), frozen + 1) << "and with nothing moving it sleeps rather than draw the same again";
     }
+}
+
+TEST(WindowApp, OnScreenItDrawsWhileSomethingMovesOrTheWindowIsExposedAndOtherwiseSleeps) {
+    Window w;
+    ASSERT_TRUE(w.app.open());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.app.turn());
+    std::uint64_t settled = w.frames();
+    ASSERT_TRUE(w.app.turn());
+    EXPECT_EQ(w.frames(), settled) << "nothing moves: no frame";
+
+    engine::tween::fade(*w.backdrop, 0.0f, 10.0f);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.app.turn());
+    EXPECT_EQ(w.frames(), settled + 3) << "a tween runs: a frame every turn";
+    engine::tween::kill(w.backdrop->node());
+    ASSERT_TRUE(w.app.turn());  // the frame in which the killed tween leaves
+    settled = w.frames();
+
+    w.backdrop->color = engine::Color(0, 0, 1);
+    Post({{SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED}});
+    ASSERT_TRUE(w.app.turn());
+    EXPECT_EQ(w.frames(), settled + 1) << "an exposed window is drawn again";
+    EXPECT_EQ(w.centre(), (std::vector<int>{0, 0, 255}));
+    ASSERT_TRUE(w.app.turn());
+    EXPECT_EQ(w.frames(), settled + 1);
 }
 
 TEST(WindowApp, ClosingTheWindowEndsTheLoopAndSavesAsGoingToTheBackground) {

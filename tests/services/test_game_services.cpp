@@ -175,6 +175,7 @@ public:
     void dispatch(double) override {
         if (pending_) std::exchange(pending_, nullptr)(false);
     }
+    bool busy() const override { return static_cast<bool>(pending_); }
 
 private:
     Done pending_;

@@ -34,6 +34,8 @@ void BaseAdManager::start() {
     RequestRewardedDaily();
 }
 
+bool BaseAdManager::animating() const { return service_ && service_->Busy(); }
+
 void BaseAdManager::update() {
     if (service_) service_->DeliverEvents();
 }

@@ -21,6 +21,7 @@ public:
 
     void start() override;   // initialises the service, creates the slots and loads each
     void update() override;  // hands the service's events to their handlers
+    bool animating() const override;  // while a video loads or plays, so that update keeps running
 
     // Shows the slot's video if it holds one; otherwise asks for one, for a later call to show.
     void ShowRewarded();

@@ -31,6 +31,11 @@ void GooglePlayManager::awake() {
     if (engine::GameServices* platform = services()) platform->initialise(true);
 }
 
+bool GooglePlayManager::animating() const {
+    const engine::GameServices* platform = services();
+    return platform && platform->busy();
+}
+
 void GooglePlayManager::update() {
     if (engine::GameServices* platform = services()) platform->dispatch(world().time());
 }

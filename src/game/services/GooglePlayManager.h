@@ -20,6 +20,7 @@ public:
 
     void awake() override;   // sets the platform's client up; no sign-in is tried here
     void update() override;  // delivers the platform's finished requests on the main loop
+    bool animating() const override;  // while a request is under way, so that update keeps running
 
     void OnLogin();
     void OnShowLeaderBoard();
