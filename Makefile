@@ -1,7 +1,7 @@
 # Kestrune: `make play` builds and opens the game, `make test` builds with sanitizers and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test test-build bench torture soak fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -13,10 +13,17 @@ build: deps
 play: build
 	./build/kestrune
 
-test: deps
+test: test-build
+	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+test-build: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# Kills the real game at random instants on one data folder and checks the store after each kill.
+KILLS ?= 1000
+torture: test-build
+	@cd build-asan && KESTRUNE_KILLS=$(KILLS) ctest -R KillAtAnyInstant -j 2 -V | grep -E '\[kills\]|tests passed|Failure|after '
 
 bench: build
 	./build/kestrune_bench
