@@ -28,5 +28,10 @@ torture: test-build
 bench: build
 	./build/kestrune_bench
 
+# Seeded games of every mode through the real scene, checked after every move.
+GAMES ?= 200
+soak: test-build
+	@cd build-asan && KESTRUNE_SOAK_GAMES=$(GAMES) ./kestrune_tests --gtest_filter='Soak.*' | grep -E '\[soak\]|Failure|OK|FAILED|seed'
+
 clean:
 	rm -rf build build-asan
