@@ -33,5 +33,13 @@ GAMES ?= 200
 soak: test-build
 	@cd build-asan && KESTRUNE_SOAK_GAMES=$(GAMES) ./kestrune_tests --gtest_filter='Soak.*' | grep -E '\[soak\]|Failure|OK|FAILED|seed'
 
+# An optimised clang build with libFuzzer beside the g++ ones; each target runs FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $(patsubst fuzz/%.cpp,fuzz_%,$(wildcard fuzz/*.cpp))
+	@bash scripts/run-fuzz.sh $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
