@@ -1,7 +1,7 @@
 # Kestrune: `make play` builds and opens the game, `make test` builds with sanitizers and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-build bench torture soak fuzz clean
+.PHONY: deps build play test test-build bench torture soak fuzz monkey clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -40,6 +40,13 @@ fuzz:
 	@CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target $(patsubst fuzz/%.cpp,fuzz_%,$(wildcard fuzz/*.cpp))
 	@bash scripts/run-fuzz.sh $(FUZZ_SECONDS)
+
+# Random input over every screen: headless for MONKEY_SECONDS of game time a seed, then the real window
+# under Xvfb for MONKEY_SECONDS of wall time.
+MONKEY_SECONDS ?= 60
+monkey: test-build
+	@cd build-asan && KESTRUNE_MONKEY_SECONDS=$$(( $(MONKEY_SECONDS) * 20 )) ./kestrune_tests --gtest_filter='Monkey.*' | grep -E '\[monkey\]|Failure|OK|FAILED|seed'
+	@bash scripts/monkey-window.sh $(MONKEY_SECONDS) 1 build-asan/kestrune
 
 clean:
 	rm -rf build build-asan build-fuzz
