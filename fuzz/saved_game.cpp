@@ -1,7 +1,6 @@
 // Any text stored as a mode's saved game, laid out as the next game of that mode on the real game-play
 // screen. The first byte picks the mode. The game must come up (a fresh one when the text cannot be
-// resumed) with no cell both a bomb and coloured, a score and a move count that are not negative, and
-// a tray no bigger than its slots.
+// resumed) with no cell both a bomb and coloured, and a score and a move count that are not negative.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

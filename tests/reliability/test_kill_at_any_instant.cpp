@@ -170,29 +170,50 @@ private:
         return true;
     }
 
-    std::optional<Placement> findPlacement() {
-        const json& ids = last_["game"]["ids"];
-        std::vector<Placement> all;
-        for (int slot = 0; slot < static_cast<int>(last_["tray"].size()); ++slot) {
-            const json& shape = last_["tray"][slot];
-            if (shape.is_null()) continue;
-            auto it = catalogue_.find(shape["id"].get<int>());
-            if (it == catalogue_.end() || it->second.empty()) continue;
-            auto [r0, c0] = it->second.front();
-            for (int row = 0; row < static_cast<int>(ids.size()); ++row)
-                for (int col = 0; col < static_cast<int>(ids[row].size()); ++col) {
-                    Placement p{slot, row, col, {}};
-                    bool fits = true;
-                    for (auto [r, c] : it->second) {
-                        int rr = row + r - r0, cc = col + c - c0;
-                        fits = rr >= 0 && cc >= 0 && rr < static_cast<int>(ids.size()) &&
-                               cc < static_cast<int>(ids[rr].size()) && ids[rr][cc] == -1;
-                        if (!fits) break;
-                        p.cells.emplace_back(rr, cc);
-                    }
-                    if (fits) all.push_back(p);
+    using Grid = std::vector<std::vector<int>>;  // block ids, -1 for an empty cell
+
+    // Every drop of the slot's shape on the grid.
+    std::vector<Placement> placementsOf(int slot, const Grid& ids) const {
+        std::vector<Placement> out;
+        const json& shape = last_["tray"][slot];
+        if (shape.is_null()) return out;
+        auto it = catalogue_.find(shape["id"].get<int>());
+        if (it == catalogue_.end() || it->second.empty()) return out;
+        auto [r0, c0] = it->second.front();
+        for (int row = 0; row < static_cast<int>(ids.size()); ++row)
+            for (int col = 0; col < static_cast<int>(ids[row].size()); ++col) {
+                Placement p{slot, row, col, {}};
+                bool fits = true;
+                for (auto [r, c] : it->second) {
+                    int rr = row + r - r0, cc = col + c - c0;
+                    fits = rr >= 0 && cc >= 0 && rr < static_cast<int>(ids.size()) &&
+                           cc < static_cast<int>(ids[rr].size()) && ids[rr][cc] == -1;
+                    if (!fits) break;
+                    p.cells.emplace_back(rr, cc);
                 }
-        }
+                if (fits) out.push_back(p);
+            }
+        return out;
+    }
+
+    // A random drop; with `leavingAMove`, only one after which another tray shape still fits (clears
+    // only make room), so that the drop cannot end the game.
+    std::optional<Placement> findPlacement(bool leavingAMove = false) {
+        const Grid ids = last_["game"]["ids"].get<Grid>();
+        const int slots = static_cast<int>(last_["tray"].size());
+        std::vector<Placement> all;
+        for (int slot = 0; slot < slots; ++slot)
+            for (Placement& p : placementsOf(slot, ids)) {
+                if (leavingAMove) {
+                    Grid after = ids;
+                    for (auto [r, c] : p.cells) after[r][c] = 0;
+                    bool another = false;
+                    for (int other = 0; other < slots && !another; ++other)
+                        another = other != slot && !placementsOf(other, after).empty();
+                    if (!another) continue;
+                }
+                all.push_back(std::move(p));
+            }
         if (all.empty()) return std::nullopt;
         return all[random_() % all.size()];
     }
@@ -223,8 +244,11 @@ private:
     }
 
     // A drop, after filling the rest of its first row when `clearing`, so that it clears and scores.
+    // Unawaited, the drop is the one the kill lands in, and must not end the game (which deletes the
+    // saved game): none is made when every drop might.
     std::string drop(DriverProcess& game, bool clearing, bool await = true) {
-        std::optional<Placement> p = findPlacement();
+        std::optional<Placement> p = findPlacement(!await);
+        if (!p && !await) return "";
         if (!p) return gameOver(game);
         std::string lines;
         if (clearing) {
@@ -242,7 +266,10 @@ private:
         if (!await) return "";
         auto dump = game.ask("dump");
         if (!dump) return "no answer after a drop";
-        if ((*dump)["moves"].is_number() && last_["moves"].is_number() && (*dump)["moves"] == last_["moves"])
+        // A screen that opened over the game during the drag (the level-up banner of the drop before)
+        // takes the touch away, and the shape goes back to the tray.
+        const bool covered = (*dump)["stack"].is_array() && !(*dump)["stack"].empty() && (*dump)["stack"].back() != "GamePlay";
+        if (!covered && (*dump)["moves"].is_number() && last_["moves"].is_number() && (*dump)["moves"] == last_["moves"])
             return "the drop was not taken:\n" + lines + "on " + last_.dump() + "\nnow " + dump->dump();
         if ((*dump)["level"].get<int>() > last_["level"].get<int>()) ++levelsSeen;
         last_ = *dump;
@@ -294,7 +321,6 @@ private:
             }
             default:
                 if (std::string why = drop(game, true, false); !why.empty()) return why;
-                if (!game.running()) return "";
                 sleepUpTo(60);
                 return killed(game, killedWhilePlaying);
         }

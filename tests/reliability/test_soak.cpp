@@ -78,7 +78,7 @@ public:
 
 private:
     std::string Start() {
-        HarnessOptions options;
+        testing_support::HarnessOptions options;
         options.storePath = store_.string();
         h_ = std::make_unique<Harness>(options);
         game::GameRandom::Seed(h_->world, seed_ + static_cast<std::uint32_t>(figures_.restarts));
@@ -91,8 +91,6 @@ private:
         if (!play_ || !tray_ || !score_) return "no game on screen";
         return CloseScreensOverTheGame();
     }
-
-    using HarnessOptions = testing_support::HarnessOptions;
 
     // Frames of the manual clock, watching the input gate at each one.
     std::string Advance(float seconds) {
