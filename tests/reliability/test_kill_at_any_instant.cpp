@@ -339,15 +339,19 @@ private:
         }
         auto it = store.values.find(kSaveKey);
         std::string doc = it == store.values.end() ? "" : it->second;
-        if (doc == confirmedDoc_ || (doc.empty() && inFlight_.saveMayBeGone)) return "";
-        if (doc.empty()) return "the saved game was lost";
-        auto read = game::savedgame::Read(doc, game::GameMode::CLASSIC, {});
-        if (!read.data) return "the saved game is damaged: " + read.error;
-        if (inFlight_.savingFrom && Matches(*read.data, *inFlight_.savingFrom)) {
-            confirmedDoc_ = doc;
-            return "";
+        std::string why;
+        if (doc.empty() && !confirmedDoc_.empty() && !inFlight_.saveMayBeGone) {
+            why = "the saved game was lost";
+        } else if (!doc.empty() && doc != confirmedDoc_) {
+            auto read = game::savedgame::Read(doc, game::GameMode::CLASSIC, {});
+            if (!read.data)
+                why = "the saved game is damaged: " + read.error;
+            else if (!inFlight_.savingFrom || !Matches(*read.data, *inFlight_.savingFrom))
+                why = "the saved game is neither the last one written nor the one on its way:\n" + doc;
         }
-        return "the saved game is neither the last one written nor the one on its way:\n" + doc;
+        // What the store holds is what the next start resumes.
+        if (why.empty()) confirmedDoc_ = doc;
+        return why;
     }
 
     static bool Matches(const game::PreviousSessionData& saved, const json& dump) {
