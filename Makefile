@@ -1,7 +1,7 @@
 # Kestrune: `make play` builds and opens the game, `make test` builds with sanitizers and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test test-build bench torture soak fuzz monkey clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -13,15 +13,42 @@ build: deps
 play: build
 	./build/kestrune
 
-test: deps
+test: test-build
+	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+test-build: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# Kills the real game at random instants on one data folder and checks the store after each kill.
+KILLS ?= 1000
+torture: test-build
+	@cd build-asan && KESTRUNE_KILLS=$(KILLS) ctest -R KillAtAnyInstant -j 2 -V | grep -E '\[kills\]|tests passed|Failure|after '
 
 # After the benchmark table, start-up beside a bare SDL2 window, where an X server can be had (Xvfb).
 bench: build
 	./build/kestrune_bench
 	@if command -v Xvfb >/dev/null; then bench/startup build/kestrune; else echo "bench/startup skipped: no Xvfb"; fi
 
+# Seeded games of every mode through the real scene, checked after every move.
+GAMES ?= 200
+soak: test-build
+	@cd build-asan && KESTRUNE_SOAK_GAMES=$(GAMES) ./kestrune_tests --gtest_filter='Soak.*' | grep -E '\[soak\]|Failure|OK|FAILED|seed'
+
+# An optimised clang build with libFuzzer beside the g++ ones; each target runs FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $(patsubst fuzz/%.cpp,fuzz_%,$(wildcard fuzz/*.cpp))
+	@bash scripts/run-fuzz.sh $(FUZZ_SECONDS)
+
+# Random input over every screen: headless for MONKEY_SECONDS of game time a seed, then the real window
+# under Xvfb for MONKEY_SECONDS of wall time.
+MONKEY_SECONDS ?= 60
+monkey: test-build
+	@cd build-asan && KESTRUNE_MONKEY_SECONDS=$$(( $(MONKEY_SECONDS) * 20 )) ./kestrune_tests --gtest_filter='Monkey.*' | grep -E '\[monkey\]|Failure|OK|FAILED|seed'
+	@bash scripts/monkey-window.sh $(MONKEY_SECONDS) 1 build-asan/kestrune
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kestrune builds, plays and tests with; installs only what is missing.
+# `install-deps.sh fuzz` also installs clang and libFuzzer, which only `make fuzz` needs.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -7,6 +8,7 @@ packages=(
   libpugixml-dev libsqlite3-dev fonts-nanum
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
 )
+[ "${1:-}" = "fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -15,11 +15,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Json.h"
+#include "app/ScriptLine.h"
 #include "engine/AudioOutput.h"
 #include "engine/FakePlatform.h"
 #include "engine/JsonLinesAnalytics.h"
@@ -54,11 +54,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A line that cannot be run: its message is reported with the line number.
-struct BadLine {
-    std::string message;
-};
-
 // The driver cannot start at all: reported before any line is read.
 struct CannotStart {
     std::string message;
@@ -89,48 +84,6 @@ public:
     }
 };
 
-int parseInt(const std::string& word) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) throw BadLine{"not a whole number: '" + word + "'"};
-    return value;
-}
-
-float parseSeconds(const std::string& word) {
-    char* end = nullptr;
-    float value = std::strtof(word.c_str(), &end);
-    if (word.empty() || *end != '\0' || !(value >= 0.0f) || value > 86400.0f)
-        throw BadLine{"not a number of seconds: '" + word + "'"};
-    return value;
-}
-
-engine::LocalDateTime parseDateTime(const std::string& word) {
-    engine::LocalDateTime t;
-    char sep = 0;
-    int n = std::sscanf(word.c_str(), "%d-%d-%d%c%d:%d:%d", &t.year, &t.month, &t.day, &sep, &t.hour, &t.minute,
-                        &t.second);
-    bool ok = (n == 3 || n >= 6) && (n == 3 || sep == 'T' || sep == ' ') && t.month >= 1 && t.month <= 12 &&
-              t.day >= 1 && t.day <= 31 && t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 &&
-              t.second >= 0 && t.second < 61;
-    if (!ok) throw BadLine{"not an ISO date and time: '" + word + "'"};
-    if (n == 3) t.hour = t.minute = t.second = 0;
-    if (n == 6) t.second = 0;
-    return t;
-}
-
-game::BlockType parseType(const std::string& word) {
-    int v = parseInt(word);
-    if (v < -1 || v > 2) throw BadLine{"not a colour class (-1, 0, 1 or 2): '" + word + "'"};
-    return static_cast<game::BlockType>(v);
-}
-
-std::vector<std::string> split(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
 class Driver {
 public:
     Driver(const DriverOptions& options, std::ostream& out, std::ostream& err)
@@ -159,11 +112,11 @@ public:
         };
         if (cmd == "seed") {
             args(1);
-            seed_ = static_cast<std::uint32_t>(parseInt(w[1]));
+            seed_ = static_cast<std::uint32_t>(ParseWholeNumber(w[1]));
             if (world_) game::GameRandom::Seed(*world_, *seed_);
         } else if (cmd == "now") {
             if (w.size() < 2 || w.size() > 3) throw BadLine{"'now' takes an ISO date and time"};
-            platform_.now = parseDateTime(w.size() == 3 ? w[1] + "T" + w[2] : w[1]);
+            platform_.now = ParseDateTime(w.size() == 3 ? w[1] + "T" + w[2] : w[1]);
         } else if (cmd == "pref") {
             prefCommand(w);
         } else if (cmd == "quit") {
@@ -251,34 +204,34 @@ private:
             world.step(kFrame);
         } else if (cmd == "down" || cmd == "move" || cmd == "up") {
             args(2);
-            engine::Vec2 p{static_cast<float>(parseInt(w[1])), static_cast<float>(parseInt(w[2]))};
+            engine::Vec2 p{static_cast<float>(ParseWholeNumber(w[1])), static_cast<float>(ParseWholeNumber(w[2]))};
             if (cmd == "down") world.pointerDown(0, p);
             if (cmd == "move") world.pointerMove(0, p);
             if (cmd == "up") world.pointerUp(0, p);
             world.step(kFrame);
         } else if (cmd == "drop") {
             args(3);
-            drop(parseInt(w[1]), parseInt(w[2]), parseInt(w[3]));
+            drop(ParseWholeNumber(w[1]), ParseWholeNumber(w[2]), ParseWholeNumber(w[3]));
         } else if (cmd == "fill") {
             args(3);
-            cell(parseInt(w[1]), parseInt(w[2])).SetBlockImage(100, parseType(w[3]));
+            cell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2])).SetBlockImage(100, ParseColourClass(w[3]));
         } else if (cmd == "empty") {
             args(2);
-            cell(parseInt(w[1]), parseInt(w[2])).BreakBlock();
+            cell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2])).BreakBlock();
         } else if (cmd == "give") {
             if (w.size() < 4) throw BadLine{"'give' takes SLOT ID TYPE..."};
             std::vector<game::BlockType> types;
-            for (std::size_t i = 3; i < w.size(); ++i) types.push_back(parseType(w[i]));
-            give(parseInt(w[1]), parseInt(w[2]), types);
+            for (std::size_t i = 3; i < w.size(); ++i) types.push_back(ParseColourClass(w[i]));
+            give(ParseWholeNumber(w[1]), ParseWholeNumber(w[2]), types);
         } else if (cmd == "catalogue") {
             args(0);
             catalogue();
         } else if (cmd == "wait") {
             args(1);
-            advance(parseSeconds(w[1]));
+            advance(ParseSeconds(w[1]));
         } else if (cmd == "frames") {
             args(1);
-            int n = parseInt(w[1]);
+            int n = ParseWholeNumber(w[1]);
             if (n < 0) throw BadLine{"'frames' takes a count of zero or more"};
             for (int i = 0; i < n; ++i) world.step(kFrame);
         } else if (cmd == "pause" || cmd == "resume") {
@@ -648,8 +601,7 @@ int RunScript(const DriverOptions& options, std::ostream& out, std::ostream& err
         Driver driver(options, out, err);
         for (std::string line; std::getline(*in, line);) {
             ++lineNumber;
-            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-            auto words = split(line);
+            auto words = ScriptWords(line);
             if (words.empty()) continue;
             if (!driver.run(words)) return 0;
         }

@@ -62,6 +62,9 @@ void Block::ConvertToBomb(int counterValue) {
         blockImage->picture = pictures.bomb;
         blockImage->color = engine::Color::white();
     }
+    // A bomb has no colour class: a stored game may name a bomb on a coloured block, and the colour
+    // rule must not take the bomb for a block of that colour.
+    blockType = BlockType::NONE;
     isBomb = true;
     isFilled = true;
     SetCounter(counterValue);
