@@ -1,9 +1,9 @@
 // Long seeded play of every mode on the real scene, checked after every move: the score grows by exactly
 // the points the rules give the drop on the board before it, `MoveCount` counts the drops, no cell is a
 // bomb and coloured at once, the tray is packed to the left, the screen stack holds each name once and
-// only screens that are shown, and input is never kept locked past its gate. Pauses of the application
-// and restarts of the whole program (a new scene on the same store, resuming the saved game) are mixed
-// in between the drops.
+// only screens that are shown, and input is never kept locked past its gate. Pauses of the application,
+// restarts of the whole program (a new scene on the same store, resuming the saved game), undos, tray
+// exchanges and rescues bought with coins are mixed in between the drops.
 //
 // KESTRUNE_SOAK_GAMES sets how many games are played in all (the soak target plays as many as asked).
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -44,6 +45,7 @@ constexpr float kLongestFairLock = 3.0f;
 
 struct Figures {
     int games = 0, moves = 0, pauses = 0, restarts = 0, popUpsClosed = 0, gameOvers = 0;
+    int undos = 0, exchanges = 0, rescues = 0;
     float longestLock = 0;
 };
 
@@ -58,19 +60,25 @@ public:
         struct Action {
             int weight;
             std::string (SoakGame::*run)();
+            const char* name;
         };
         // Everything a player does between two drops goes in this table, weighted by how often.
-        static constexpr Action kActions[] = {{20, &SoakGame::Drop}, {1, &SoakGame::PauseAndResume},
-                                              {1, &SoakGame::Restart}};
+        static constexpr Action kActions[] = {{20, &SoakGame::Drop, "drop"},
+                                              {1, &SoakGame::PauseAndResume, "pause"},
+                                              {1, &SoakGame::Restart, "restart"},
+                                              {2, &SoakGame::UndoLastDrop, "undo"},
+                                              {1, &SoakGame::Exchange, "exchange"}};
         int total = 0;
         for (const Action& a : kActions) total += a.weight;
+        std::string lastAction = "the start";
         while (!over_ && moves_ < kMaxMovesPerGame) {
             int pick = static_cast<int>(random_() % static_cast<unsigned>(total));
             const Action* action = kActions;
             while (pick >= action->weight) pick -= (action++)->weight;
             if (std::string why = (this->*(action->run))(); !why.empty())
                 return std::string(game::ModeName(mode_)) + " seed " + std::to_string(seed_) + ", move " +
-                       std::to_string(moves_) + ": " + why;
+                       std::to_string(moves_) + " (" + action->name + " after " + lastAction + "): " + why;
+            lastAction = action->name;
         }
         if (h_->platform.logged(engine::LogLevel::Error, "Touch Error!")) return "the 30 s input failsafe was needed";
         return "";
@@ -80,6 +88,8 @@ private:
     std::string Start() {
         testing_support::HarnessOptions options;
         options.storePath = store_.string();
+        // Enough coins for every aid the soak buys.
+        options.intPrefs = {{"coinBalance", 100000}};
         h_ = std::make_unique<Harness>(options);
         game::GameRandom::Seed(h_->world, seed_ + static_cast<std::uint32_t>(figures_.restarts));
         game::GameController::gameMode(h_->world) = mode_;
@@ -139,6 +149,12 @@ private:
             if (top == "LevelUp") {
                 if (std::string why = Advance(2.0f); !why.empty()) return why;
                 h_->tap("LevelUp");
+            } else if (top == "Rescue" && random_() % 2 == 0) {
+                // Bought with coins: the game goes on.
+                ++figures_.rescues;
+                h_->tap("Rescue/btn-rescue-using-coins");
+                if (std::string why = Advance(1.0f); !why.empty()) return why;
+                if (std::string why = Settle(); !why.empty()) return why;
             } else {
                 h_->back();
             }
@@ -181,6 +197,7 @@ private:
         waitsWithoutAMove_ = 0;
         Candidate& pick = fits[random_() % fits.size()];
         const int scoreBefore = score_->Score, movesBefore = play_->MoveCount;
+        const game::BoardState boardBefore = play_->SettledBoard();
 
         engine::Node& shapeNode = pick.shape->node();
         const engine::Vec2 grab = shapeNode.worldPosition();
@@ -200,8 +217,12 @@ private:
         if (!GameShown()) return CloseScreensOverTheGame();
         // A screen that opened over the game during the drag (the level-up banner of the drop before)
         // took the touch away, and the shape went back to the tray.
-        if (game::StackManager::Instance(h_->world).Peek() != "GamePlay" && play_->MoveCount == movesBefore) {
+        // So did the rescue offer of a countdown that ran out meanwhile: it holds input until its screen opens.
+        const bool covered = game::StackManager::Instance(h_->world).Peek() != "GamePlay" ||
+                             !game::InputManager::isTouchAvailable(h_->world);
+        if (covered && play_->MoveCount == movesBefore) {
             if (score_->Score != scoreBefore) return "a drop that was taken away scored";
+            if (std::string why = Advance(3.0f); !why.empty()) return why;
             return CloseScreensOverTheGame();
         }
         ++moves_;
@@ -213,6 +234,46 @@ private:
         if (score_->Score != scoreBefore + pick.outcome.score.points)
             return "the score went from " + std::to_string(scoreBefore) + " to " + std::to_string(score_->Score) +
                    " for a drop the rules give " + std::to_string(pick.outcome.score.points);
+        if (std::string why = CheckState(); !why.empty()) return why;
+        beforeLastDrop_ = {boardBefore, scoreBefore};
+        return CloseScreensOverTheGame();
+    }
+
+    // Takes back the last drop: score and board as they were before it (bombs stay as they are, so the
+    // board is compared in the modes without them), the move count as it is.
+    std::string UndoLastDrop() {
+        // A press the player could not make (input held by a screen change) is not tried.
+        if (play_->undoCount == 0 || play_->IsClearing() || !beforeLastDrop_ || !InputOpen()) return "";
+        const int moves = play_->MoveCount;
+        if (!h_->tap("btn-undo-block")) return "no undo button";
+        // The tray's shapes slide back into their slots before the next drag.
+        if (std::string why = Settle(); !why.empty()) return why;
+        ++figures_.undos;
+        if (score_->Score != beforeLastDrop_->score)
+            return "undo left the score at " + std::to_string(score_->Score) + ", not " +
+                   std::to_string(beforeLastDrop_->score);
+        if (play_->MoveCount != moves) return "undo changed the move count";
+        const bool bombs = mode_ == game::GameMode::BLAST || mode_ == game::GameMode::CHALLENGE;
+        if (!bombs && play_->SettledBoard() != beforeLastDrop_->board) return "undo did not bring the board back";
+        beforeLastDrop_.reset();
+        return CheckState();
+    }
+
+    // A fresh tray for coins: the exchange shape is always dealt.
+    std::string Exchange() {
+        if (play_->IsClearing() || !InputOpen()) return "";
+        const int score = score_->Score;
+        if (!h_->tap("btn-change-block-container")) return "no exchange button";
+        // The new shapes slide into their slots before the next drag.
+        if (std::string why = Settle(); !why.empty()) return why;
+        ++figures_.exchanges;
+        beforeLastDrop_.reset();
+        if (score_->Score != score) return "the exchange changed the score";
+        bool dealt = false;
+        for (engine::Node* slot : tray_->ShapeContainers)
+            if (const game::ShapeInfo* shape = tray_->ShapeInSlot(*slot))
+                dealt = dealt || shape->ShapeID == game::Const::EXCHANGE_SHAPE_ID;
+        if (!dealt) return "an exchange without the exchange shape";
         if (std::string why = CheckState(); !why.empty()) return why;
         return CloseScreensOverTheGame();
     }
@@ -241,6 +302,10 @@ private:
             return "score " + std::to_string(score) + " and moves " + std::to_string(moves) + " came back as " +
                    std::to_string(score_->Score) + " and " + std::to_string(play_->MoveCount);
         return CheckState();
+    }
+
+    bool InputOpen() const {
+        return game::InputManager::isTouchAvailable(h_->world) && game::StackManager::Instance(h_->world).Peek() == "GamePlay";
     }
 
     std::string CheckState() {
@@ -276,6 +341,11 @@ private:
     bool over_ = false;
     float locked_ = 0;
     int waitsWithoutAMove_ = 0;
+    struct Before {
+        game::BoardState board;
+        int score;
+    };
+    std::optional<Before> beforeLastDrop_;  // what an undo of the last drop brings back
 };
 
 int SoakGames() {
@@ -301,6 +371,7 @@ TEST(Soak, EveryModePlaysOnWithTheRulesAndTheScreensInStep) {
     fs::remove_all(dir);
     std::cout << "[soak] " << figures.games << " games, " << figures.moves << " moves, " << figures.pauses
               << " pauses, " << figures.restarts << " restarts, " << figures.popUpsClosed << " pop-ups closed, "
+              << figures.undos << " undos, " << figures.exchanges << " exchanges, " << figures.rescues << " rescues, "
               << figures.gameOvers << " games played to their end; input locked at most " << figures.longestLock
               << " s at a time" << std::endl;
 }
