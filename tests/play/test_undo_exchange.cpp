@@ -53,6 +53,30 @@ bool Press(PlayGame& g, const char* button) {
 
 }  // namespace
 
+TEST(Undo, LeavesBombsAsTheyAre) {
+    testing_support::HarnessOptions options;
+    options.intPrefs = {{"coinBalance", 100}};
+    PlayGame g(options, game::GameMode::BLAST);
+    g.fill({"AAAAAA..."});
+    g.cell(0, 0).ConvertToBomb(5);  // cleared by the drop below
+    game::ShapeInfo* row = g.give(0, kRow3, {BlockType::B, BlockType::A, BlockType::B});
+    ASSERT_TRUE(row);
+    g.drop(*row, 0, 6);
+    g.h.advance(1.0f);
+    ASSERT_FALSE(g.cell(0, 0).isBomb) << "the row's clear took the bomb";
+    g.cell(5, 5).ConvertToBomb(7);  // as the bomb turn places one after the drop
+    ASSERT_TRUE(Press(g, "btn-undo-block"));
+    g.h.advance(0.5f);
+
+    const game::Block& placed = g.cell(5, 5);
+    EXPECT_TRUE(placed.isBomb && placed.isFilled) << "a bomb that came after the drop stays";
+    EXPECT_EQ(placed.bombCounter, 7);
+    EXPECT_EQ(placed.blockType, BlockType::NONE);
+    const game::Block& cleared = g.cell(0, 0);
+    EXPECT_FALSE(cleared.isBomb || cleared.isFilled) << "a bomb the clear removed is not brought back";
+    EXPECT_EQ(g.row(0), ".AAAAA...");
+}
+
 TEST(Undo, TakesBackADropThatClearedARowButNotTheExperienceOrTheMove) {
     PlayGame g = WithCoins(100);
     g.fill({"AAAAAA..."});

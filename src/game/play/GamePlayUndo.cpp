@@ -27,7 +27,11 @@ void GamePlay::Undo() {
     const std::vector<BoardCell>& cells = gameStateData.boardState->cells;
     for (std::size_t i = 0; i < cells.size() && i < blockGrid.size(); ++i) {
         Block& cell = *blockGrid[i];
-        const BoardCell& saved = cells[i];
+        // Bombs are not taken back: one that came after the drop stays where it is, counter and all, and
+        // the cell of one the drop's clear removed comes back empty, not as a filled cell without a bomb.
+        if (cell.isBomb) continue;
+        const bool wasBomb = cells[i].isBomb;
+        const BoardCell saved = wasBomb ? BoardCell{} : cells[i];
         cell.blockID = saved.blockID;
         cell.blockType = saved.blockType;
         cell.isFilled = saved.isFilled;
@@ -36,7 +40,7 @@ void GamePlay::Undo() {
         // A break mark may still pulse on the cell, and a burst may have moved its picture.
         engine::tween::kill(image.node());
         image.node().setLocalPosition({0, 0});
-        image.picture = i < gameStateData.blockImageSprites.size() ? gameStateData.blockImageSprites[i] : nullptr;
+        image.picture = !wasBomb && i < gameStateData.blockImageSprites.size() ? gameStateData.blockImageSprites[i] : nullptr;
         image.color = engine::Color::white().withAlpha(saved.isFilled ? 1.0f : 0.0f);
     }
     if (BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) tray->Undo(gameStateData);
