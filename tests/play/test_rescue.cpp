@@ -116,6 +116,25 @@ TEST(Rescue, ATimeRescueRunsTheCountdownOnWithThirtySecondsMore) {
     EXPECT_EQ(g.play->TotalRescueDone, 1);
 }
 
+TEST(Rescue, AnEndingFoundWhileTheOfferIsUpComesAfterTheRescue) {
+    // No move left in a timed game, and the countdown runs out while the offer is being made: the offer
+    // still rescues from the board, and time over is offered once that rescue is carried out.
+    NoMoveLeft g(game::GameMode::TIMED);
+    g.coins().AddCoinBalance(2 * game::Const::RESCUE_COIN);
+    game::Timer& timer = *g.play->timeSlider;
+    timer.SetTime(1);
+    g.endIt();
+    ASSERT_EQ(g.stack().Peek(), "Rescue");
+    EXPECT_EQ(g.hud().currentGameOverReson, GameOverReason::OUT_OF_MOVES);
+    EXPECT_LE(timer.timeRemaining, 0.0f) << "the countdown ran out during the offer";
+    ASSERT_TRUE(g.h.tap("Rescue/btn-rescue-using-coins"));
+    g.h.advance(3.0f);
+    EXPECT_EQ(g.row(4), ".........") << "the board's rescue was carried out";
+    g.h.advance(kOfferTime);
+    EXPECT_EQ(g.stack().Peek(), "Rescue") << "then time over is offered";
+    EXPECT_EQ(g.hud().currentGameOverReson, GameOverReason::TIME_OVER);
+}
+
 TEST(Rescue, TheOfferWaitsForTheLevelUpScreen) {
     NoMoveLeft g;
     g.play->isLevelUpOnScreen = true;

@@ -234,6 +234,8 @@ engine::Task GamePlayUI::LevelUpSequence() {
 // --- rescue offer ---
 
 void GamePlayUI::ShowRescue(GameOverReason reason) {
+    // The offer already up keeps its reason; the rescue brings this ending back.
+    if (const GamePlay* play = GamePlay::Find(world()); play && play->isRescueOnScreen) return;
     SetGameOverReason(reason);
     ShowRescueScreen(reason);
 }

@@ -466,6 +466,9 @@ void GamePlay::OnUnableToPlaceShape() { RescueOrEnd(GameOverReason::OUT_OF_MOVES
 void GamePlay::OnBombCounterOver() { RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO); }
 
 void GamePlay::RescueOrEnd(GameOverReason reason) {
+    // One ending at a time: a second one found while the offer is up (a bomb or the countdown beside a
+    // board without moves) must not change what the offer rescues from. The rescue looks for it again.
+    if (isRescueOnScreen) return;
     GamePlayUI& hud = GamePlayUI::Instance(world());
     // Kept for an ending without an offer too, so that the game tells what ended it.
     hud.SetGameOverReason(reason);
@@ -489,6 +492,8 @@ void GamePlay::OnRescueDone(bool isFreeRescue) {
 void GamePlay::ExecuteRescue() {
     const GameOverReason reason = GamePlayUI::Instance(world()).currentGameOverReson;
     const GameMode mode = GameController::gameMode(world());
+    // The offer is answered, whether or not its screen has finished closing.
+    isRescueOnScreen = false;
     if (reason == GameOverReason::OUT_OF_MOVES && boardGenerator_) {
         const int c0 = static_cast<int>(boardGenerator_->TotalColumns * 0.5f - 1.5f);
         const int r0 = static_cast<int>(boardGenerator_->TotalRows * 0.5f - 1.5f);
@@ -512,6 +517,13 @@ void GamePlay::ExecuteRescue() {
         if (reason == GameOverReason::TIME_OVER) timeSlider->AddSeconds(Const::RESCUE_TIME_SECONDS);
         timeSlider->ResumeTimer();
     }
+    // An ending held back while the offer was up comes now: a bomb already at 0 (its counter reaches 0
+    // only once), or a board without moves (the centre's clear runs the move check itself). A countdown at
+    // 0 ends again at its next tick.
+    if (bombs::HasBombs(mode))
+        for (const Block* cell : blockGrid)
+            if (cell->isBomb && cell->bombCounter <= 0) return RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO);
+    if (reason != GameOverReason::OUT_OF_MOVES) BlockShapeSpawner::Instance(world()).CheckOnBoardShapeStatus();
 }
 
 bool GamePlay::isFreeRescueAvailable() const {
