@@ -44,6 +44,7 @@
 #include "game/screens/GameInfo.h"
 #include "game/screens/Statistics.h"
 #include "game/settings/ColourBlindMode.h"
+#include "game/settings/LocalizationManager.h"
 #include "game/services/GooglePlayManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Scene.h"
@@ -481,7 +482,10 @@ private:
         auto& stack = game::StackManager::Instance(world);
         game::GameMode mode = game::GameController::gameMode(world);
         Json j;
-        j.beginObject().key("stack").beginArray();
+        j.beginObject();
+        const game::LocalizationManager* language = game::LocalizationManager::Find(world);
+        j.key("lang").value(language ? language->getCurrentLanguageCode() : std::string());
+        j.key("stack").beginArray();
         for (const auto& name : stack.screenStack) j.value(name);
         j.endArray();
         j.key("mode").value(game::ModeName(mode));

@@ -23,6 +23,7 @@
 #include "game/services/BaseAdManager.h"
 #include "game/services/GooglePlayManager.h"
 #include "game/settings/ColourBlindMode.h"
+#include "game/settings/LocalizationManager.h"
 #include "layout/Art.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Links.h"
@@ -126,6 +127,7 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     setUpGameInfo(globals.add<game::GameInfo>());
     globals.add<game::CurrencyManager>();
     globals.add<game::ColourBlindMode>();
+    globals.add<game::LocalizationManager>().LanguageList = {{"English", "en"}, {"\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4", "ko"}};
     globals.add<game::BaseAdManager>().rewardedVideoAdUnitId = kRewardedVideoAdUnitId;
     globals.add<game::AdManager>();
     setUpServices(globals, screens);
