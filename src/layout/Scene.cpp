@@ -22,6 +22,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/BaseAdManager.h"
 #include "game/services/GooglePlayManager.h"
+#include "game/services/Settings.h"
 #include "game/settings/ColourBlindMode.h"
 #include "game/settings/LocalizationManager.h"
 #include "layout/Art.h"
@@ -84,6 +85,7 @@ void loadTextResource(engine::World& world, const std::string& dir, const std::s
 void buildScreens(Node& screens, game::StackManager& stack) {
     stack.mainMenu = &BuildMainScreen(screens);
     stack.settingsScreen = &BuildSettings(screens);
+    stack.settingsScreen->get<game::Settings>()->languageScreen = &BuildSelectLanguage(screens);
     stack.pauseScreen = &BuildPausedScreen(screens);
     stack.rescueScreen = &BuildRescue(screens);
     stack.gameOverScreen = &BuildGameOver(screens);

@@ -12,6 +12,7 @@
 #include "game/services/OptionPanel.h"
 #include "game/services/Review.h"
 #include "game/services/Settings.h"
+#include "game/settings/SelectLanguage.h"
 #include "layout/Art.h"
 #include "layout/Links.h"
 #include "layout/ScreenLayouts.h"
@@ -110,6 +111,27 @@ Node& BuildReview(Node& canvas) {
     label(window, "Message", "txt-enjoying-kestrune-tell-us-with-a", {0, -20}, {520, 120}, 34, palette::windowText);
     textButton(window, "btn-go-to-review", "txt-rate-now", {0, -190}, kLinkButton, palette::primary,
                [&review] { review.OnGoToReviewButtonPressed(); });
+    return root;
+}
+
+Node& BuildSelectLanguage(Node& canvas) {
+    Node& window = popup(canvas, "SelectLanguage", {600, 560});
+    Node& root = *window.parent();
+    auto& select = root.add<game::SelectLanguage>();
+    windowTitle(window, "txt-select-language");
+    closeButton(window, [&select] { select.OnCloseButtonPressed(); });
+    select.langaugeSelectionContent = &node(window, "Content", {0, -30}, {480, 360});
+    select.LangaugeButtonTemplate = [](Node& parent) -> Node& {
+        Node& button = pictureButton(parent, "LanguageButton", "button", {0, 0}, kLinkButton, palette::secondary, {});
+        auto& language = button.add<game::LanguageButton>();
+        button.get<engine::Button>()->onClick = [&language] { language.OnButtonPressed(); };
+        language.txtLanguageName = &boldText(button, "Name", "", {0, 0}, kLinkButton, kLinkButton.y * 0.42f, Color::white());
+        Node& mark = node(button, "CheckMark", {kLinkButton.x / 2 - 50, 0}, {52, 52});
+        mark.add<engine::Image>(&Art::shared().get("icon-star"), palette::accent);
+        mark.setActive(false);
+        language.checkMarkImage = &mark;
+        return button;
+    };
     return root;
 }
 

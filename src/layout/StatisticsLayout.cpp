@@ -55,7 +55,7 @@ void tabs(Node& window, game::Statistics& stats) {
         const game::GameMode mode = modes[i];
         std::string name = game::ModeName(mode);
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        Node& tab = textButton(window, "btn-stats-" + name, game::ModeName(mode),
+        Node& tab = textButton(window, "btn-stats-" + name, "txt-" + name,
                                {(static_cast<float>(i) - 2) * kTabSpacing, kTabsY}, kTab, palette::muted,
                                [&stats, mode] { stats.OnModeButtonPressed(mode); });
         stats.modes.push_back(mode);
@@ -124,7 +124,7 @@ Node& BuildStatistics(Node& canvas) {
     stats.txtLines = &figureCard(window, "Lines", "txt-lines", {left, 115});
     stats.txtAreas = &figureCard(window, "Areas", "txt-areas", {0, 115});
     stats.txtColourClears = &figureCard(window, "ColourClears", "txt-one-colour", {right, 115});
-    stats.txtLongest = &figureCard(window, "Longest", "LONGEST GAME (MOVES)", {0, -20}, {600, 120});
+    stats.txtLongest = &figureCard(window, "Longest", "txt-longest-game-moves", {0, -20}, {600, 120});
     plot(window, stats);
     return root;
 }
