@@ -156,7 +156,7 @@ bool ShowsFixedEnglish(const std::string& s) {
     return false;
 }
 
-TEST(Localization, InKoreanNoTextOfTheSceneShowsAnEnglishWord) {
+TEST(Localization, InKoreanNoTextOfTheSceneShowsAnEnglishWordAndEveryTagIsFound) {
     Harness h(HarnessOptions{.textPrefs = {{"currentLangCode", "ko"}}});
     // Words that stay as they are in every language: the game's and languages' own names, and the
     // figures' units.
@@ -165,6 +165,15 @@ TEST(Localization, InKoreanNoTextOfTheSceneShowsAnEnglishWord) {
         if (ownNames.count(text->text) || !ShowsFixedEnglish(text->text)) continue;
         ADD_FAILURE() << text->node().path() << " shows \"" << text->text << "\"";
     }
+    // Every tag the scene carries, and those the game looks up in code, has its Korean entry.
+    const auto& manager = LocalizationManager::Instance(h.world);
+    for (game::LocalizedText* text : h.world.root().getAllInChildren<game::LocalizedText>(true))
+        EXPECT_TRUE(manager.GetLocalizedTextForTag(text->txtTag)) << text->node().path() << " " << text->txtTag;
+    for (const char* tag : {"txt-tutorial-line", "txt-tutorial-area", "txt-tutorial-same-line", "txt-tutorial-same-area",
+                            "txt-tip-color-line", "txt-tip-color-area", "txt-tip-high-score", "txt-no-more-moves",
+                            "txt-the-bomb-went-off", "txt-time-is-up", "txt-classic", "txt-timed", "txt-blast",
+                            "txt-advance", "txt-challenge", "txt-tutorial"})
+        EXPECT_TRUE(manager.GetLocalizedTextForTag(tag)) << tag;
 }
 
 TEST(Localization, TheLanguageScreenSwitchesAtOnceAndChecksTheLanguageInForce) {
