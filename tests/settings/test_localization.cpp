@@ -104,7 +104,7 @@ TEST(Localization, AMissingOrBrokenFileShowsEnglishAndKeepsTheChosenCode) {
         EXPECT_EQ(m.getCurrentLanguageCode(), "ko");
         EXPECT_EQ(f.prefs.getString("currentLangCode"), "ko");
         EXPECT_EQ(announced, "ko");
-        EXPECT_EQ(f.errors(), *korean ? 1 : 0);
+        EXPECT_EQ(f.errors(), 1) << "one line, and none for each look-up";
     }
 }
 

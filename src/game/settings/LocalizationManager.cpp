@@ -39,7 +39,9 @@ bool LocalizationManager::InitLanguageXML(const std::string& langCode, pugi::xml
         xDoc.reset();
         const std::string* text = world().findText(name);
         if (!text) {
-            if (name == fallback) world().log(engine::LogLevel::Error, "The text resource \"" + name + "\" is missing: no texts can be shown.");
+            world().log(engine::LogLevel::Error, "The text resource \"" + name + "\" is missing" +
+                                                     (name == fallback ? ": no texts can be shown." : ": English is shown instead."));
+            if (name == fallback) break;
             continue;
         }
         pugi::xml_parse_result parsed = xDoc.load_buffer(text->data(), text->size());
