@@ -26,6 +26,7 @@
 #include "engine/OutsideServices.h"
 #include "engine/Preferences.h"
 #include "engine/StandInRewardedVideo.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "game/GameTypes.h"
 #include "game/StoredValues.h"
@@ -44,6 +45,7 @@
 #include "game/screens/GameInfo.h"
 #include "game/screens/Statistics.h"
 #include "game/settings/ColourBlindMode.h"
+#include "game/settings/LocalizationManager.h"
 #include "game/services/GooglePlayManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Scene.h"
@@ -241,6 +243,17 @@ private:
         } else if (cmd == "video") {
             args(1);
             video(w[1]);
+        } else if (cmd == "text") {
+            // What a text node shows, for checks of the words on screen (null for a node without text).
+            args(1);
+            engine::Node* n = findPath(w[1]);
+            if (!n) throw BadLine{"no node at '" + w[1] + "'"};
+            const engine::Text* text = n->get<engine::Text>();
+            Json j;
+            j.beginObject().key("path").value(w[1]).key("text");
+            if (text) j.value(text->text);
+            else j.null();
+            out_ << j.endObject().str() << std::endl;
         } else if (cmd == "dump") {
             args(0);
             dump();
@@ -434,7 +447,10 @@ private:
         auto& stack = game::StackManager::Instance(world);
         game::GameMode mode = game::GameController::gameMode(world);
         Json j;
-        j.beginObject().key("stack").beginArray();
+        j.beginObject();
+        const game::LocalizationManager* language = game::LocalizationManager::Find(world);
+        j.key("lang").value(language ? language->getCurrentLanguageCode() : std::string());
+        j.key("stack").beginArray();
         for (const auto& name : stack.screenStack) j.value(name);
         j.endArray();
         j.key("mode").value(game::ModeName(mode));

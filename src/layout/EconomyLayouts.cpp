@@ -4,6 +4,7 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/settings/LocalizedText.h"
 #include "game/Const.h"
 #include "game/economy/CoinBalance.h"
 #include "game/economy/DailyCycle.h"
@@ -44,7 +45,10 @@ void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
     daily.dailyImages.push_back(&card.add<engine::Image>(&Art::shared().get("panel"), Color::white()));
     const bool last = day == game::daily::kDays - 1;
     Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{8, 8}, last ? palette::accent : palette::secondary);
-    boldText(face, "Caption", "DAY " + std::to_string(day + 1), {0, 62}, {100, 40}, 26, Color::white());
+    boldText(face, "Caption", "txt-day", {0, 62}, {100, 40}, 26, Color::white())
+        .node()
+        .get<game::LocalizedText>()
+        ->replacers = {{"{n}", std::to_string(day + 1)}};
     squareImage(face, "Coin", "icon-coin", {0, 8}, last ? 64 : 52, last ? Color::white() : palette::accent);
     boldText(face, "Amount", std::to_string(game::daily::DayCoin(day)), {0, -56}, {100, 44}, 34, Color::white());
 
@@ -70,17 +74,17 @@ Node& BuildDailyReward(Node& canvas) {
     Node& window = popup(canvas, "DailyReward", {640, 760});
     Node& root = *window.parent();
     auto& daily = root.add<game::DailyReward>();
-    windowTitle(window, "DAILY REWARD");
+    windowTitle(window, "txt-daily-reward");
     closeButton(window, [&daily] { daily.OnCloseButtonPressed(); });
-    boldText(window, "Message", "Come back every day for more coins!", {0, 230}, {580, 50}, 30, palette::windowText, false);
+    boldText(window, "Message", "txt-come-back-every-day-for-more", {0, 230}, {580, 50}, 30, palette::windowText, false);
 
     const float step = kDayCard.x + kDayGap;
     for (int day = 0; day < game::daily::kDays; ++day)
         dayCard(window, daily, day, {(day - (game::daily::kDays - 1) / 2.0f) * step, 60});
 
-    textButton(window, "btn-receive", "RECEIVE", {0, -150}, kWideButton, palette::primary,
+    textButton(window, "btn-receive", "txt-receive", {0, -150}, kWideButton, palette::primary,
                [&daily] { daily.OnReceiveButtonPressed(); });
-    videoButton(window, "btn-ad-receive", "RECEIVE x2", {0, -270}, [&daily] { daily.OnAdReceiveButtonPressed(); });
+    videoButton(window, "btn-ad-receive", "txt-receive-x2", {0, -270}, [&daily] { daily.OnAdReceiveButtonPressed(); });
     return root;
 }
 
@@ -88,11 +92,11 @@ Node& BuildRewardScreen(Node& canvas) {
     Node& window = popup(canvas, "Reward", {560, 560});
     Node& root = *window.parent();
     auto& reward = root.add<game::RewardScreen>();
-    windowTitle(window, "REWARD");
+    windowTitle(window, "txt-reward");
     squareImage(window, "Glow", "glow", {0, 90}, 220, palette::accent);
     squareImage(window, "Coin", "icon-coin", {0, 90}, 150, palette::accent);
     reward.txtCoin = &boldText(window, "Amount", "0", {0, -60}, {400, 100}, 84, palette::accent);
-    textButton(window, "btn-close", "GREAT!", {0, -190}, {300, 96}, palette::primary,
+    textButton(window, "btn-close", "txt-great", {0, -190}, {300, 96}, palette::primary,
                [&reward] { reward.OnCloseButtonPressed(); });
     return root;
 }
@@ -101,13 +105,15 @@ Node& BuildAdsScreen(Node& canvas) {
     Node& window = popup(canvas, "Ads", {600, 660});
     Node& root = *window.parent();
     auto& ads = root.add<game::AdsScreen>();
-    windowTitle(window, "OUT OF COINS");
+    windowTitle(window, "txt-out-of-coins");
     closeButton(window, [&ads] { ads.OnCloseButtonPressed(); });
     coinCounter(window, {0, 140});
     squareImage(window, "Coin", "icon-coin", {0, 30}, 90, palette::accent);
-    boldText(window, "Message", "Watch a video to get " + std::to_string(kVideoCoins) + " coins.", {0, -70}, {540, 60}, 32,
-         palette::windowText, false);
-    videoButton(window, "btn-ads", "WATCH VIDEO", {0, -210}, [&ads] { ads.OnAdsButtonPressed(); });
+    boldText(window, "Message", "txt-watch-video-for-coins", {0, -70}, {540, 60}, 32, palette::windowText, false)
+        .node()
+        .get<game::LocalizedText>()
+        ->replacers = {{"{n}", std::to_string(kVideoCoins)}};
+    videoButton(window, "btn-ads", "txt-watch-video", {0, -210}, [&ads] { ads.OnAdsButtonPressed(); });
     return root;
 }
 
@@ -115,15 +121,15 @@ Node& BuildShop(Node& canvas) {
     Node& window = popup(canvas, "Shop", {620, 580});
     Node& root = *window.parent();
     auto& shop = root.add<game::Shop>();
-    windowTitle(window, "SHOP");
+    windowTitle(window, "txt-shop");
     closeButton(window, [&shop] { shop.OnCloseButtonPressed(); });
     coinCounter(window, {0, 140});
 
     Node& offer = panel(window, "FreeCoins", {0, -95}, {520, 280}, palette::boardFrame);
     squareImage(offer, "Coin", "icon-coin", {-150, 40}, 120, palette::accent);
-    boldText(offer, "Caption", "FREE COINS", {90, 80}, {300, 50}, 36, Color::white());
+    boldText(offer, "Caption", "txt-free-coins", {90, 80}, {300, 50}, 36, Color::white());
     boldText(offer, "Amount", "+" + std::to_string(kVideoCoins), {90, 10}, {300, 80}, 64, palette::accent);
-    videoButton(offer, "btn-ads", "WATCH VIDEO", {0, -80}, [&shop] { shop.OnAdsButtonPressd(); });
+    videoButton(offer, "btn-ads", "txt-watch-video", {0, -80}, [&shop] { shop.OnAdsButtonPressd(); });
     return root;
 }
 

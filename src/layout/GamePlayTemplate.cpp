@@ -106,7 +106,7 @@ void BuildClassicHelp(Node& screen) {
     auto& help = overlay.add<game::HelpClassic>();
     help.group = &overlay.add<engine::CanvasGroup>(0.0f);
     overlay.add<engine::Button>([&help] { help.OnCloseButtonPressed(); });
-    label(overlay, "Caption", "DRAG A SHAPE ONTO THE BOARD", {0, -234}, {680, 60}, 32, Color::white());
+    label(overlay, "Caption", "txt-drag-a-shape-onto-the-board", {0, -234}, {680, 60}, 32, Color::white());
     overlay.setActive(false);
 }
 

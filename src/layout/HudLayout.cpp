@@ -131,12 +131,12 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - 4, kBarHeight - 8}, palette::boardFrame);
     score.txtExp = &text(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 20, Color::white());
 
-    hud.objHardMark = &hardMark(top, "HardMark", "HARD", kHardColor);
-    hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "VERY HARD", kVeryHardColor);
+    hud.objHardMark = &hardMark(top, "HardMark", "txt-hard", kHardColor);
+    hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "txt-very-hard", kVeryHardColor);
 
     // Left of the score, opposite the difficulty tags: the mode whose rules are running.
     Node& mode = panel(top, "GameMode", {-250, kScoreY}, {170, 46}, palette::boardFrame);
-    hud.txtGameMode = &text(mode, "Value", "", {0, 0}, {160, 40}, 24, palette::muted);
+    hud.txtGameMode = &text(mode, "Value", "txt-classic", {0, 0}, {160, 40}, 24, palette::muted);
 }
 
 // The countdown: a track with its draining fill and the stopwatch; the Timer hides it all outside the
@@ -224,7 +224,7 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
         const char* icon;
         const char* words;
     };
-    const Kind kinds[] = {{"Multi", "icon-star", "COMBO!"}, {"Colour", "icon-palette", "COLOUR CLEAR!"}};
+    const Kind kinds[] = {{"Multi", "icon-star", "txt-combo"}, {"Colour", "icon-palette", "txt-colour-clear"}};
     for (const Kind& kind : kinds) {
         Node& entry = node(popup, kind.name, {0, 60}, {440, 90});
         picture(entry, "Icon", kind.icon, {0, 40}, {80, 80});
@@ -256,9 +256,9 @@ void buildPositionPopup(Node& screen, game::ScoreManager& score) {
 void buildAlert(Node& screen, game::GamePlayUI& hud) {
     Node& box = panel(screen, "Alert", {0, 270}, {560, 110}, palette::danger);
     picture(box, "Icon", "icon-lock", {-220, 0}, {56, 56});
-    hud.alertTxt = &text(box, "Text", "NO SPACE FOR THIS SHAPE!", {30, 0}, {440, 90}, 32, Color::white());
+    hud.alertTxt = &text(box, "Text", "txt-no-space-for-this-shape", {30, 0}, {440, 90}, 32, Color::white());
     box.setActive(false);
-    hud.rescueAlertTexts = {"NO MORE MOVES!", "THE BOMB WENT OFF!", "TIME IS UP!"};
+    hud.rescueAlertTexts = {"txt-no-more-moves", "txt-the-bomb-went-off", "txt-time-is-up"};
     hud.alert = &box;
 }
 
@@ -273,7 +273,7 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
     Node& celebration = node(screen, "BestScoreCelebration", at, {600, 460});
     picture(celebration, "Ring", "ring", {0, 90}, {200, 200});
     picture(celebration, "Crown", "icon-crown", {0, 90}, {130, 130});
-    text(celebration, "Words", "NEW BEST SCORE!", {0, -60}, {600, 80}, 56, Color::white());
+    text(celebration, "Words", "txt-new-best-score", {0, -60}, {600, 80}, 56, Color::white());
     hud.bestScoreTxt = &text(celebration, "Score", "0", {0, -160}, {500, 120}, 100, Color::white());
     celebration.setActive(false);
     hud.bestScoreObj = &celebration;
@@ -285,8 +285,8 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
 void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
     Node& tutorial = node(screen, "TutorialPanel", {0, 0}, screen.size());
     hud.tutorialPanelObj = &tutorial;
-    text(tutorial, "Title", "TUTORIAL", {-220, 596}, {240, 56}, 36, palette::accent);
-    textButton(tutorial, "btn-skip", "SKIP", {270, 596}, {150, 64}, palette::muted,
+    text(tutorial, "Title", "txt-tutorial", {-220, 596}, {240, 56}, 36, palette::accent);
+    textButton(tutorial, "btn-skip", "txt-skip", {270, 596}, {150, 64}, palette::muted,
                [&hud] { hud.OnTutorialSkipButtonPressed(); });
 
     Node& box = panel(tutorial, "TutorialAlert", {0, 470}, {680, 164}, palette::window);
@@ -294,7 +294,7 @@ void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
     hud.tutorialImage = &picture(box, "Image", "tutorial-mixed", {0, -46}, {280, 56}).node();
     hud.tutorialImage2 = &picture(box, "Image2", "tutorial-colour", {-170, -46}, {280, 56}).node();
     hud.tutorialText2 =
-        &text(box, "Text2", "One colour clears every\nblock of its colour!", {160, -46}, {340, 64}, 22, palette::muted, false);
+        &text(box, "Text2", "txt-one-colour-clears-every-block-of", {160, -46}, {340, 64}, 22, palette::muted, false);
     box.setActive(false);
     hud.tutorialAlert = &box;
 
@@ -302,7 +302,7 @@ void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
     picture(reward, "Coin", "icon-coin", {-180, 0}, {56, 56}, palette::accent);
     text(reward, "Amount", "+" + std::to_string(game::Const::TUTORIAL_REWARD_COIN), {-80, 0}, {140, 60}, 36,
          palette::accent);
-    text(reward, "Caption", "FOR FINISHING", {100, 0}, {240, 50}, 26, Color::white(), false);
+    text(reward, "Caption", "txt-for-finishing", {100, 0}, {240, 50}, 26, Color::white(), false);
     hud.tutorialRewardObj = &reward;
 
     Node& guide = node(tutorial, "TutorialGuide", boardCentre, {56, 56});

@@ -62,16 +62,16 @@ Node& BuildMainScreen(Node& canvas) {
 
     Node& title = label(root, "Title", "Kestrune", {0, 400}, {680, 140}, 110, palette::accent);
     title.get<engine::Text>()->bold = true;
-    label(root, "Subtitle", "BLOCK PUZZLE", {0, 310}, {680, 60}, 36, palette::muted);
+    label(root, "Subtitle", "txt-block-puzzle", {0, 310}, {680, 60}, 36, palette::muted);
 
-    menu.txtLevel = &statCard(root, "LevelCard", "LEVEL", "icon-star", {-165, 120});
-    menu.txtBestScore = &statCard(root, "BestCard", "BEST", "icon-crown", {165, 120});
+    menu.txtLevel = &statCard(root, "LevelCard", "txt-level", "icon-star", {-165, 120});
+    menu.txtBestScore = &statCard(root, "BestCard", "txt-best", "icon-crown", {165, 120});
 
-    textButton(root, "btn-play", "PLAY", {0, -110}, kMenuButton, palette::primary,
+    textButton(root, "btn-play", "txt-play", {0, -110}, kMenuButton, palette::primary,
                [&menu] { menu.OnPlayButtonPressed(); });
-    textButton(root, "btn-modes", "MODES", {0, -250}, kMenuButton, palette::secondary,
+    textButton(root, "btn-modes", "txt-modes", {0, -250}, kMenuButton, palette::secondary,
                [&canvas] { openScreen(canvas.world(), canvas.find("SelectMode")); });
-    textButton(root, "btn-tutorial", "TUTORIAL", {0, -390}, kMenuButton, palette::muted,
+    textButton(root, "btn-tutorial", "txt-tutorial", {0, -390}, kMenuButton, palette::muted,
                [&menu] { menu.OnTutorialButtonPressed(); });
     iconButton(root, "btn-statistics", "chart", {-290, 560}, 96, palette::accent,
                [&canvas] { openScreen(canvas.world(), canvas.find("Statistics")); });
@@ -84,7 +84,7 @@ Node& BuildMainScreen(Node& canvas) {
 }
 
 Node& BuildSelectMode(Node& canvas) {
-    Node& window = titledPopup(canvas, "SelectMode", {600, 860}, "SELECT MODE");
+    Node& window = titledPopup(canvas, "SelectMode", {600, 860}, "txt-select-mode");
     Node& root = *window.parent();
     auto& select = root.add<game::SelectMode>();
     closeButton(window, [&select] { select.OnCloseButtonPressed(); });
@@ -101,11 +101,11 @@ Node& BuildSelectMode(Node& canvas) {
         Color color;
     };
     const ModeButton buttons[] = {
-        {game::GameMode::CLASSIC, "CLASSIC", &game::SelectMode::OnClassicButtonPressed, palette::primary},
-        {game::GameMode::TIMED, "TIMED", &game::SelectMode::OnTimedButtonPressed, palette::secondary},
-        {game::GameMode::BLAST, "BLAST", &game::SelectMode::OnBlastButtonPressed, palette::danger},
-        {game::GameMode::ADVANCE, "ADVANCE", &game::SelectMode::OnAdvanceButtonPressed, palette::accent},
-        {game::GameMode::CHALLENGE, "CHALLENGE", &game::SelectMode::OnChallengeButtonPressed, palette::muted},
+        {game::GameMode::CLASSIC, "txt-classic", &game::SelectMode::OnClassicButtonPressed, palette::primary},
+        {game::GameMode::TIMED, "txt-timed", &game::SelectMode::OnTimedButtonPressed, palette::secondary},
+        {game::GameMode::BLAST, "txt-blast", &game::SelectMode::OnBlastButtonPressed, palette::danger},
+        {game::GameMode::ADVANCE, "txt-advance", &game::SelectMode::OnAdvanceButtonPressed, palette::accent},
+        {game::GameMode::CHALLENGE, "txt-challenge", &game::SelectMode::OnChallengeButtonPressed, palette::muted},
     };
     float y = 240;
     for (const ModeButton& b : buttons) {
@@ -119,16 +119,16 @@ Node& BuildSelectMode(Node& canvas) {
 }
 
 Node& BuildQuitConfirmGame(Node& canvas) {
-    Node& window = titledPopup(canvas, "Quit-Confirm-Game", {600, 560}, "QUIT");
+    Node& window = titledPopup(canvas, "Quit-Confirm-Game", {600, 560}, "txt-quit");
     Node& root = *window.parent();
     auto& quit = root.add<game::QuitconfirmGame>();
     closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
-    label(window, "Message", "Do you want to quit the game?", {0, 80}, {520, 120}, 38, palette::windowText);
-    textButton(window, "btn-stay", "STAY", {-130, -170}, {230, 96}, palette::primary,
+    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {520, 120}, 38, palette::windowText);
+    textButton(window, "btn-stay", "txt-stay", {-130, -170}, {230, 96}, palette::primary,
                [&quit] { quit.OnStayButtonPressed(); });
-    textButton(window, "btn-quit", "QUIT", {130, -170}, {230, 96}, palette::danger,
+    textButton(window, "btn-quit", "txt-quit", {130, -170}, {230, 96}, palette::danger,
                [&quit] { quit.OnQuitButtonPressed(); });
-    textButton(window, "btn-more-game", "MORE GAMES", {0, -60}, {490, 80}, palette::secondary,
+    textButton(window, "btn-more-game", "txt-more-games", {0, -60}, {490, 80}, palette::secondary,
                [&quit] { quit.OnMoreGameButtonPressed(0); });
     return root;
 }

@@ -24,11 +24,10 @@ constexpr float kOfferIconSide = 64;
 // An offer button: the icon on the left, its words to the right of it.
 Node& offerButton(Node& window, const std::string& name, const std::string& icon, const std::string& words, float y,
                   Color color, std::function<void()> onClick) {
-    Node& button = textButton(window, name, "", {0, y}, kOfferButton, color, std::move(onClick));
+    Node& button = textButton(window, name, words, {0, y}, kOfferButton, color, std::move(onClick));
     node(button, "Icon", {-kOfferButton.x / 2 + 60, 0}, {kOfferIconSide, kOfferIconSide})
         .add<engine::Image>(&Art::shared().get("icon-" + icon));
     engine::Text& caption = *button.find("Caption")->get<engine::Text>();
-    caption.text = words;
     caption.node().setLocalPosition({40, 0});
     caption.node().setSize({kOfferButton.x - 140, kOfferButton.y});
     return button;
@@ -40,17 +39,17 @@ Node& BuildRescue(Node& canvas) {
     Node& window = popup(canvas, "Rescue", {600, 760});
     Node& root = *window.parent();
     auto& rescue = root.add<game::Rescue>();
-    windowTitle(window, "CONTINUE?");
+    windowTitle(window, "txt-continue");
     closeButton(window, [&rescue] { rescue.OnCloseButtonPressed(); });
 
     node(window, "Icon", {0, 170}, {150, 150}).add<engine::Image>(&Art::shared().get("icon-replay"), palette::accent);
-    label(window, "Message", "Clear the middle of the board and play on.", {0, 40}, {540, 80}, 30,
+    label(window, "Message", "txt-clear-the-middle-of-the-board", {0, 40}, {540, 80}, 30,
           palette::windowText);
 
     Node& coins = offerButton(window, "btn-rescue-using-coins", "coin", "100", -90, palette::primary,
                               [&rescue] { rescue.OnRescueUsingCoins(); });
     rescue.txtCostRescue = coins.find("Caption")->get<engine::Text>();
-    offerButton(window, "btn-rescue-using-watch-video", "video", "WATCH VIDEO", -230, palette::secondary,
+    offerButton(window, "btn-rescue-using-watch-video", "video", "txt-watch-video", -230, palette::secondary,
                 [&rescue] { rescue.OnRescueUsingWatchVideo(); });
     return root;
 }

@@ -22,7 +22,9 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/BaseAdManager.h"
 #include "game/services/GooglePlayManager.h"
+#include "game/services/Settings.h"
 #include "game/settings/ColourBlindMode.h"
+#include "game/settings/LocalizationManager.h"
 #include "layout/Art.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Links.h"
@@ -83,6 +85,7 @@ void loadTextResource(engine::World& world, const std::string& dir, const std::s
 void buildScreens(Node& screens, game::StackManager& stack) {
     stack.mainMenu = &BuildMainScreen(screens);
     stack.settingsScreen = &BuildSettings(screens);
+    stack.settingsScreen->get<game::Settings>()->languageScreen = &BuildSelectLanguage(screens);
     stack.pauseScreen = &BuildPausedScreen(screens);
     stack.rescueScreen = &BuildRescue(screens);
     stack.gameOverScreen = &BuildGameOver(screens);
@@ -126,6 +129,7 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     setUpGameInfo(globals.add<game::GameInfo>());
     globals.add<game::CurrencyManager>();
     globals.add<game::ColourBlindMode>();
+    globals.add<game::LocalizationManager>().LanguageList = {{"English", "en"}, {"\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4", "ko"}};
     globals.add<game::BaseAdManager>().rewardedVideoAdUnitId = kRewardedVideoAdUnitId;
     globals.add<game::AdManager>();
     setUpServices(globals, screens);

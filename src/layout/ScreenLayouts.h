@@ -46,6 +46,7 @@ engine::Node& coinCounter(engine::Node& parent, engine::Vec2 pos);
 engine::Node& BuildOptionPanel(engine::Node& menu, std::function<void()> onRank);
 void BuildSettingsLinks(engine::Node& window, float top);
 engine::Node& BuildReview(engine::Node& canvas);
+engine::Node& BuildSelectLanguage(engine::Node& canvas);
 engine::Node& BuildMoreGame(engine::Node& canvas);
 void BuildGameOverShare(engine::Node& window, game::GameOver& gameOver);
 engine::Node& BuildLeaderboard(engine::Node& canvas, const engine::LocalGameServices& services);

@@ -72,25 +72,25 @@ SwitchT& switchButton(Node& parent, const std::string& name, const char* caption
 // The sound, music, vibration and colour-blind switches side by side, as on the settings and pause screens.
 void switchRow(Node& window, float y) {
     auto at = [y](int i) { return Vec2{(i - 1.5f) * kSwitchSpacing, y}; };
-    auto& sound = switchButton<game::SoundButton>(window, "sound", "SOUND", at(0));
+    auto& sound = switchButton<game::SoundButton>(window, "sound", "txt-sound", at(0));
     sound.btnSound = sound.node().get<engine::Button>();
     sound.btnSoundImage = sound.node().get<engine::Image>();
     sound.soundOnSprite = picture("switch-sound-on");
     sound.soundOffSprite = picture("switch-sound-off");
 
-    auto& music = switchButton<game::MusicButton>(window, "music", "MUSIC", at(1));
+    auto& music = switchButton<game::MusicButton>(window, "music", "txt-music", at(1));
     music.btnMusic = music.node().get<engine::Button>();
     music.btnMusicImage = music.node().get<engine::Image>();
     music.musicOnSprite = picture("switch-music-on");
     music.musicOffSprite = picture("switch-music-off");
 
-    auto& vibes = switchButton<game::VibesButton>(window, "vibes", "VIBRATION", at(2));
+    auto& vibes = switchButton<game::VibesButton>(window, "vibes", "txt-vibration", at(2));
     vibes.btnVibes = vibes.node().get<engine::Button>();
     vibes.btnVibesImage = vibes.node().get<engine::Image>();
     vibes.VibesOnSprite = picture("switch-vibes-on");
     vibes.VibesOffSprite = picture("switch-vibes-off");
 
-    auto& colourBlind = switchButton<game::ColourBlindButton>(window, "colourblind", "COLOUR-BLIND", at(3));
+    auto& colourBlind = switchButton<game::ColourBlindButton>(window, "colourblind", "txt-colour-blind", at(3));
     colourBlind.btnColourBlind = colourBlind.node().get<engine::Button>();
     colourBlind.btnColourBlindImage = colourBlind.node().get<engine::Image>();
     colourBlind.colourBlindOnSprite = picture("switch-colourblind-on");
@@ -109,7 +109,7 @@ engine::Text& statCard(Node& parent, const std::string& name, const std::string&
 Node& BuildSettings(Node& canvas) {
     Node& window = popup(canvas, "Settings", {600, 960});
     Node& root = *window.parent();
-    windowTitle(window, "SETTINGS");
+    windowTitle(window, "txt-settings");
     switchRow(window, 250);
     BuildSettingsLinks(window, 50);
     return root;
@@ -119,21 +119,21 @@ Node& BuildPausedScreen(Node& canvas) {
     Node& window = popup(canvas, "Paused", {600, 920});
     Node& root = *window.parent();
     auto& paused = root.add<game::PausedScreen>();
-    windowTitle(window, "PAUSED");
+    windowTitle(window, "txt-paused");
     icon(window, "Icon", "icon-pause", {0, 250}, 90, palette::accent);
     switchRow(window, 110);
 
-    textButton(window, "btn-close", "RESUME", {0, -80}, kWideButton, palette::primary,
+    textButton(window, "btn-close", "txt-resume", {0, -80}, kWideButton, palette::primary,
                [&paused] { paused.OnCloseButtonPressed(); });
-    textButton(window, "btn-reset", "RESTART", {0, -195}, kWideButton, palette::secondary,
+    textButton(window, "btn-reset", "txt-restart", {0, -195}, kWideButton, palette::secondary,
                [&paused] { paused.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "HOME", {-115, -310}, {210, 96}, palette::muted,
+    textButton(window, "btn-home", "txt-home", {-115, -310}, {210, 96}, palette::muted,
                [&paused] { paused.OnHomeButtonPressed(); });
-    textButton(window, "btn-tutorial", "TUTORIAL", {115, -310}, {210, 96}, palette::accent,
+    textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, {210, 96}, palette::accent,
                [&paused] { paused.OnTutorialButtonPressed(); });
 
     Node& loading = panel(root, "Loading", {0, 0}, {420, 140}, palette::boardFrame);
-    text(loading, "Caption", "LOADING...", {0, 0}, {400, 80}, 48, palette::accent, true);
+    text(loading, "Caption", "txt-loading", {0, 0}, {400, 80}, 48, palette::accent, true);
     loading.setActive(false);
     paused.loadingObj = &loading;
     return root;
@@ -147,24 +147,24 @@ Node& BuildGameOver(Node& canvas) {
 
     Node& regular = window.addChild("GameOverPanel");
     regular.setSize(window.size());
-    windowTitle(regular, "GAME OVER");
-    gameOver.txtCurrentScore = &statCard(regular, "Score", "SCORE", {0, 210}, palette::secondary);
-    gameOver.txtCurrentBestScore = &statCard(regular, "Best", "BEST", {0, 70}, palette::accent);
-    gameOver.txtLevel = &statCard(regular, "Level", "LEVEL", {0, -70}, palette::primary);
+    windowTitle(regular, "txt-game-over");
+    gameOver.txtCurrentScore = &statCard(regular, "Score", "txt-score", {0, 210}, palette::secondary);
+    gameOver.txtCurrentBestScore = &statCard(regular, "Best", "txt-best", {0, 70}, palette::accent);
+    gameOver.txtLevel = &statCard(regular, "Level", "txt-level", {0, -70}, palette::primary);
     gameOver.gameOverObj = &regular;
 
     Node& best = window.addChild("NewBestPanel");
     best.setSize(window.size());
-    windowTitle(best, "NEW BEST SCORE!");
+    windowTitle(best, "txt-new-best-score");
     gameOver.imgCrown = &icon(best, "Crown", "icon-crown", {0, 230}, 150, palette::accent);
     gameOver.txtBestScore = &text(best, "BestScore", "0", {0, 70}, {520, 120}, 110, palette::accent, true);
     gameOver.imgBestScore = &icon(best, "Badge", "icon-trophy", {0, -90}, 120, palette::accent);
     best.setActive(false);
     gameOver.newBestObj = &best;
 
-    textButton(window, "btn-home", "HOME", {-140, -340}, kHalfButton, palette::muted,
+    textButton(window, "btn-home", "txt-home", {-140, -340}, kHalfButton, palette::muted,
                [&gameOver] { gameOver.OnHomeButtonPressed(); });
-    textButton(window, "btn-replay", "REPLAY", {140, -340}, kHalfButton, palette::primary,
+    textButton(window, "btn-replay", "txt-replay", {140, -340}, kHalfButton, palette::primary,
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
     Node& video = textButton(window, "btn-ads", "+" + std::to_string(game::Const::ADS_GAIN_COIN), {-140, -215},
                              kHalfButton, palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
@@ -177,20 +177,20 @@ Node& BuildTutorialComplete(Node& canvas) {
     Node& window = popup(canvas, "TutorialComplete", {600, 900});
     Node& root = *window.parent();
     auto& complete = root.add<game::TutorialComplete>();
-    windowTitle(window, "WELL DONE!");
+    windowTitle(window, "txt-well-done");
     icon(window, "Icon", "icon-star", {0, 250}, 130, palette::accent);
-    text(window, "Message", "You have finished the tutorial.", {0, 130}, {540, 60}, 34, palette::windowText);
+    text(window, "Message", "txt-you-have-finished-the-tutorial", {0, 130}, {540, 60}, 34, palette::windowText);
 
     Node& reward = panel(window, "RewardPanel", {0, 20}, {420, 120}, palette::boardFrame);
     icon(reward, "Coin", "icon-coin", {-120, 0}, 80, palette::accent);
     complete.rewardTxt = &text(reward, "Amount", "0", {50, 0}, {240, 90}, 64, palette::accent, true);
     complete.rewardObj = &reward;
 
-    textButton(window, "btn-play", "PLAY", {0, -130}, kWideButton, palette::primary,
+    textButton(window, "btn-play", "txt-play", {0, -130}, kWideButton, palette::primary,
                [&complete] { complete.OnPlayButtonPressed(); });
-    textButton(window, "btn-reset", "AGAIN", {-115, -250}, {210, 96}, palette::secondary,
+    textButton(window, "btn-reset", "txt-again", {-115, -250}, {210, 96}, palette::secondary,
                [&complete] { complete.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "HOME", {115, -250}, {210, 96}, palette::muted,
+    textButton(window, "btn-home", "txt-home", {115, -250}, {210, 96}, palette::muted,
                [&complete] { complete.OnHomeButtonPressed(); });
     return root;
 }
@@ -201,7 +201,7 @@ Node& BuildLevelUp(Node& canvas) {
     auto& levelUp = root.add<game::LevelUp>();
 
     icon(window, "Star", "icon-star", {0, 150}, 150, palette::accent);
-    text(window, "Caption", "LEVEL", {0, 30}, {400, 60}, 40, palette::muted, true);
+    text(window, "Caption", "txt-level", {0, 30}, {400, 60}, 40, palette::muted, true);
     levelUp.txtLevel = &text(window, "Level", "1", {0, -60}, {400, 120}, 110, palette::windowText, true);
     Node& bonus = panel(window, "Bonus", {0, -200}, {300, 90}, palette::boardFrame);
     icon(bonus, "Coin", "icon-coin", {-80, 0}, 60, palette::accent);
@@ -209,7 +209,7 @@ Node& BuildLevelUp(Node& canvas) {
 
     // The banner above the window, shown while the screen cannot be dismissed yet.
     Node& banner = panel(root, "Banner", {0, 360}, {520, 120}, palette::accent);
-    text(banner, "Caption", "LEVEL UP!", {0, 0}, {500, 100}, 72, Color::white(), true);
+    text(banner, "Caption", "txt-level-up", {0, 0}, {500, 100}, 72, Color::white(), true);
     banner.setActive(false);
     levelUp.levelUpObj = &banner;
 
@@ -217,7 +217,7 @@ Node& BuildLevelUp(Node& canvas) {
     hint.setLocalPosition({0, -400});
     hint.setSize({80, 80});
     levelUp.continueImage = &hint.add<engine::Image>(picture("icon-hand"));
-    text(hint, "Caption", "TAP TO CONTINUE", {0, -70}, {500, 50}, 34, Color::white(), true);
+    text(hint, "Caption", "txt-tap-to-continue", {0, -70}, {500, 50}, 34, Color::white(), true);
     hint.setActive(false);
 
     // Last, so that it takes every tap on the screen.
@@ -232,7 +232,7 @@ Node& BuildTipScreen(Node& canvas) {
     Node& window = popup(canvas, "Tip", {620, 940});
     Node& root = *window.parent();
     auto& tips = root.add<game::TipScreen>();
-    windowTitle(window, "TIPS");
+    windowTitle(window, "txt-tips");
     closeButton(window, [&tips] { tips.OnCloseButtonPressed(); });
     for (int i = 0; i < kTipCount; ++i) tips.tipSprites.push_back(picture("tip-" + std::to_string(i)));
 
@@ -243,7 +243,7 @@ Node& BuildTipScreen(Node& canvas) {
     tips.txtTip1 = &text(window, "Tip1", "", {0, -90}, {540, 100}, 32, palette::windowText);
     tips.txtTip2 = &text(window, "Tip2", "", {0, -200}, {540, 100}, 32, palette::muted);
 
-    textButton(window, "btn-next", "NEXT", {0, -350}, kWideButton, palette::primary,
+    textButton(window, "btn-next", "txt-next", {0, -350}, kWideButton, palette::primary,
                [&tips] { tips.OnNextButtonPressed(); });
     return root;
 }
@@ -252,7 +252,7 @@ Node& BuildHelpPopup(Node& canvas) {
     Node& window = popup(canvas, "HelpPopup", {620, 760});
     Node& root = *window.parent();
     auto& help = root.add<game::HelpPopup>();
-    windowTitle(window, "HOW TO PLAY");
+    windowTitle(window, "txt-how-to-play");
     closeButton(window, [&help] { help.OnCloseButtonPressed(); });
 
     struct Line {
@@ -260,10 +260,10 @@ Node& BuildHelpPopup(Node& canvas) {
         const char* sentence;
     };
     const Line lines[] = {
-        {"icon-hand", "Drag the shapes from the tray\nonto the board."},
-        {"icon-star", "Fill a row, a column or a 3x3\narea to clear it."},
-        {"icon-palette", "One colour in a cleared line\nscores extra."},
-        {"icon-lock", "The game ends when no shape\nfits any more."},
+        {"icon-hand", "txt-drag-the-shapes-from-the-tray"},
+        {"icon-star", "txt-fill-a-row-a-column-or"},
+        {"icon-palette", "txt-one-colour-in-a-cleared-line"},
+        {"icon-lock", "txt-the-game-ends-when-no-shape"},
     };
     float y = 170;
     for (const Line& line : lines) {
@@ -272,7 +272,7 @@ Node& BuildHelpPopup(Node& canvas) {
               engine::Text::Align::Left);
         y -= 130;
     }
-    textButton(window, "btn-show-me", "SHOW ME", {0, -310}, kWideButton, palette::primary,
+    textButton(window, "btn-show-me", "txt-show-me", {0, -310}, kWideButton, palette::primary,
                [&help] { help.OnShowMeButtonPressed(); });
     return root;
 }

@@ -12,6 +12,7 @@
 #include "game/services/OptionPanel.h"
 #include "game/services/Review.h"
 #include "game/services/Settings.h"
+#include "game/settings/SelectLanguage.h"
 #include "layout/Art.h"
 #include "layout/Links.h"
 #include "layout/ScreenLayouts.h"
@@ -44,7 +45,7 @@ Node& BuildOptionPanel(Node& menu, std::function<void()> onRank) {
     Node& row = node(menu, "OptionPanel", {0, -540}, {680, 110});
     auto& options = row.add<game::OptionPanel>();
     options.shareLink = links::kShareMenu;
-    options.shareNote = &note(menu, "Link copied to the clipboard", {0, -455});
+    options.shareNote = &note(menu, "txt-link-copied-to-the-clipboard", {0, -455});
 
     struct Option {
         const char* name;
@@ -82,11 +83,11 @@ void BuildSettingsLinks(Node& window, float top) {
         Color color;
     };
     const Link buttons[] = {
-        {"btn-rate", "RATE US", &game::Settings::OnRateButtonPressed, palette::primary},
-        {"btn-language", "LANGUAGE", &game::Settings::OnSelectLanguageButtonPressed, palette::secondary},
-        {"btn-tutorial", "TUTORIAL", &game::Settings::OnTutorialButtonPressed, palette::accent},
-        {"btn-more-game", "MORE GAMES", &game::Settings::OnMoreGameButtonPressed, palette::secondary},
-        {"btn-privacy", "PRIVACY POLICY", &game::Settings::OnPrivacyButtonPressed, palette::muted},
+        {"btn-rate", "txt-rate-us", &game::Settings::OnRateButtonPressed, palette::primary},
+        {"btn-language", "txt-language", &game::Settings::OnSelectLanguageButtonPressed, palette::secondary},
+        {"btn-tutorial", "txt-tutorial", &game::Settings::OnTutorialButtonPressed, palette::accent},
+        {"btn-more-game", "txt-more-games", &game::Settings::OnMoreGameButtonPressed, palette::secondary},
+        {"btn-privacy", "txt-privacy-policy", &game::Settings::OnPrivacyButtonPressed, palette::muted},
     };
     float y = top;
     for (const Link& b : buttons) {
@@ -100,16 +101,37 @@ Node& BuildReview(Node& canvas) {
     Node& window = popup(canvas, "Review", {600, 620});
     Node& root = *window.parent();
     auto& review = root.add<game::Review>();
-    windowTitle(window, "RATE US");
+    windowTitle(window, "txt-rate-us");
     closeButton(window, [&review] { review.OnCloseButtonPressed(); });
     Node& stars = node(window, "Stars", {0, 120}, {400, 90});
     for (int i = 0; i < 5; ++i) {
         Node& star = node(stars, "Star" + std::to_string(i), {-160.0f + 80.0f * i, 0}, {72, 72});
         star.add<engine::Image>(&Art::shared().get("icon-star"), palette::accent);
     }
-    label(window, "Message", "Enjoying Kestrune?\nTell us with a rating!", {0, -20}, {520, 120}, 34, palette::windowText);
-    textButton(window, "btn-go-to-review", "RATE NOW", {0, -190}, kLinkButton, palette::primary,
+    label(window, "Message", "txt-enjoying-kestrune-tell-us-with-a", {0, -20}, {520, 120}, 34, palette::windowText);
+    textButton(window, "btn-go-to-review", "txt-rate-now", {0, -190}, kLinkButton, palette::primary,
                [&review] { review.OnGoToReviewButtonPressed(); });
+    return root;
+}
+
+Node& BuildSelectLanguage(Node& canvas) {
+    Node& window = popup(canvas, "SelectLanguage", {600, 560});
+    Node& root = *window.parent();
+    auto& select = root.add<game::SelectLanguage>();
+    windowTitle(window, "txt-select-language");
+    closeButton(window, [&select] { select.OnCloseButtonPressed(); });
+    select.langaugeSelectionContent = &node(window, "Content", {0, -30}, {480, 360});
+    select.LangaugeButtonTemplate = [](Node& parent) -> Node& {
+        Node& button = pictureButton(parent, "LanguageButton", "button", {0, 0}, kLinkButton, palette::secondary, {});
+        auto& language = button.add<game::LanguageButton>();
+        button.get<engine::Button>()->onClick = [&language] { language.OnButtonPressed(); };
+        language.txtLanguageName = &boldText(button, "Name", "", {0, 0}, kLinkButton, kLinkButton.y * 0.42f, Color::white());
+        Node& mark = node(button, "CheckMark", {kLinkButton.x / 2 - 50, 0}, {52, 52});
+        mark.add<engine::Image>(&Art::shared().get("icon-star"), palette::accent);
+        mark.setActive(false);
+        language.checkMarkImage = &mark;
+        return button;
+    };
     return root;
 }
 
@@ -117,9 +139,9 @@ Node& BuildMoreGame(Node& canvas) {
     Node& window = popup(canvas, "MoreGame", {600, 300.0f + 110.0f * links::kMoreGames.size()});
     Node& root = *window.parent();
     auto& moreGame = root.add<game::MoreGame>();
-    windowTitle(window, "MORE GAMES");
+    windowTitle(window, "txt-more-games");
     closeButton(window, [&moreGame] { moreGame.OnCloseButtonPressed(); });
-    const char* captions[] = {"ALL OUR GAMES", "KESTRUNE HEXA"};
+    const char* captions[] = {"txt-all-our-games", "txt-kestrune-hexa"};
     static_assert(std::size(captions) == links::kMoreGames.size(), "one caption per link");
     float y = window.size().y / 2 - 200;
     for (int i = 0; i < static_cast<int>(links::kMoreGames.size()); ++i) {
@@ -133,7 +155,7 @@ Node& BuildMoreGame(Node& canvas) {
 void BuildGameOverShare(Node& window, game::GameOver& gameOver) {
     iconButton(window, "btn-share", "share", {140, -215}, 96, palette::secondary, [&gameOver] { gameOver.OnShareButtonPressed(); });
     gameOver.shareLink = links::kShareGameOver;
-    gameOver.shareNote = &note(*window.parent(), "Link copied to the clipboard", {0, -510});
+    gameOver.shareNote = &note(*window.parent(), "txt-link-copied-to-the-clipboard", {0, -510});
 }
 
 Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) {
@@ -141,7 +163,7 @@ Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) 
     Node& root = *window.parent();
     auto& view = root.add<game::LeaderboardView>();
     view.services = &services;
-    windowTitle(window, "LEADERBOARDS");
+    windowTitle(window, "txt-leaderboards");
     closeButton(window, [&view] { view.OnCloseButtonPressed(); });
 
     auto table = [&](game::LeaderboardView::Board& board, const char* id, const char* name, const char* caption, float top,
@@ -160,10 +182,10 @@ Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) 
                             .get<engine::Text>();
             board.rows.push_back(row);
         }
-        board.empty = &label(section, "Empty", "No entries yet", {0, 20}, {540, 60}, 30, palette::muted);
+        board.empty = &label(section, "Empty", "txt-no-entries-yet", {0, 20}, {540, 60}, 30, palette::muted);
     };
-    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "BEST SCORE", 140, palette::secondary);
-    table(view.level, links::kLevelLeaderboard, "LevelBoard", "LEVEL", -290, palette::primary);
+    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "txt-best-score", 140, palette::secondary);
+    table(view.level, links::kLevelLeaderboard, "LevelBoard", "txt-level", -290, palette::primary);
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Image.h"
+#include "game/settings/LocalizedText.h"
 #include "game/score/GameStatistics.h"
 #include "game/screens/Statistics.h"
 #include "layout/Art.h"
@@ -54,7 +55,7 @@ void tabs(Node& window, game::Statistics& stats) {
         const game::GameMode mode = modes[i];
         std::string name = game::ModeName(mode);
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        Node& tab = textButton(window, "btn-stats-" + name, game::ModeName(mode),
+        Node& tab = textButton(window, "btn-stats-" + name, "txt-" + name,
                                {(static_cast<float>(i) - 2) * kTabSpacing, kTabsY}, kTab, palette::muted,
                                [&stats, mode] { stats.OnModeButtonPressed(mode); });
         stats.modes.push_back(mode);
@@ -68,14 +69,15 @@ void tabs(Node& window, game::Statistics& stats) {
 
 void plot(Node& window, game::Statistics& stats) {
     Node& frame = panel(window, "Plot", {0, kPlotY}, kPlotPanel, palette::boardFrame);
-    label(frame, "Caption", "LAST " + std::to_string(game::ModeStatistics::kRecentScores) + " SCORES", {0, kPlotPanel.y / 2 - 36},
-          {kPlotPanel.x - 40, 40}, 24, palette::muted);
+    label(frame, "Caption", "txt-last-scores", {0, kPlotPanel.y / 2 - 36}, {kPlotPanel.x - 40, 40}, 24, palette::muted)
+        .get<game::LocalizedText>()
+        ->replacers = {{"{n}", std::to_string(game::ModeStatistics::kRecentScores)}};
     const float baseline = -kPlotPanel.y / 2 + 40;
     node(frame, "Baseline", {0, baseline - 3}, {kPlotWidth + 16, 4}).add<engine::Image>(nullptr, palette::background);
     // Behind the bars: the mean of every game of the mode, with its word at the left end.
     Node& mean = node(frame, "MeanLine", {0, baseline}, {kPlotWidth + 16, 2});
     mean.add<engine::Image>(nullptr, palette::muted.withAlpha(0.6f));
-    label(mean, "Caption", "MEAN", {-kPlotWidth / 2 + 24, 14}, {80, 24}, 18, palette::muted);
+    label(mean, "Caption", "txt-mean", {-kPlotWidth / 2 + 24, 14}, {80, 24}, 18, palette::muted);
     mean.setActive(false);
     stats.meanLine = &mean;
 
@@ -102,7 +104,7 @@ void plot(Node& window, game::Statistics& stats) {
     mark.setActive(false);
     stats.bestMark = &mark;
 
-    stats.txtNoGames = &boldLabel(frame, "NoGames", "NO GAMES YET", {0, 0}, {kPlotPanel.x - 40, 60}, 36, palette::muted);
+    stats.txtNoGames = &boldLabel(frame, "NoGames", "txt-no-games-yet", {0, 0}, {kPlotPanel.x - 40, 60}, 36, palette::muted);
 }
 
 }  // namespace
@@ -111,18 +113,18 @@ Node& BuildStatistics(Node& canvas) {
     Node& window = popup(canvas, "Statistics", kWindow);
     Node& root = *window.parent();
     auto& stats = root.add<game::Statistics>();
-    windowTitle(window, "STATISTICS");
+    windowTitle(window, "txt-statistics");
     closeButton(window, [&stats] { stats.OnCloseButtonPressed(); });
     tabs(window, stats);
 
     const float left = -205, right = 205;
-    stats.txtPlayed = &figureCard(window, "Played", "PLAYED", {left, 250});
-    stats.txtBest = &figureCard(window, "Best", "BEST", {0, 250});
-    stats.txtMean = &figureCard(window, "Mean", "MEAN", {right, 250});
-    stats.txtLines = &figureCard(window, "Lines", "LINES", {left, 115});
-    stats.txtAreas = &figureCard(window, "Areas", "AREAS", {0, 115});
-    stats.txtColourClears = &figureCard(window, "ColourClears", "ONE COLOUR", {right, 115});
-    stats.txtLongest = &figureCard(window, "Longest", "LONGEST GAME (MOVES)", {0, -20}, {600, 120});
+    stats.txtPlayed = &figureCard(window, "Played", "txt-played", {left, 250});
+    stats.txtBest = &figureCard(window, "Best", "txt-best", {0, 250});
+    stats.txtMean = &figureCard(window, "Mean", "txt-mean", {right, 250});
+    stats.txtLines = &figureCard(window, "Lines", "txt-lines", {left, 115});
+    stats.txtAreas = &figureCard(window, "Areas", "txt-areas", {0, 115});
+    stats.txtColourClears = &figureCard(window, "ColourClears", "txt-one-colour", {right, 115});
+    stats.txtLongest = &figureCard(window, "Longest", "txt-longest-game-moves", {0, -20}, {600, 120});
     plot(window, stats);
     return root;
 }

@@ -8,9 +8,12 @@
 #include "engine/Tween.h"
 #include "game/Const.h"
 #include "game/frame/PopupAnimation.h"
+#include "game/settings/LocalizedText.h"
 #include "layout/Art.h"
 
 namespace layout {
+
+bool IsTextTag(const std::string& text) { return text.rfind("txt-", 0) == 0; }
 
 using engine::Color;
 using engine::Node;
@@ -75,7 +78,10 @@ Node& panel(Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color co
 Node& label(Node& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
             Color color, engine::Text::Align align) {
     Node& n = node(parent, name, pos, size);
-    n.add<engine::Text>(text, fontSize, color).align = align;
+    // A tag names the words in the language file; they fill the text when it awakens.
+    const bool tagged = IsTextTag(text);
+    n.add<engine::Text>(tagged ? std::string() : text, fontSize, color).align = align;
+    if (tagged) n.add<game::LocalizedText>(text);
     return n;
 }
 

@@ -31,6 +31,9 @@ engine::Node& node(engine::Node& parent, const std::string& name, engine::Vec2 p
 engine::Node& panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                     engine::Color color);
 // A text box of the given size.
+// Whether a label's text is a tag of the language file ("txt-...") rather than words shown as they are.
+bool IsTextTag(const std::string& text);
+
 engine::Node& label(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 pos,
                     engine::Vec2 size, float fontSize, engine::Color color,
                     engine::Text::Align align = engine::Text::Align::Center);

@@ -3,6 +3,8 @@
 // to the level-up screen and home, and the tutorial's explanation box and ghost-block guide.
 #include "game/hud/GamePlayUI.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <string>
 
@@ -27,6 +29,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/ColourBlindMode.h"
+#include "game/settings/LocalizedText.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
@@ -60,13 +63,10 @@ constexpr float kGuideGrowTime = 0.2f;
 constexpr float kGuideToCellDelay = 1.2f;
 constexpr float kGuideToCellTime = 1.0f;
 
-// The English texts of the tutorial's tags, broken to fit the explanation box. Until the game carries
-// its translations, the box shows these rather than a bare tag.
-std::string TutorialText(const std::string& tag) {
-    if (tag == "txt-tutorial-line") return "Drop the block to fill the row\nand clear it!";
-    if (tag == "txt-tutorial-area") return "Fill the 3x3 area\nto clear it!";
-    if (tag == "txt-tutorial-same-line") return "Fill the row with one colour!";
-    if (tag == "txt-tutorial-same-area") return "Fill the area with one colour!";
+// The language file's tag of a mode's name ("txt-classic").
+std::string ModeTag(GameMode mode) {
+    std::string tag = "txt-";
+    for (const char* c = ModeName(mode); *c; ++c) tag += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
     return tag;
 }
 
@@ -82,7 +82,7 @@ void Open(engine::Node* screen) {
 void GamePlayUI::start() {
     if (txtCostBlockChange) txtCostBlockChange->text = std::to_string(Const::BLOCK_CONTAINER_EXCHANGE_COIN);
     if (txtCostUndo) txtCostUndo->text = std::to_string(Const::BLOCK_UNDO_COIN);
-    if (txtGameMode) txtGameMode->text = ModeName(GameController::gameMode(world()));
+    LocalizationExtention::SetTag(txtGameMode, ModeTag(GameController::gameMode(world())));
     SetActiveUndoButton(false);
     if (GameController::gameMode(world()) != GameMode::TUTORIAL) return;
     if (tutorialPanelObj) tutorialPanelObj->setActive(true);
@@ -127,7 +127,7 @@ void GamePlayUI::ShowTutorialAlert() {
     const GamePlay* play = GamePlay::Find(world());
     const int step = play ? play->tutorialStep : -1;
     if (tutorialAlert) tutorialAlert->setActive(true);
-    if (tutorialText) tutorialText->text = TutorialText(tutorial::StepTextTag(step));
+    if (tutorialText) tutorialText->text = LocalizationManager::TextFor(world(), tutorial::StepTextTag(step));
     const bool mixedStep = step == 0 || step == 1;
     const bool colourStep = step == 2 || step == 3;
     if (tutorialImage) tutorialImage->setActive(mixedStep);
@@ -270,14 +270,14 @@ engine::Task GamePlayUI::RescueSequence() {
     co_await engine::wait(kRescueSoundTime);
 
     // The alert keeps its own words for the drag; the offer's are the reason's.
-    std::string placingWords = alertTxt ? alertTxt->text : std::string();
+    const std::string placingTag = LocalizationExtention::TagOf(alertTxt);
     const auto reason = static_cast<std::size_t>(currentGameOverReson);
-    if (alertTxt && reason < rescueAlertTexts.size() && !rescueAlertTexts[reason].empty())
-        alertTxt->text = rescueAlertTexts[reason];
+    if (reason < rescueAlertTexts.size() && !rescueAlertTexts[reason].empty())
+        LocalizationExtention::SetTag(alertTxt, rescueAlertTexts[reason]);
     ShowAlert(AlertPostion::CENTER, true, false, 0.0f);
     co_await engine::wait(kRescueAlertTime);
     CloseAlert();
-    if (alertTxt) alertTxt->text = placingWords;
+    LocalizationExtention::SetTag(alertTxt, placingTag);
 
     rescueHoldsInput_ = false;
     InputManager::Instance(world()).EnableTouch();

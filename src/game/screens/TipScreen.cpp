@@ -5,19 +5,13 @@
 
 #include "game/frame/ExtentionMethods.h"
 #include "game/screens/ButtonPress.h"
+#include "game/settings/LocalizationManager.h"
 
 namespace game {
 
 namespace {
 
-// The English texts of the tip tags, broken to fit the window. Until the game carries its translations,
-// the screen shows these rather than a bare tag.
-std::string TipText(const std::string& tag) {
-    if (tag == "txt-tip-color-line") return "Fill a row or column with one colour\nfor a big bonus!";
-    if (tag == "txt-tip-color-area") return "Fill a 3x3 area with one colour\nfor a big bonus!";
-    if (tag == "txt-tip-high-score") return "Clear single-colour lines and areas\nto reach a high score!";
-    return tag;
-}
+std::string TipText(engine::World& world, const std::string& tag) { return LocalizationManager::TextFor(world, tag); }
 
 }  // namespace
 
@@ -25,8 +19,8 @@ void TipScreen::onEnable() { SetTipinfo(); }
 
 void TipScreen::SetTipinfo() {
     if (imgTip && tipIndex < static_cast<int>(tipSprites.size())) imgTip->picture = tipSprites[tipIndex];
-    if (txtTip1) txtTip1->text = TipText(tipIndex == 1 ? "txt-tip-color-area" : "txt-tip-color-line");
-    if (txtTip2) txtTip2->text = TipText("txt-tip-high-score");
+    if (txtTip1) txtTip1->text = TipText(world(), tipIndex == 1 ? "txt-tip-color-area" : "txt-tip-color-line");
+    if (txtTip2) txtTip2->text = TipText(world(), "txt-tip-high-score");
 }
 
 void TipScreen::OnNextButtonPressed() {

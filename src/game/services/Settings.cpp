@@ -26,6 +26,7 @@ void Settings::OnSelectLanguageButtonPressed() {
     // Closes without the click: the language screen that opens next has its own.
     if (!InputManager::Instance(world()).canInput(Const::INPUT_LOCK_TIME, true)) return;
     Deactivate(node(), true);
+    if (languageScreen) Activate(*languageScreen);
 }
 
 void Settings::OnTutorialButtonPressed() {

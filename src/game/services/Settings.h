@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Node.h"
 
 namespace game {
 
 class Settings : public engine::Behaviour {
 public:
     std::string privacyURL;  // layout data
+    engine::Node* languageScreen = nullptr;
 
     void OnRateButtonPressed();
     void OnCloseButtonPressed();
