@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/AudioOutput.h"
-#include "engine/FakePlatform.h"
-#include "engine/Preferences.h"
+#include "FuzzScene.h"
 #include "engine/World.h"
 #include "game/board/Block.h"
 #include "game/frame/GameController.h"
@@ -17,21 +15,8 @@
 #include "game/play/GamePlay.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
-#include "layout/Scene.h"
 
 namespace {
-
-struct Game {
-    engine::FakePlatform platform;
-    engine::Preferences prefs{":memory:", [](engine::LogLevel, const std::string&) {}};
-    engine::SilentAudio audio;
-    engine::World world{platform, prefs, audio};
-    Game() {
-        prefs.setInt("isFirstGame", 1);
-        layout::BuildScene(world, {KESTRUNE_RESOURCES, false});
-        world.step(1.0f / 60);
-    }
-};
 
 constexpr game::GameMode kModes[] = {game::GameMode::CLASSIC, game::GameMode::TIMED, game::GameMode::BLAST,
                                      game::GameMode::CHALLENGE};
@@ -45,7 +30,7 @@ void Check(bool ok, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Game* g = new Game;  // one scene for the whole run: building it is most of a start-up
+    static fuzzing::Scene* g = new fuzzing::Scene;
     if (size == 0) return 0;
     const game::GameMode mode = kModes[data[0] % std::size(kModes)];
     g->prefs.setString(game::GameProgressManager::Key(mode), std::string(reinterpret_cast<const char*>(data + 1), size - 1));

@@ -7,26 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/AudioOutput.h"
-#include "engine/FakePlatform.h"
-#include "engine/Preferences.h"
+#include "FuzzScene.h"
 #include "engine/World.h"
 #include "game/settings/LocalizationManager.h"
-#include "layout/Scene.h"
 
 namespace {
-
-struct Game {
-    engine::FakePlatform platform;
-    engine::Preferences prefs{":memory:", [](engine::LogLevel, const std::string&) {}};
-    engine::SilentAudio audio;
-    engine::World world{platform, prefs, audio};
-    Game() {
-        prefs.setInt("isFirstGame", 1);
-        layout::BuildScene(world, {KESTRUNE_RESOURCES, false});
-        world.step(1.0f / 60);
-    }
-};
 
 void Check(bool ok, const char* what) {
     if (ok) return;
@@ -37,7 +22,7 @@ void Check(bool ok, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Game* g = new Game;  // one scene for the whole run: building it is most of a start-up
+    static fuzzing::Scene* g = new fuzzing::Scene;
     g->world.addText("strings-ko", std::string(reinterpret_cast<const char*>(data), size));
     game::LocalizationManager& languages = game::LocalizationManager::Instance(g->world);
     languages.SetLanguage("ko");
