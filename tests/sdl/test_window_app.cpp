@@ -32,7 +32,7 @@ struct Window {
     Window()
         : dir((UseDummyDrivers(), MakeDir())),
           window(std::make_unique<sdl::WindowApp>(
-                  sdl::WindowOptions{dir.string(), [this](engine::World& world) { build(world); }})),
+                  sdl::WindowOptions{dir.string(), [this](engine::World& world) { build(world); }, {}, 0})),
           app(*window) {}
     ~Window() {
         window.reset();
