@@ -70,24 +70,17 @@ engine::Image& picture(Node& parent, const std::string& name, const std::string&
     return node(parent, name, pos, size).add<engine::Image>(&Art::shared().get(art), color);
 }
 
-engine::Text& text(Node& parent, const std::string& name, const std::string& value, Vec2 pos, Vec2 size,
-                   float fontSize, Color color, bool bold = true) {
-    auto* t = label(parent, name, value, pos, size, fontSize, color).get<engine::Text>();
-    t->bold = bold;
-    return *t;
-}
-
 // A round badge with the level number in it.
 engine::Text& levelBadge(Node& parent, const std::string& name, float x, Color color) {
     Node& badge = node(parent, name, {x, kLevelRowY}, {kBadgeDiameter, kBadgeDiameter});
     badge.add<engine::Image>(&Art::shared().get("circle"), color);
-    return text(badge, "Value", "1", {0, 0}, {kBadgeDiameter, kBadgeDiameter}, 30, Color::white());
+    return boldText(badge, "Value", "1", {0, 0}, {kBadgeDiameter, kBadgeDiameter}, 30, Color::white());
 }
 
 // A difficulty tag: a coloured pill with its word, hidden until the level calls for it.
 Node& hardMark(Node& parent, const std::string& name, const std::string& word, Color color) {
     Node& mark = panel(parent, name, {250, kScoreY}, {170, 46}, color);
-    text(mark, "Caption", word, {0, 0}, {160, 40}, 24, Color::white());
+    boldText(mark, "Caption", word, {0, 0}, {160, 40}, 24, Color::white());
     mark.setActive(false);
     return mark;
 }
@@ -112,9 +105,9 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
 
     Node& best = panel(top, "BestScore", {0, kButtonRowY}, {230, 64}, palette::boardFrame);
     picture(best, "Crown", "icon-crown", {-80, 0}, {44, 44}, palette::accent);
-    score.txtBestScore = &text(best, "Value", "0", {24, 0}, {160, 56}, 36, palette::accent);
+    score.txtBestScore = &boldText(best, "Value", "0", {24, 0}, {160, 56}, 36, palette::accent);
 
-    score.txtScore = &text(top, "Score", "0", {0, kScoreY}, {360, 110}, 92, Color::white());
+    score.txtScore = &boldText(top, "Score", "0", {0, kScoreY}, {360, 110}, 92, Color::white());
 
     score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - 6, palette::primary);
     score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + 6, palette::muted);
@@ -129,14 +122,14 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     score.imgExp = &fill;
     Node& plate = picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - 4}, palette::muted).node();
     picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - 4, kBarHeight - 8}, palette::boardFrame);
-    score.txtExp = &text(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 20, Color::white());
+    score.txtExp = &boldText(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 20, Color::white());
 
     hud.objHardMark = &hardMark(top, "HardMark", "txt-hard", kHardColor);
     hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "txt-very-hard", kVeryHardColor);
 
     // Left of the score, opposite the difficulty tags: the mode whose rules are running.
     Node& mode = panel(top, "GameMode", {-250, kScoreY}, {170, 46}, palette::boardFrame);
-    hud.txtGameMode = &text(mode, "Value", "txt-classic", {0, 0}, {160, 40}, 24, palette::muted);
+    hud.txtGameMode = &boldText(mode, "Value", "txt-classic", {0, 0}, {160, 40}, 24, palette::muted);
 }
 
 // The countdown: a track with its draining fill and the stopwatch; the Timer hides it all outside the
@@ -185,7 +178,7 @@ PricedButton pricedButton(Node& parent, const std::string& name, const std::stri
     Node& tag = node(button, "Price", {0, -kButtonDiameter / 2}, {84, 32});
     tag.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
     picture(tag, "Coin", "icon-coin", {-24, 0}, {24, 24}, palette::accent);
-    return {button, text(tag, "Value", "0", {10, 0}, {50, 30}, 22, Color::white())};
+    return {button, boldText(tag, "Value", "0", {10, 0}, {50, 30}, 22, Color::white())};
 }
 
 // Below the tray: the shop, the rewarded video and the coin counter, and the two paid aids, undo and
@@ -228,11 +221,11 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
     for (const Kind& kind : kinds) {
         Node& entry = node(popup, kind.name, {0, 60}, {440, 90});
         picture(entry, "Icon", kind.icon, {0, 40}, {80, 80});
-        text(entry, "Words", kind.words, {0, -30}, {440, 60}, 48, Color::white());
+        boldText(entry, "Words", kind.words, {0, -30}, {440, 60}, 48, Color::white());
         entry.setActive(false);
         score.scoreActionImgs.push_back(&entry);
     }
-    score.scoreActionTxt = &text(popup, "Points", "+0", {0, -60}, {240, 90}, 72, Color::white());
+    score.scoreActionTxt = &boldText(popup, "Points", "+0", {0, -60}, {240, 90}, 72, Color::white());
     // Points are not coins: a coin beside them would promise a payment that never comes.
     score.scoreActionCoin = &node(popup, "Coin", {-110, -60}, {56, 56});
     score.scoreActionCoin->add<engine::Image>(&Art::shared().get("icon-coin"));
@@ -256,7 +249,7 @@ void buildPositionPopup(Node& screen, game::ScoreManager& score) {
 void buildAlert(Node& screen, game::GamePlayUI& hud) {
     Node& box = panel(screen, "Alert", {0, 270}, {560, 110}, palette::danger);
     picture(box, "Icon", "icon-lock", {-220, 0}, {56, 56});
-    hud.alertTxt = &text(box, "Text", "txt-no-space-for-this-shape", {30, 0}, {440, 90}, 32, Color::white());
+    hud.alertTxt = &boldText(box, "Text", "txt-no-space-for-this-shape", {30, 0}, {440, 90}, 32, Color::white());
     box.setActive(false);
     hud.rescueAlertTexts = {"txt-no-more-moves", "txt-the-bomb-went-off", "txt-time-is-up"};
     hud.alert = &box;
@@ -273,8 +266,8 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
     Node& celebration = node(screen, "BestScoreCelebration", at, {600, 460});
     picture(celebration, "Ring", "ring", {0, 90}, {200, 200});
     picture(celebration, "Crown", "icon-crown", {0, 90}, {130, 130});
-    text(celebration, "Words", "txt-new-best-score", {0, -60}, {600, 80}, 56, Color::white());
-    hud.bestScoreTxt = &text(celebration, "Score", "0", {0, -160}, {500, 120}, 100, Color::white());
+    boldText(celebration, "Words", "txt-new-best-score", {0, -60}, {600, 80}, 56, Color::white());
+    hud.bestScoreTxt = &boldText(celebration, "Score", "0", {0, -160}, {500, 120}, 100, Color::white());
     celebration.setActive(false);
     hud.bestScoreObj = &celebration;
 }
@@ -285,24 +278,25 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
 void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
     Node& tutorial = node(screen, "TutorialPanel", {0, 0}, screen.size());
     hud.tutorialPanelObj = &tutorial;
-    text(tutorial, "Title", "txt-tutorial", {-220, 596}, {240, 56}, 36, palette::accent);
+    boldText(tutorial, "Title", "txt-tutorial", {-220, 596}, {240, 56}, 36, palette::accent);
     textButton(tutorial, "btn-skip", "txt-skip", {270, 596}, {150, 64}, palette::muted,
                [&hud] { hud.OnTutorialSkipButtonPressed(); });
 
     Node& box = panel(tutorial, "TutorialAlert", {0, 470}, {680, 164}, palette::window);
-    hud.tutorialText = &text(box, "Text", "", {0, 34}, {640, 84}, 32, palette::windowText);
+    hud.tutorialText = &boldText(box, "Text", "", {0, 34}, {640, 84}, 32, palette::windowText);
     hud.tutorialImage = &picture(box, "Image", "tutorial-mixed", {0, -46}, {280, 56}).node();
     hud.tutorialImage2 = &picture(box, "Image2", "tutorial-colour", {-170, -46}, {280, 56}).node();
     hud.tutorialText2 =
-        &text(box, "Text2", "txt-one-colour-clears-every-block-of", {160, -46}, {340, 64}, 22, palette::muted, false);
+        &boldText(box, "Text2", "txt-one-colour-clears-every-block-of", {160, -46}, {340, 64}, 22, palette::muted,
+                  false);
     box.setActive(false);
     hud.tutorialAlert = &box;
 
     Node& reward = panel(tutorial, "TutorialReward", {0, kBottomRowY}, {460, 84}, palette::boardFrame);
     picture(reward, "Coin", "icon-coin", {-180, 0}, {56, 56}, palette::accent);
-    text(reward, "Amount", "+" + std::to_string(game::Const::TUTORIAL_REWARD_COIN), {-80, 0}, {140, 60}, 36,
+    boldText(reward, "Amount", "+" + std::to_string(game::Const::TUTORIAL_REWARD_COIN), {-80, 0}, {140, 60}, 36,
          palette::accent);
-    text(reward, "Caption", "txt-for-finishing", {100, 0}, {240, 50}, 26, Color::white(), false);
+    boldText(reward, "Caption", "txt-for-finishing", {100, 0}, {240, 50}, 26, Color::white(), false);
     hud.tutorialRewardObj = &reward;
 
     Node& guide = node(tutorial, "TutorialGuide", boardCentre, {56, 56});

@@ -44,28 +44,13 @@ constexpr int kTipCount = 3;
 
 const engine::Picture* picture(const std::string& name) { return &Art::shared().get(name); }
 
-engine::Image& icon(Node& parent, const std::string& name, const std::string& art, Vec2 pos, float side,
-                    Color color) {
-    Node& n = parent.addChild(name);
-    n.setLocalPosition(pos);
-    n.setSize({side, side});
-    return n.add<engine::Image>(picture(art), color);
-}
-
-engine::Text& text(Node& parent, const std::string& name, const std::string& value, Vec2 pos, Vec2 size,
-                   float fontSize, Color color, bool bold = false) {
-    auto* t = label(parent, name, value, pos, size, fontSize, color).get<engine::Text>();
-    t->bold = bold;
-    return *t;
-}
-
 // One switch: a round button whose whole face is the picture the component swaps between on and off.
 template <class SwitchT>
 SwitchT& switchButton(Node& parent, const std::string& name, const char* caption, Vec2 pos) {
     Node& button = pictureButton(parent, "btn-" + name, "switch-" + name + "-on", pos,
                                  {kSwitchDiameter, kSwitchDiameter}, Color::white(), {});
-    text(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {kSwitchSpacing, 40}, 20,
-         palette::windowText);
+    boldText(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {kSwitchSpacing, 40}, 20,
+             palette::windowText, false);
     return button.add<SwitchT>();
 }
 
@@ -100,8 +85,8 @@ void switchRow(Node& window, float y) {
 // A caption above a number on a tinted card, as the game-over panel lists score, best and level.
 engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Color color) {
     Node& card = panel(parent, name, pos, {500, 120}, color);
-    text(card, "Caption", caption, {-120, 0}, {220, 60}, 34, Color::white());
-    return text(card, "Value", "0", {110, 0}, {240, 80}, 56, Color::white(), true);
+    boldText(card, "Caption", caption, {-120, 0}, {220, 60}, 34, Color::white(), false);
+    return boldText(card, "Value", "0", {110, 0}, {240, 80}, 56, Color::white(), true);
 }
 
 }  // namespace
@@ -120,7 +105,7 @@ Node& BuildPausedScreen(Node& canvas) {
     Node& root = *window.parent();
     auto& paused = root.add<game::PausedScreen>();
     windowTitle(window, "txt-paused");
-    icon(window, "Icon", "icon-pause", {0, 250}, 90, palette::accent);
+    squareImage(window, "Icon", "icon-pause", {0, 250}, 90, palette::accent);
     switchRow(window, 110);
 
     textButton(window, "btn-close", "txt-resume", {0, -80}, kWideButton, palette::primary,
@@ -133,7 +118,7 @@ Node& BuildPausedScreen(Node& canvas) {
                [&paused] { paused.OnTutorialButtonPressed(); });
 
     Node& loading = panel(root, "Loading", {0, 0}, {420, 140}, palette::boardFrame);
-    text(loading, "Caption", "txt-loading", {0, 0}, {400, 80}, 48, palette::accent, true);
+    boldText(loading, "Caption", "txt-loading", {0, 0}, {400, 80}, 48, palette::accent, true);
     loading.setActive(false);
     paused.loadingObj = &loading;
     return root;
@@ -156,9 +141,9 @@ Node& BuildGameOver(Node& canvas) {
     Node& best = window.addChild("NewBestPanel");
     best.setSize(window.size());
     windowTitle(best, "txt-new-best-score");
-    gameOver.imgCrown = &icon(best, "Crown", "icon-crown", {0, 230}, 150, palette::accent);
-    gameOver.txtBestScore = &text(best, "BestScore", "0", {0, 70}, {520, 120}, 110, palette::accent, true);
-    gameOver.imgBestScore = &icon(best, "Badge", "icon-trophy", {0, -90}, 120, palette::accent);
+    gameOver.imgCrown = &squareImage(best, "Crown", "icon-crown", {0, 230}, 150, palette::accent);
+    gameOver.txtBestScore = &boldText(best, "BestScore", "0", {0, 70}, {520, 120}, 110, palette::accent, true);
+    gameOver.imgBestScore = &squareImage(best, "Badge", "icon-trophy", {0, -90}, 120, palette::accent);
     best.setActive(false);
     gameOver.newBestObj = &best;
 
@@ -168,7 +153,7 @@ Node& BuildGameOver(Node& canvas) {
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
     Node& video = textButton(window, "btn-ads", "+" + std::to_string(game::Const::ADS_GAIN_COIN), {-140, -215},
                              kHalfButton, palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
-    icon(video, "Icon", "icon-video", {-80, 0}, 56, Color::white());
+    squareImage(video, "Icon", "icon-video", {-80, 0}, 56, Color::white());
     BuildGameOverShare(window, gameOver);
     return root;
 }
@@ -178,12 +163,13 @@ Node& BuildTutorialComplete(Node& canvas) {
     Node& root = *window.parent();
     auto& complete = root.add<game::TutorialComplete>();
     windowTitle(window, "txt-well-done");
-    icon(window, "Icon", "icon-star", {0, 250}, 130, palette::accent);
-    text(window, "Message", "txt-you-have-finished-the-tutorial", {0, 130}, {540, 60}, 34, palette::windowText);
+    squareImage(window, "Icon", "icon-star", {0, 250}, 130, palette::accent);
+    boldText(window, "Message", "txt-you-have-finished-the-tutorial", {0, 130}, {540, 60}, 34, palette::windowText,
+             false);
 
     Node& reward = panel(window, "RewardPanel", {0, 20}, {420, 120}, palette::boardFrame);
-    icon(reward, "Coin", "icon-coin", {-120, 0}, 80, palette::accent);
-    complete.rewardTxt = &text(reward, "Amount", "0", {50, 0}, {240, 90}, 64, palette::accent, true);
+    squareImage(reward, "Coin", "icon-coin", {-120, 0}, 80, palette::accent);
+    complete.rewardTxt = &boldText(reward, "Amount", "0", {50, 0}, {240, 90}, 64, palette::accent, true);
     complete.rewardObj = &reward;
 
     textButton(window, "btn-play", "txt-play", {0, -130}, kWideButton, palette::primary,
@@ -200,16 +186,16 @@ Node& BuildLevelUp(Node& canvas) {
     Node& root = *window.parent();
     auto& levelUp = root.add<game::LevelUp>();
 
-    icon(window, "Star", "icon-star", {0, 150}, 150, palette::accent);
-    text(window, "Caption", "txt-level", {0, 30}, {400, 60}, 40, palette::muted, true);
-    levelUp.txtLevel = &text(window, "Level", "1", {0, -60}, {400, 120}, 110, palette::windowText, true);
+    squareImage(window, "Star", "icon-star", {0, 150}, 150, palette::accent);
+    boldText(window, "Caption", "txt-level", {0, 30}, {400, 60}, 40, palette::muted, true);
+    levelUp.txtLevel = &boldText(window, "Level", "1", {0, -60}, {400, 120}, 110, palette::windowText, true);
     Node& bonus = panel(window, "Bonus", {0, -200}, {300, 90}, palette::boardFrame);
-    icon(bonus, "Coin", "icon-coin", {-80, 0}, 60, palette::accent);
-    levelUp.txtCoinBonus = &text(bonus, "Amount", "5", {40, 0}, {160, 70}, 52, palette::accent, true);
+    squareImage(bonus, "Coin", "icon-coin", {-80, 0}, 60, palette::accent);
+    levelUp.txtCoinBonus = &boldText(bonus, "Amount", "5", {40, 0}, {160, 70}, 52, palette::accent, true);
 
     // The banner above the window, shown while the screen cannot be dismissed yet.
     Node& banner = panel(root, "Banner", {0, 360}, {520, 120}, palette::accent);
-    text(banner, "Caption", "txt-level-up", {0, 0}, {500, 100}, 72, Color::white(), true);
+    boldText(banner, "Caption", "txt-level-up", {0, 0}, {500, 100}, 72, Color::white(), true);
     banner.setActive(false);
     levelUp.levelUpObj = &banner;
 
@@ -217,7 +203,7 @@ Node& BuildLevelUp(Node& canvas) {
     hint.setLocalPosition({0, -400});
     hint.setSize({80, 80});
     levelUp.continueImage = &hint.add<engine::Image>(picture("icon-hand"));
-    text(hint, "Caption", "txt-tap-to-continue", {0, -70}, {500, 50}, 34, Color::white(), true);
+    boldText(hint, "Caption", "txt-tap-to-continue", {0, -70}, {500, 50}, 34, Color::white(), true);
     hint.setActive(false);
 
     // Last, so that it takes every tap on the screen.
@@ -240,8 +226,8 @@ Node& BuildTipScreen(Node& canvas) {
     tip.setLocalPosition({0, 150});
     tip.setSize({480, 360});
     tips.imgTip = &tip.add<engine::Image>(tips.tipSprites.front());
-    tips.txtTip1 = &text(window, "Tip1", "", {0, -90}, {540, 100}, 32, palette::windowText);
-    tips.txtTip2 = &text(window, "Tip2", "", {0, -200}, {540, 100}, 32, palette::muted);
+    tips.txtTip1 = &boldText(window, "Tip1", "", {0, -90}, {540, 100}, 32, palette::windowText, false);
+    tips.txtTip2 = &boldText(window, "Tip2", "", {0, -200}, {540, 100}, 32, palette::muted, false);
 
     textButton(window, "btn-next", "txt-next", {0, -350}, kWideButton, palette::primary,
                [&tips] { tips.OnNextButtonPressed(); });
@@ -267,7 +253,7 @@ Node& BuildHelpPopup(Node& canvas) {
     };
     float y = 170;
     for (const Line& line : lines) {
-        icon(window, std::string("Icon-") + line.art, line.art, {-240, y}, 64, palette::secondary);
+        squareImage(window, std::string("Icon-") + line.art, line.art, {-240, y}, 64, palette::secondary);
         label(window, std::string("Line-") + line.art, line.sentence, {40, y}, {460, 100}, 30, palette::windowText,
               engine::Text::Align::Left);
         y -= 130;
