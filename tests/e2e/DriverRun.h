@@ -67,4 +67,15 @@ inline DriverResult RunDriver(const std::string& script, const std::string& extr
     return result;
 }
 
+// The catalogue ID of the shape whose blocks are exactly these cells in template order ("[[0,0]]" for
+// the single block), read from the driver's `catalogue` in a classic game; -1 when there is none.
+inline int ShapeWithBlocks(const nlohmann::json& blocks) {
+    auto r = RunDriver("seed 7\n" RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\ncatalogue\n");
+    for (const auto& line : r.lines)
+        if (line.contains("catalogue"))
+            for (const auto& e : line["catalogue"])
+                if (e["blocks"] == blocks) return e["id"];
+    return -1;
+}
+
 }  // namespace testing_support

@@ -8,23 +8,12 @@
 #include "e2e/DriverRun.h"
 
 using testing_support::RunDriver;
+using testing_support::ShapeWithBlocks;
 using nlohmann::json;
 
 namespace {
 
 const char* kStart = "seed 7\n" RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\n";
-
-// The catalogue ID of the shape whose blocks are exactly these cells, in template order.
-int ShapeWithBlocks(const json& blocks) {
-    auto r = RunDriver(std::string(kStart) + "catalogue\n");
-    EXPECT_EQ(r.status, 0) << r.err;
-    for (const auto& line : r.lines)
-        if (line.contains("catalogue"))
-            for (const auto& e : line["catalogue"])
-                if (e["blocks"] == blocks) return e["id"];
-    ADD_FAILURE() << "no shape with blocks " << blocks;
-    return -1;
-}
 
 bool Played(const json& dump, const std::string& clip) {
     const auto& p = dump["played"];

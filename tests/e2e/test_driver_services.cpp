@@ -14,16 +14,7 @@ namespace {
 
 using nlohmann::json;
 using testing_support::RunDriver;
-
-int ShapeWithBlocks(const json& blocks) {
-    auto r = RunDriver("seed 7\n" RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\ncatalogue\n");
-    for (const auto& line : r.lines)
-        if (line.contains("catalogue"))
-            for (const auto& e : line["catalogue"])
-                if (e["blocks"] == blocks) return e["id"];
-    ADD_FAILURE() << "no shape with blocks " << blocks;
-    return -1;
-}
+using testing_support::ShapeWithBlocks;
 
 TEST(DriverServices, SignInAGameThatEndsAShareAndTheAnalyticsFile) {
     namespace fs = std::filesystem;

@@ -41,19 +41,10 @@ std::string OneClearThenHopeless(const ModeGame& m, int single) {
     return s;
 }
 
-int SingleBlockShape() {
-    auto r = RunDriver(RETURNING_PLAYER "tap MainScreen/btn-play\nwait 1\ncatalogue\n");
-    for (const auto& line : r.lines)
-        if (line.contains("catalogue"))
-            for (const auto& e : line["catalogue"])
-                if (e["blocks"] == json::parse("[[0,0]]")) return e["id"];
-    return -1;
-}
-
 }  // namespace
 
 TEST(DriverStatistics, AFinishedGameOfEachModeCountsAndIsReadBackAfterARestart) {
-    const int single = SingleBlockShape();
+    const int single = testing_support::ShapeWithBlocks(json::parse("[[0,0]]"));
     ASSERT_GE(single, 0);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kestrune-stats-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
