@@ -52,8 +52,12 @@ TEST(DriverModes, BombsComeOnScheduleCountDownAndEndTheGame) {
             const auto bombs = Bombs(d);
             const std::size_t expected = shape < 5 ? 0 : shape < 10 ? 1 : 2;
             ASSERT_EQ(bombs.size(), expected) << button << " after shape " << shape;
-            if (shape >= 5) EXPECT_EQ(bombs.front()[2], 14 - shape) << button << " after shape " << shape;
-            if (shape >= 10) EXPECT_EQ(bombs.back()[2], 19 - shape) << button << " after shape " << shape;
+            if (shape >= 5) {
+                EXPECT_EQ(bombs.front()[2], 14 - shape) << button << " after shape " << shape;
+            }
+            if (shape >= 10) {
+                EXPECT_EQ(bombs.back()[2], 19 - shape) << button << " after shape " << shape;
+            }
         }
         // Right after the 14th shape the first bomb is down to 0 (read as no counter), the second at 5,
         // and the 14th shape's own bomb at 9, while the ending is under way.

@@ -127,7 +127,9 @@ TEST(DriverShots, ExperienceBarIsAnEmptyTrackThenARoundedBarOfTheAmount) {
         EXPECT_EQ(seen.outside, 0) << "fill beyond the rounded ends of its length";
         if (c.amount == 0.0f) EXPECT_EQ(seen.lit, 0);
         else EXPECT_GT(seen.lit, 0);
-        if (c.amount > 0.5f) EXPECT_GT(seen.lit, 0.8 * (392 * c.amount - 112) * 22 * 0.8);
+        if (c.amount > 0.5f) {
+            EXPECT_GT(seen.lit, 0.8 * (392 * c.amount - 112) * 22 * 0.8);
+        }
     }
     std::filesystem::remove_all(dir);
 }

@@ -138,8 +138,12 @@ TEST(StoreFaults, TheGameStartsAndPlaysOnAStoreItCannotUseAsItIs) {
         }
         const fs::path aside = dir / "prefs.db.corrupt-1";
         EXPECT_EQ(fs::exists(aside), c.aside != Aside::None);
-        if (c.aside == Aside::AsItWas) EXPECT_TRUE(Bytes(aside) == before) << "the player's file is kept as it was";
-        if (c.aside == Aside::StillReadable) EXPECT_TRUE(Bytes(aside).find("CREATE TABLE kv(id") != std::string::npos);
+        if (c.aside == Aside::AsItWas) {
+            EXPECT_TRUE(Bytes(aside) == before) << "the player's file is kept as it was";
+        }
+        if (c.aside == Aside::StillReadable) {
+            EXPECT_TRUE(Bytes(aside).find("CREATE TABLE kv(id") != std::string::npos);
+        }
         if (c.aside == Aside::None && !before.empty()) {
             sqlite3* db = nullptr;
             sqlite3_open((dir / "prefs.db").c_str(), &db);
