@@ -46,6 +46,7 @@
 #include "game/screens/Statistics.h"
 #include "game/settings/ColourBlindMode.h"
 #include "game/settings/LocalizationManager.h"
+#include "game/settings/UIThemeManager.h"
 #include "game/services/GooglePlayManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Scene.h"
@@ -450,6 +451,7 @@ private:
         j.beginObject();
         const game::LocalizationManager* language = game::LocalizationManager::Find(world);
         j.key("lang").value(language ? language->getCurrentLanguageCode() : std::string());
+        j.key("dark").value(game::UIThemeManager::IsDarkTheme(world));
         j.key("stack").beginArray();
         for (const auto& name : stack.screenStack) j.value(name);
         j.endArray();

@@ -18,6 +18,12 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
+int FakePlatform::logCount(LogLevel level) const {
+    int count = 0;
+    for (const auto& entry : logs) count += entry.first == level;
+    return count;
+}
+
 void FakePlatform::log(LogLevel level, const std::string& message) {
     logs.emplace_back(level, message);
     if (echoLogs) std::fprintf(stderr, "[%s] %s\n", LevelName(level), message.c_str());

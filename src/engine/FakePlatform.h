@@ -25,6 +25,8 @@ public:
     bool quitRequested = false;
     int targetFrameRate = 0;
     std::vector<std::pair<LogLevel, std::string>> logs;
+    // How many lines of the level were logged.
+    int logCount(LogLevel level) const;
 
     Vec2 screenSize() const override { return screen; }
     float dpi() const override { return dotsPerInch; }

@@ -23,12 +23,16 @@ constexpr int kImageSets = 3;
 
 // Colour classes: warm orange-red, sky blue, leaf green, violet.
 const Rgba kClassColours[] = {Hex(0xF0603C), Hex(0x38A8F0), Hex(0x58C03C), Hex(0x9B5DE5)};
-const Rgba kCellShades[] = {Hex(0x222940), Hex(0x2B3452)};
 const Rgba kWhite{1, 1, 1, 1};
 const Rgba kBlack{0, 0, 0, 1};
+// The two area shades of empty cells, as greys: the board tints them with its theme's cell colour.
+const float kCellGreys[] = {0.84f, 1.0f};
 
 // A colour the screens share, as the pictures paint it.
-Rgba Opaque(engine::Color c) { return {c.r, c.g, c.b, 1}; }
+Rgba Opaque(const Tone& tone) { return {tone.color.r, tone.color.g, tone.color.b, 1}; }
+
+// An area shade as the board shows it in the layout's own (the dark) theme.
+Rgba BoardShade(int shade) { return Shade(Opaque(palette::boardCell), kCellGreys[shade]); }
 
 // Light from the top: a face darkens towards the bottom.
 std::function<Rgba(P)> Vertical(Rgba top, Rgba bottom, float y0, float y1) {
@@ -135,7 +139,8 @@ std::unique_ptr<engine::Picture> BlockPicture(int set, int colourClass, bool pat
 
 std::unique_ptr<engine::Picture> CellPicture(int shade) {
     Canvas c(kBlockSize, kBlockSize);
-    Cell(c, {kBlockSize / 2.0f, kBlockSize / 2.0f}, kBlockSize, kCellShades[shade]);
+    const float grey = kCellGreys[shade];
+    Cell(c, {kBlockSize / 2.0f, kBlockSize / 2.0f}, kBlockSize, {grey, grey, grey, 1});
     return c.picture("cell-" + std::to_string(shade + 1));
 }
 
@@ -395,6 +400,31 @@ std::unique_ptr<engine::Picture> SwitchFace(const std::string& name, const Sdf& 
     return c.picture("switch-" + name + (on ? "-on" : "-off"));
 }
 
+// The theme switch: a crescent and two small stars on a night-blue face while the dark theme is on, a sun
+// on a daylight face while it is off. Both states are settings rather than a feature switched off, so
+// neither is struck through.
+std::unique_ptr<engine::Picture> NightFace(bool on) {
+    Canvas c(kSwitchSize, kSwitchSize);
+    const P centre{kSwitchSize / 2.0f, kSwitchSize / 2.0f};
+    const float radius = kSwitchSize / 2.0f - 1;
+    const Rgba face = on ? Hex(0x3A3F8C) : Hex(0xF2A93B);
+    c.fill(Circle(centre, radius), Vertical(Shade(face, 1.15f), Shade(face, 0.9f), 0, kSwitchSize));
+    if (on) {
+        const float r = radius * 0.5f;
+        c.fill(Minus(Circle({centre.x - 4, centre.y + 2}, r), Circle({centre.x + r * 0.45f, centre.y - r * 0.35f}, r * 0.82f)),
+               Hex(0xFFF1C2));
+        c.fill(Star({centre.x + 22, centre.y - 20}, 8, 3, 4), Hex(0xFFF1C2));
+        c.fill(Star({centre.x + 30, centre.y + 8}, 5, 2, 4), Hex(0xFFF1C2));
+    } else {
+        Sdf sun = Circle(centre, radius * 0.3f);
+        for (int i = 0; i < 8; ++i)
+            sun = Union({sun, Rotate(Capsule({centre.x, centre.y - radius * 0.44f}, {centre.x, centre.y - radius * 0.6f}, 4.5f),
+                                     centre, 45.0f * i)});
+        c.fill(sun, kWhite);
+    }
+    return c.picture(on ? "switch-night-on" : "switch-night-off");
+}
+
 // --- tip illustrations: a piece of the board, drawn as the board draws itself, showing what the tip says ---
 
 // The tip screen shows its picture at 480 x 360 units.
@@ -450,7 +480,7 @@ void DrawPiece(Canvas& c, const Piece& piece) {
             const int area = (piece.firstRow + r) / kAreaSide + col / kAreaSide;
             P o = piece.centre(r, col);
             P corner{o.x - side / 2, o.y - side / 2};
-            Stamp(c, corner, side, [&](Canvas& s, P at) { Cell(s, at, side, kCellShades[area % 2]); });
+            Stamp(c, corner, side, [&](Canvas& s, P at) { Cell(s, at, side, BoardShade(area % 2)); });
             if (k >= '0' && k <= '3') {
                 Stamp(c, corner, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, k - '0'); });
             } else if (k >= 'A' && k <= 'D') {
@@ -611,6 +641,8 @@ Art::Art() {
         put(SwitchFace(name, glyph, true));
         put(SwitchFace(name, glyph, false));
     }
+    put(NightFace(true));
+    put(NightFace(false));
     put(TipColourLine());
     put(TipColourArea());
     put(TipColourClear());

@@ -4,7 +4,7 @@
 // Names:
 //   "block-S-K"   block picture of image set S (0..2) for colour class K (0..3)
 //   "block-S-K-pattern"   the same with the class's colour-blind mark on its face (ring, dots, bars, diamond)
-//   "cell-1", "cell-2"   the two area shades of empty cells
+//   "cell-1", "cell-2"   the two area shades of empty cells, in greys the board's theme colour tints
 //   "bomb"        the bomb block (its counter is a text drawn over it)
 //   "icon-clock"  the countdown's stopwatch, white, tinted like the icons
 //   "panel"       white rounded panel, nine-sliced, tinted by the image colour
@@ -20,6 +20,7 @@
 //                 hand rank quit tutorial share modes lock help chart
 //   "switch-NAME-on", "switch-NAME-off"   the whole face of the sound, music, vibration and colour-blind
 //                 switches, for NAME in: sound music vibes colourblind; drawn in colour, not tinted
+//   "switch-night-on", "switch-night-off"   the theme switch's face: a moon (dark theme) and a sun (light)
 //   "tip-N"       tip illustrations (480 x 360, as the tip screen shows them), N in 0..2: a row and a 3 x 3
 //                 area of one colour completed by the block in hand, a one-coloured column clearing with
 //                 every block of its colour

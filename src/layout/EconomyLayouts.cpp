@@ -19,7 +19,6 @@
 
 namespace layout {
 
-using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
@@ -35,26 +34,27 @@ Node& videoButton(Node& parent, const std::string& name, const std::string& capt
                   std::function<void()> onClick) {
     Node& button = textButton(parent, name, caption, pos, kWideButton, palette::secondary, std::move(onClick));
     if (Node* words = button.find("Caption")) words->setLocalPosition({30, 0});
-    squareImage(button, "Icon", "icon-video", {-150, 0}, 56);
+    squareImage(button, "Icon", "icon-video", {-150, 0}, 56, palette::onColour);
     return button;
 }
 
 // One day of the cycle: its number, the coins it pays and, once received, a green stamp over it.
 void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
     Node& card = node(window, "Day" + std::to_string(day + 1), pos, kDayCard);
-    daily.dailyImages.push_back(&card.add<engine::Image>(&Art::shared().get("panel"), Color::white()));
+    // The rim is coloured by the screen, to mark the day in turn.
+    daily.dailyImages.push_back(&card.add<engine::Image>(&Art::shared().get("panel")));
     const bool last = day == game::daily::kDays - 1;
     Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{8, 8}, last ? palette::accent : palette::secondary);
-    boldText(face, "Caption", "txt-day", {0, 62}, {100, 40}, 26, Color::white())
+    boldText(face, "Caption", "txt-day", {0, 62}, {100, 40}, 26, palette::onColour)
         .node()
         .get<game::LocalizedText>()
         ->replacers = {{"{n}", std::to_string(day + 1)}};
-    squareImage(face, "Coin", "icon-coin", {0, 8}, last ? 64 : 52, last ? Color::white() : palette::accent);
-    boldText(face, "Amount", std::to_string(game::daily::DayCoin(day)), {0, -56}, {100, 44}, 34, Color::white());
+    squareImage(face, "Coin", "icon-coin", {0, 8}, last ? 64 : 52, last ? palette::onColour : palette::accent);
+    boldText(face, "Amount", std::to_string(game::daily::DayCoin(day)), {0, -56}, {100, 44}, 34, palette::onColour);
 
     Node& stamp = node(card, "Received", {30, 62}, {52, 52});
-    stamp.add<engine::Image>(&Art::shared().get("circle"), palette::primary);
-    squareImage(stamp, "Star", "icon-star", {0, 0}, 32);
+    themedImage(stamp, &Art::shared().get("circle"), palette::primary);
+    squareImage(stamp, "Star", "icon-star", {0, 0}, 32, palette::onColour);
     stamp.setActive(false);
     daily.checkObjs.push_back(&stamp);
 }
@@ -63,7 +63,7 @@ void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
 
 Node& coinCounter(Node& parent, Vec2 pos) {
     Node& counter = node(parent, "CoinBalance", pos, {200, 64});
-    counter.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
+    themedImage(counter, &Art::shared().get("pill"), palette::card);
     squareImage(counter, "Coin", "icon-coin", {-66, 0}, 48, palette::accent);
     auto& balance = counter.add<game::CoinBalance>();
     balance.txtCoinBalance = &boldText(counter, "Value", "0", {22, 0}, {140, 56}, 34, palette::accent);
@@ -125,10 +125,10 @@ Node& BuildShop(Node& canvas) {
     closeButton(window, [&shop] { shop.OnCloseButtonPressed(); });
     coinCounter(window, {0, 140});
 
-    Node& offer = panel(window, "FreeCoins", {0, -95}, {520, 280}, palette::boardFrame);
+    Node& offer = panel(window, "FreeCoins", {0, -95}, {520, 280}, palette::card);
     squareImage(offer, "Coin", "icon-coin", {-150, 40}, 120, palette::accent);
-    boldText(offer, "Caption", "txt-free-coins", {90, 80}, {300, 50}, 36, Color::white());
-    boldText(offer, "Amount", "+" + std::to_string(kVideoCoins), {90, 10}, {300, 80}, 64, palette::accent);
+    boldText(offer, "Caption", "txt-free-coins", {90, 80}, {300, 50}, 36, palette::text);
+    boldText(offer, "Amount", gainText(kVideoCoins), {90, 10}, {300, 80}, 64, palette::accent);
     videoButton(offer, "btn-ads", "txt-watch-video", {0, -80}, [&shop] { shop.OnAdsButtonPressd(); });
     return root;
 }

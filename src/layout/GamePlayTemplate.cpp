@@ -65,13 +65,13 @@ constexpr Color kClassColors[] = {
     {0.45f, 0.85f, 0.40f, 1},  // C
 };
 
-// One cell: its area shade, the hit area the drag tests against, the Block, the block picture and,
+// One cell: its area shade (a grey picture the theme tints), the hit area the drag tests against, the Block, the block picture and,
 // under it, the bomb counter (hidden until a bomb is placed).
 Node& CellTemplate(Node& parent) {
     const Art& art = Art::shared();
     Node& cell = parent.addChild("Block");
     cell.setSize({56, 56});
-    cell.add<engine::Image>(&art.get("cell-1"));
+    themedImage(cell, &art.get("cell-1"), palette::boardCell);
     cell.add<engine::HitArea>(Vec2{56, 56});
     game::Block& block = cell.add<game::Block>();
     Node& picture = cell.addChild("BlockImage");
@@ -79,7 +79,7 @@ Node& CellTemplate(Node& parent) {
     block.blockImage = &picture.add<engine::Image>(nullptr, Color::clear());
     Node& counter = picture.addChild("Counter");
     counter.setSize({54, 54});
-    counter.add<engine::Text>("", 28.0f, Color::white()).bold = true;
+    themedText(counter, "", 28.0f, palette::onColour).bold = true;
     counter.setActive(false);
     return cell;
 }
@@ -101,12 +101,12 @@ engine::Prefab BurstTemplate(int type) {
 // stay bright; a tap anywhere closes it. Its hand is added with the head-up display, above the tray.
 void BuildClassicHelp(Node& screen) {
     Node& overlay = node(screen, "HelpClassic", {0, 0}, screen.size());
-    auto& dim = overlay.add<engine::Image>(nullptr, palette::dim);
+    auto& dim = themedImage(overlay, nullptr, palette::dim);
     dim.raycastTarget = true;
     auto& help = overlay.add<game::HelpClassic>();
     help.group = &overlay.add<engine::CanvasGroup>(0.0f);
     overlay.add<engine::Button>([&help] { help.OnCloseButtonPressed(); });
-    label(overlay, "Caption", "txt-drag-a-shape-onto-the-board", {0, -234}, {680, 60}, 32, Color::white());
+    label(overlay, "Caption", "txt-drag-a-shape-onto-the-board", {0, -234}, {680, 60}, 32, palette::onColour);
     overlay.setActive(false);
 }
 
@@ -126,7 +126,7 @@ Node& BuildGamePlay(Node& parent) {
     auto& play = screen.add<game::GamePlay>();
     auto& spawner = screen.add<game::BlockShapeSpawner>();
 
-    node(screen, "Background", {0, 0}, canvas).add<engine::Image>(nullptr, palette::background);
+    themedImage(node(screen, "Background", {0, 0}, canvas), nullptr, palette::background);
 
     const int cellSide = static_cast<int>(kBoard.BlockSize * generator.blockWidth);
     const float boardSide = static_cast<float>(kBoard.TotalColumns * (cellSide + generator.blockSpace) - generator.blockSpace);

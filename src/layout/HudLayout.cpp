@@ -32,7 +32,6 @@ namespace layout {
 
 namespace {
 
-using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
@@ -58,29 +57,26 @@ constexpr float kCountdownIconSize = 44;
 constexpr Vec2 kCountdownBar{510, 26};
 constexpr float kCountdownBarX = 28;
 
-// Reddish tags beside the score: the level asks for more experience than usual.
-constexpr Color kHardColor{0.88f, 0.36f, 0.33f, 1};
-constexpr Color kVeryHardColor{0.62f, 0.12f, 0.16f, 1};
-
 // The block image sets the block-picture button cycles through, drawn by the art as "block-S-K".
 constexpr int kBlockImageSets = 3;
 
 engine::Image& picture(Node& parent, const std::string& name, const std::string& art, Vec2 pos, Vec2 size,
-                       Color color = Color::white()) {
-    return node(parent, name, pos, size).add<engine::Image>(&Art::shared().get(art), color);
+                       const Tone& tone) {
+    return themedImage(node(parent, name, pos, size), &Art::shared().get(art), tone);
 }
 
 // A round badge with the level number in it.
-engine::Text& levelBadge(Node& parent, const std::string& name, float x, Color color) {
+engine::Text& levelBadge(Node& parent, const std::string& name, float x, const Tone& tone) {
     Node& badge = node(parent, name, {x, kLevelRowY}, {kBadgeDiameter, kBadgeDiameter});
-    badge.add<engine::Image>(&Art::shared().get("circle"), color);
-    return boldText(badge, "Value", "1", {0, 0}, {kBadgeDiameter, kBadgeDiameter}, 30, Color::white());
+    themedImage(badge, &Art::shared().get("circle"), tone);
+    return boldText(badge, "Value", "1", {0, 0}, {kBadgeDiameter, kBadgeDiameter}, 30, palette::onColour);
 }
 
-// A difficulty tag: a coloured pill with its word, hidden until the level calls for it.
-Node& hardMark(Node& parent, const std::string& name, const std::string& word, Color color) {
-    Node& mark = panel(parent, name, {250, kScoreY}, {170, 46}, color);
-    boldText(mark, "Caption", word, {0, 0}, {160, 40}, 24, Color::white());
+// A difficulty tag: a reddish pill with its word, hidden until the level asks for more experience than
+// usual.
+Node& hardMark(Node& parent, const std::string& name, const std::string& word, const Tone& tone) {
+    Node& mark = panel(parent, name, {250, kScoreY}, {170, 46}, tone);
+    boldText(mark, "Caption", word, {0, 0}, {160, 40}, 24, palette::onColour);
     mark.setActive(false);
     return mark;
 }
@@ -103,11 +99,11 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
             game::ExtentionMethods::Activate(*help);
     });
 
-    Node& best = panel(top, "BestScore", {0, kButtonRowY}, {230, 64}, palette::boardFrame);
+    Node& best = panel(top, "BestScore", {0, kButtonRowY}, {230, 64}, palette::card);
     picture(best, "Crown", "icon-crown", {-80, 0}, {44, 44}, palette::accent);
     score.txtBestScore = &boldText(best, "Value", "0", {24, 0}, {160, 56}, 36, palette::accent);
 
-    score.txtScore = &boldText(top, "Score", "0", {0, kScoreY}, {360, 110}, 92, Color::white());
+    score.txtScore = &boldText(top, "Score", "0", {0, kScoreY}, {360, 110}, 92, palette::text);
 
     score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - 6, palette::primary);
     score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + 6, palette::muted);
@@ -115,20 +111,22 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     // The fill is a rounded bar of its own inside the track, drawn as long as the amount asks; the
     // numbers sit over it on an opaque plate of the track's colour, so they read the same at any fill.
     Node& bar = node(top, "ExpBar", {0, kLevelRowY}, {kBarWidth, kBarHeight});
-    bar.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
-    engine::Image& fill = picture(bar, "Fill", "bar-fill", {0, 0}, {kBarWidth - 2 * kFillInset, kBarHeight - 2 * kFillInset});
+    themedImage(bar, &Art::shared().get("pill"), palette::card);
+    // The fill takes the colour of the level's difficulty from the score.
+    engine::Image& fill = picture(bar, "Fill", "bar-fill", {0, 0}, {kBarWidth - 2 * kFillInset, kBarHeight - 2 * kFillInset},
+                                  Fixed(engine::Color::white()));
     fill.fill = engine::Image::Fill::Horizontal;
     fill.fillAmount = 0.0f;
     score.imgExp = &fill;
     Node& plate = picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - 4}, palette::muted).node();
-    picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - 4, kBarHeight - 8}, palette::boardFrame);
-    score.txtExp = &boldText(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 20, Color::white());
+    picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - 4, kBarHeight - 8}, palette::card);
+    score.txtExp = &boldText(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 20, palette::text);
 
-    hud.objHardMark = &hardMark(top, "HardMark", "txt-hard", kHardColor);
-    hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "txt-very-hard", kVeryHardColor);
+    hud.objHardMark = &hardMark(top, "HardMark", "txt-hard", palette::danger);
+    hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "txt-very-hard", palette::dangerDeep);
 
     // Left of the score, opposite the difficulty tags: the mode whose rules are running.
-    Node& mode = panel(top, "GameMode", {-250, kScoreY}, {170, 46}, palette::boardFrame);
+    Node& mode = panel(top, "GameMode", {-250, kScoreY}, {170, 46}, palette::card);
     hud.txtGameMode = &boldText(mode, "Value", "txt-classic", {0, 0}, {160, 40}, 24, palette::muted);
 }
 
@@ -140,7 +138,7 @@ void buildCountdown(Node& screen) {
     picture(countdown, "Icon", "icon-clock", {kCountdownIconX, 0}, {kCountdownIconSize, kCountdownIconSize},
             palette::accent);
     Node& bar = node(countdown, "Bar", {kCountdownBarX, 0}, kCountdownBar);
-    bar.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
+    themedImage(bar, &Art::shared().get("pill"), palette::card);
     engine::Image& fill = picture(bar, "Fill", "bar-fill", {0, 0},
                                   {kCountdownBar.x - 2 * kFillInset, kCountdownBar.y - 2 * kFillInset}, palette::accent);
     fill.fill = engine::Image::Fill::Horizontal;
@@ -176,9 +174,9 @@ PricedButton pricedButton(Node& parent, const std::string& name, const std::stri
     Node& button = iconButton(parent, name, icon, {x, kBottomRowY}, kButtonDiameter, palette::secondary,
                               std::move(onClick));
     Node& tag = node(button, "Price", {0, -kButtonDiameter / 2}, {84, 32});
-    tag.add<engine::Image>(&Art::shared().get("pill"), palette::boardFrame);
+    themedImage(tag, &Art::shared().get("pill"), palette::card);
     picture(tag, "Coin", "icon-coin", {-24, 0}, {24, 24}, palette::accent);
-    return {button, boldText(tag, "Value", "0", {10, 0}, {50, 30}, 22, Color::white())};
+    return {button, boldText(tag, "Value", "0", {10, 0}, {50, 30}, 22, palette::text)};
 }
 
 // Below the tray: the shop, the rewarded video and the coin counter, and the two paid aids, undo and
@@ -207,8 +205,8 @@ void buildAidButtons(Node& screen, game::GamePlayUI& hud) {
     hud.imgUndo = undo.button.find("Icon")->get<engine::Image>();
 }
 
-// Over the board: the pop-up of a multi-line or colour clear. Its pictures and texts are drawn white
-// and faded together, so they are white icons and large bold words.
+// Over the board: the pop-up of a multi-line or colour clear. Its pictures and texts are faded
+// together, so they are icons and large bold words of one colour, the words' colour on the board.
 void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
     Node& popup = node(screen, "ScoreAction", at, {460, 300});
 
@@ -220,12 +218,12 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
     const Kind kinds[] = {{"Multi", "icon-star", "txt-combo"}, {"Colour", "icon-palette", "txt-colour-clear"}};
     for (const Kind& kind : kinds) {
         Node& entry = node(popup, kind.name, {0, 60}, {440, 90});
-        picture(entry, "Icon", kind.icon, {0, 40}, {80, 80});
-        boldText(entry, "Words", kind.words, {0, -30}, {440, 60}, 48, Color::white());
+        picture(entry, "Icon", kind.icon, {0, 40}, {80, 80}, palette::text);
+        boldText(entry, "Words", kind.words, {0, -30}, {440, 60}, 48, palette::text);
         entry.setActive(false);
         score.scoreActionImgs.push_back(&entry);
     }
-    score.scoreActionTxt = &boldText(popup, "Points", "+0", {0, -60}, {240, 90}, 72, Color::white());
+    score.scoreActionTxt = &boldText(popup, "Points", "+0", {0, -60}, {240, 90}, 72, palette::text);
     // Points are not coins: a coin beside them would promise a payment that never comes.
     score.scoreActionCoin = &node(popup, "Coin", {-110, -60}, {56, 56});
     score.scoreActionCoin->add<engine::Image>(&Art::shared().get("icon-coin"));
@@ -240,7 +238,7 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
 // Over a cleared line or area: the points, rising and fading.
 void buildPositionPopup(Node& screen, game::ScoreManager& score) {
     Node& popup = node(screen, "ScoreText", {0, 0}, {200, 64});
-    auto& points = popup.add<engine::Text>("+0", 48.0f, Color::white());
+    auto& points = themedText(popup, "+0", 48.0f, palette::text);
     points.bold = true;
     popup.setActive(false);
     score.scoreTxt = &points;
@@ -248,8 +246,8 @@ void buildPositionPopup(Node& screen, game::ScoreManager& score) {
 
 void buildAlert(Node& screen, game::GamePlayUI& hud) {
     Node& box = panel(screen, "Alert", {0, 270}, {560, 110}, palette::danger);
-    picture(box, "Icon", "icon-lock", {-220, 0}, {56, 56});
-    hud.alertTxt = &boldText(box, "Text", "txt-no-space-for-this-shape", {30, 0}, {440, 90}, 32, Color::white());
+    picture(box, "Icon", "icon-lock", {-220, 0}, {56, 56}, palette::onColour);
+    hud.alertTxt = &boldText(box, "Text", "txt-no-space-for-this-shape", {30, 0}, {440, 90}, 32, palette::onColour);
     box.setActive(false);
     hud.rescueAlertTexts = {"txt-no-more-moves", "txt-the-bomb-went-off", "txt-time-is-up"};
     hud.alert = &box;
@@ -259,15 +257,15 @@ void buildAlert(Node& screen, game::GamePlayUI& hud) {
 // drawn white. The band leaves the score panel and the tray in view: the game goes on meanwhile.
 void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
     Node& backdrop = node(screen, "BestScoreBg", at, {screen.size().x, 480});
-    backdrop.add<engine::Image>(nullptr, palette::dim);
+    themedImage(backdrop, nullptr, palette::dim);
     backdrop.setActive(false);
     hud.bgObj = &backdrop;
 
     Node& celebration = node(screen, "BestScoreCelebration", at, {600, 460});
-    picture(celebration, "Ring", "ring", {0, 90}, {200, 200});
-    picture(celebration, "Crown", "icon-crown", {0, 90}, {130, 130});
-    boldText(celebration, "Words", "txt-new-best-score", {0, -60}, {600, 80}, 56, Color::white());
-    hud.bestScoreTxt = &boldText(celebration, "Score", "0", {0, -160}, {500, 120}, 100, Color::white());
+    picture(celebration, "Ring", "ring", {0, 90}, {200, 200}, palette::onColour);
+    picture(celebration, "Crown", "icon-crown", {0, 90}, {130, 130}, palette::onColour);
+    boldText(celebration, "Words", "txt-new-best-score", {0, -60}, {600, 80}, 56, palette::onColour);
+    hud.bestScoreTxt = &boldText(celebration, "Score", "0", {0, -160}, {500, 120}, 100, palette::onColour);
     celebration.setActive(false);
     hud.bestScoreObj = &celebration;
 }
@@ -284,24 +282,26 @@ void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
 
     Node& box = panel(tutorial, "TutorialAlert", {0, 470}, {680, 164}, palette::window);
     hud.tutorialText = &boldText(box, "Text", "", {0, 34}, {640, 84}, 32, palette::windowText);
-    hud.tutorialImage = &picture(box, "Image", "tutorial-mixed", {0, -46}, {280, 56}).node();
-    hud.tutorialImage2 = &picture(box, "Image2", "tutorial-colour", {-170, -46}, {280, 56}).node();
+    // The explanation pictures are drawn in the blocks' own colours.
+    hud.tutorialImage = &picture(box, "Image", "tutorial-mixed", {0, -46}, {280, 56}, Fixed(engine::Color::white())).node();
+    hud.tutorialImage2 =
+        &picture(box, "Image2", "tutorial-colour", {-170, -46}, {280, 56}, Fixed(engine::Color::white())).node();
     hud.tutorialText2 =
         &boldText(box, "Text2", "txt-one-colour-clears-every-block-of", {160, -46}, {340, 64}, 22, palette::muted,
                   false);
     box.setActive(false);
     hud.tutorialAlert = &box;
 
-    Node& reward = panel(tutorial, "TutorialReward", {0, kBottomRowY}, {460, 84}, palette::boardFrame);
+    Node& reward = panel(tutorial, "TutorialReward", {0, kBottomRowY}, {460, 84}, palette::card);
     picture(reward, "Coin", "icon-coin", {-180, 0}, {56, 56}, palette::accent);
-    boldText(reward, "Amount", "+" + std::to_string(game::Const::TUTORIAL_REWARD_COIN), {-80, 0}, {140, 60}, 36,
+    boldText(reward, "Amount", gainText(game::Const::TUTORIAL_REWARD_COIN), {-80, 0}, {140, 60}, 36,
          palette::accent);
-    boldText(reward, "Caption", "txt-for-finishing", {100, 0}, {240, 50}, 26, Color::white(), false);
+    boldText(reward, "Caption", "txt-for-finishing", {100, 0}, {240, 50}, 26, palette::text, false);
     hud.tutorialRewardObj = &reward;
 
     Node& guide = node(tutorial, "TutorialGuide", boardCentre, {56, 56});
     Node& ghost = node(guide, "GhostBlock", {0, 0}, {56, 56});
-    hud.tutorialHandImage = &ghost.add<engine::Image>(nullptr, Color::white().withAlpha(0.8f));
+    hud.tutorialHandImage = &ghost.add<engine::Image>(nullptr, engine::Color::white().withAlpha(0.8f));
     ghost.setActive(false);
     tutorial.setActive(false);
 }

@@ -10,14 +10,12 @@
 #include "game/screens/QuitconfirmGame.h"
 #include "game/screens/SelectMode.h"
 #include "game/services/OptionPanel.h"
-#include "layout/Art.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
 #include "layout/WindowParts.h"
 
 namespace layout {
 
-using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
@@ -39,15 +37,12 @@ Node& titledPopup(Node& canvas, const char* name, Vec2 size, const std::string& 
     return window;
 }
 
-// A stat on the menu: a caption above a number, on a dark card.
+// A stat on the menu: a caption above a number, on a card.
 engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, const char* icon, Vec2 pos) {
-    Node& card = panel(parent, name, pos, {300, 170}, palette::boardFrame);
-    Node& iconNode = card.addChild("Icon");
-    iconNode.setLocalPosition({-100, 40});
-    iconNode.setSize({56, 56});
-    iconNode.add<engine::Image>(&Art::shared().get(icon), palette::accent);
+    Node& card = panel(parent, name, pos, {300, 170}, palette::card);
+    squareImage(card, "Icon", icon, {-100, 40}, 56, palette::accent);
     label(card, "Caption", caption, {30, 40}, {180, 50}, 32, palette::muted);
-    Node& value = label(card, "Value", "0", {0, -30}, {280, 80}, 64, Color::white());
+    Node& value = label(card, "Value", "0", {0, -30}, {280, 80}, 64, palette::text);
     value.get<engine::Text>()->bold = true;
     return *value.get<engine::Text>();
 }
@@ -98,7 +93,7 @@ Node& BuildSelectMode(Node& canvas) {
         game::GameMode mode;
         const char* caption;
         void (game::SelectMode::*handler)();
-        Color color;
+        Tone tone;
     };
     const ModeButton buttons[] = {
         {game::GameMode::CLASSIC, "txt-classic", &game::SelectMode::OnClassicButtonPressed, palette::primary},
@@ -111,7 +106,7 @@ Node& BuildSelectMode(Node& canvas) {
     for (const ModeButton& b : buttons) {
         auto handler = b.handler;
         Node& button = textButton(content, game::SelectMode::ButtonName(b.mode), b.caption, {0, y}, kPopupButton,
-                                  b.color, [&select, handler] { (select.*handler)(); });
+                                  b.tone, [&select, handler] { (select.*handler)(); });
         button.add<game::GameModeData>().GameModeName = b.caption;
         y -= 120;
     }

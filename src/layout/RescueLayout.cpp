@@ -5,14 +5,12 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/screens/Rescue.h"
-#include "layout/Art.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
 #include "layout/WindowParts.h"
 
 namespace layout {
 
-using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
@@ -23,10 +21,9 @@ constexpr float kOfferIconSide = 64;
 
 // An offer button: the icon on the left, its words to the right of it.
 Node& offerButton(Node& window, const std::string& name, const std::string& icon, const std::string& words, float y,
-                  Color color, std::function<void()> onClick) {
-    Node& button = textButton(window, name, words, {0, y}, kOfferButton, color, std::move(onClick));
-    node(button, "Icon", {-kOfferButton.x / 2 + 60, 0}, {kOfferIconSide, kOfferIconSide})
-        .add<engine::Image>(&Art::shared().get("icon-" + icon));
+                  const Tone& tone, std::function<void()> onClick) {
+    Node& button = textButton(window, name, words, {0, y}, kOfferButton, tone, std::move(onClick));
+    squareImage(button, "Icon", "icon-" + icon, {-kOfferButton.x / 2 + 60, 0}, kOfferIconSide, palette::onColour);
     engine::Text& caption = *button.find("Caption")->get<engine::Text>();
     caption.node().setLocalPosition({40, 0});
     caption.node().setSize({kOfferButton.x - 140, kOfferButton.y});
@@ -42,7 +39,7 @@ Node& BuildRescue(Node& canvas) {
     windowTitle(window, "txt-continue");
     closeButton(window, [&rescue] { rescue.OnCloseButtonPressed(); });
 
-    node(window, "Icon", {0, 170}, {150, 150}).add<engine::Image>(&Art::shared().get("icon-replay"), palette::accent);
+    squareImage(window, "Icon", "icon-replay", {0, 170}, 150, palette::accent);
     label(window, "Message", "txt-clear-the-middle-of-the-board", {0, 40}, {540, 80}, 30,
           palette::windowText);
 

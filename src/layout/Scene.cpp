@@ -25,6 +25,7 @@
 #include "game/services/Settings.h"
 #include "game/settings/ColourBlindMode.h"
 #include "game/settings/LocalizationManager.h"
+#include "game/settings/UIThemeManager.h"
 #include "layout/Art.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Links.h"
@@ -119,7 +120,7 @@ Preparation::~Preparation() {
 
 void BuildScene(engine::World& world, const SceneOptions& options) {
     Node& canvas = world.root();
-    fullCanvas(canvas, "Background").add<engine::Image>(nullptr, palette::background);
+    themedImage(fullCanvas(canvas, "Background"), nullptr, palette::background);
 
     Node& screens = fullCanvas(canvas, "Screens");
 
@@ -129,6 +130,7 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     setUpGameInfo(globals.add<game::GameInfo>());
     globals.add<game::CurrencyManager>();
     globals.add<game::ColourBlindMode>();
+    globals.add<game::UIThemeManager>();
     globals.add<game::LocalizationManager>().LanguageList = {{"English", "en"}, {"\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4", "ko"}};
     globals.add<game::BaseAdManager>().rewardedVideoAdUnitId = kRewardedVideoAdUnitId;
     globals.add<game::AdManager>();
@@ -140,7 +142,9 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
     buildScreens(screens, stack);
 
     RegisterGamePlayTemplate(world);
-    for (const char* name : {"BoardTemplate", "strings-en", "strings-ko"}) loadTextResource(world, options.resourceDir, name);
+    for (const char* name : {"BoardTemplate", "strings-en", "strings-ko", game::UIThemeManager::kDarkThemeResource,
+                             game::UIThemeManager::kLightThemeResource})
+        loadTextResource(world, options.resourceDir, name);
 
     // After "Screens", so the fade covers every screen, including the ones brought to the front.
     Node& loading = fullCanvas(canvas, "LoadingImage");

@@ -30,7 +30,6 @@
 
 namespace layout {
 
-using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
@@ -48,7 +47,7 @@ const engine::Picture* picture(const std::string& name) { return &Art::shared().
 template <class SwitchT>
 SwitchT& switchButton(Node& parent, const std::string& name, const char* caption, Vec2 pos) {
     Node& button = pictureButton(parent, "btn-" + name, "switch-" + name + "-on", pos,
-                                 {kSwitchDiameter, kSwitchDiameter}, Color::white(), {});
+                                 {kSwitchDiameter, kSwitchDiameter}, Fixed(engine::Color::white()), {});
     boldText(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {kSwitchSpacing, 40}, 20,
              palette::windowText, false);
     return button.add<SwitchT>();
@@ -83,10 +82,10 @@ void switchRow(Node& window, float y) {
 }
 
 // A caption above a number on a tinted card, as the game-over panel lists score, best and level.
-engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Color color) {
-    Node& card = panel(parent, name, pos, {500, 120}, color);
-    boldText(card, "Caption", caption, {-120, 0}, {220, 60}, 34, Color::white(), false);
-    return boldText(card, "Value", "0", {110, 0}, {240, 80}, 56, Color::white(), true);
+engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, const Tone& tone) {
+    Node& card = panel(parent, name, pos, {500, 120}, tone);
+    boldText(card, "Caption", caption, {-120, 0}, {220, 60}, 34, palette::onColour, false);
+    return boldText(card, "Value", "0", {110, 0}, {240, 80}, 56, palette::onColour, true);
 }
 
 }  // namespace
@@ -95,6 +94,7 @@ Node& BuildSettings(Node& canvas) {
     Node& window = popup(canvas, "Settings", {600, 960});
     Node& root = *window.parent();
     windowTitle(window, "txt-settings");
+    themeButton(window);
     switchRow(window, 250);
     BuildSettingsLinks(window, 50);
     return root;
@@ -105,6 +105,7 @@ Node& BuildPausedScreen(Node& canvas) {
     Node& root = *window.parent();
     auto& paused = root.add<game::PausedScreen>();
     windowTitle(window, "txt-paused");
+    themeButton(window);
     squareImage(window, "Icon", "icon-pause", {0, 250}, 90, palette::accent);
     switchRow(window, 110);
 
@@ -117,7 +118,7 @@ Node& BuildPausedScreen(Node& canvas) {
     textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, {210, 96}, palette::accent,
                [&paused] { paused.OnTutorialButtonPressed(); });
 
-    Node& loading = panel(root, "Loading", {0, 0}, {420, 140}, palette::boardFrame);
+    Node& loading = panel(root, "Loading", {0, 0}, {420, 140}, palette::card);
     boldText(loading, "Caption", "txt-loading", {0, 0}, {400, 80}, 48, palette::accent, true);
     loading.setActive(false);
     paused.loadingObj = &loading;
@@ -151,9 +152,9 @@ Node& BuildGameOver(Node& canvas) {
                [&gameOver] { gameOver.OnHomeButtonPressed(); });
     textButton(window, "btn-replay", "txt-replay", {140, -340}, kHalfButton, palette::primary,
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
-    Node& video = textButton(window, "btn-ads", "+" + std::to_string(game::Const::ADS_GAIN_COIN), {-140, -215},
+    Node& video = textButton(window, "btn-ads", gainText(game::Const::ADS_GAIN_COIN), {-140, -215},
                              kHalfButton, palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
-    squareImage(video, "Icon", "icon-video", {-80, 0}, 56, Color::white());
+    squareImage(video, "Icon", "icon-video", {-80, 0}, 56, palette::onColour);
     BuildGameOverShare(window, gameOver);
     return root;
 }
@@ -167,7 +168,7 @@ Node& BuildTutorialComplete(Node& canvas) {
     boldText(window, "Message", "txt-you-have-finished-the-tutorial", {0, 130}, {540, 60}, 34, palette::windowText,
              false);
 
-    Node& reward = panel(window, "RewardPanel", {0, 20}, {420, 120}, palette::boardFrame);
+    Node& reward = panel(window, "RewardPanel", {0, 20}, {420, 120}, palette::card);
     squareImage(reward, "Coin", "icon-coin", {-120, 0}, 80, palette::accent);
     complete.rewardTxt = &boldText(reward, "Amount", "0", {50, 0}, {240, 90}, 64, palette::accent, true);
     complete.rewardObj = &reward;
@@ -189,27 +190,28 @@ Node& BuildLevelUp(Node& canvas) {
     squareImage(window, "Star", "icon-star", {0, 150}, 150, palette::accent);
     boldText(window, "Caption", "txt-level", {0, 30}, {400, 60}, 40, palette::muted, true);
     levelUp.txtLevel = &boldText(window, "Level", "1", {0, -60}, {400, 120}, 110, palette::windowText, true);
-    Node& bonus = panel(window, "Bonus", {0, -200}, {300, 90}, palette::boardFrame);
+    Node& bonus = panel(window, "Bonus", {0, -200}, {300, 90}, palette::card);
     squareImage(bonus, "Coin", "icon-coin", {-80, 0}, 60, palette::accent);
     levelUp.txtCoinBonus = &boldText(bonus, "Amount", "5", {40, 0}, {160, 70}, 52, palette::accent, true);
 
     // The banner above the window, shown while the screen cannot be dismissed yet.
     Node& banner = panel(root, "Banner", {0, 360}, {520, 120}, palette::accent);
-    boldText(banner, "Caption", "txt-level-up", {0, 0}, {500, 100}, 72, Color::white(), true);
+    boldText(banner, "Caption", "txt-level-up", {0, 0}, {500, 100}, 72, palette::onColour, true);
     banner.setActive(false);
     levelUp.levelUpObj = &banner;
 
     Node& hint = root.addChild("Continue");
     hint.setLocalPosition({0, -400});
     hint.setSize({80, 80});
+    // The screen fades the hand in itself; the words sit on the dimmed layer, white in either theme.
     levelUp.continueImage = &hint.add<engine::Image>(picture("icon-hand"));
-    boldText(hint, "Caption", "txt-tap-to-continue", {0, -70}, {500, 50}, 34, Color::white(), true);
+    boldText(hint, "Caption", "txt-tap-to-continue", {0, -70}, {500, 50}, 34, palette::onColour, true);
     hint.setActive(false);
 
     // Last, so that it takes every tap on the screen.
     Node& back = root.addChild("btn-close");
     back.setSize(root.size());
-    back.add<engine::Image>(nullptr, Color::clear()).raycastTarget = true;
+    back.add<engine::Image>(nullptr, engine::Color::clear()).raycastTarget = true;
     levelUp.backLayerBtn = &back.add<engine::Button>([&levelUp] { levelUp.OnCloseButtonPressed(); });
     return root;
 }

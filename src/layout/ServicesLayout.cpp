@@ -21,7 +21,6 @@
 
 namespace layout {
 
-using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
@@ -33,8 +32,8 @@ constexpr std::size_t kLeaderboardRows = 5;
 
 // A note that appears over a screen for a moment, such as "copied to the clipboard".
 Node& note(Node& parent, const std::string& text, Vec2 pos) {
-    Node& box = panel(parent, "ShareNote", pos, {520, 70}, palette::boardFrame);
-    label(box, "Caption", text, {0, 0}, {500, 60}, 30, Color::white());
+    Node& box = panel(parent, "ShareNote", pos, {520, 70}, palette::card);
+    label(box, "Caption", text, {0, 0}, {500, 60}, 30, palette::text);
     box.setActive(false);
     return box;
 }
@@ -51,7 +50,7 @@ Node& BuildOptionPanel(Node& menu, std::function<void()> onRank) {
         const char* name;
         const char* icon;
         void (game::OptionPanel::*handler)();
-        Color color;
+        Tone tone;
     };
     const Option buttons[] = {
         {"btn-rate", "star", &game::OptionPanel::OnRateButtonPressed, palette::primary},
@@ -64,7 +63,7 @@ Node& BuildOptionPanel(Node& menu, std::function<void()> onRank) {
     float x = -130;
     for (const Option& b : buttons) {
         auto handler = b.handler;
-        iconButton(row, b.name, b.icon, {x, 0}, kOptionIcon, b.color, [&options, handler] { (options.*handler)(); });
+        iconButton(row, b.name, b.icon, {x, 0}, kOptionIcon, b.tone, [&options, handler] { (options.*handler)(); });
         x += 130;
     }
     return row;
@@ -80,7 +79,7 @@ void BuildSettingsLinks(Node& window, float top) {
         const char* name;
         const char* caption;
         void (game::Settings::*handler)();
-        Color color;
+        Tone tone;
     };
     const Link buttons[] = {
         {"btn-rate", "txt-rate-us", &game::Settings::OnRateButtonPressed, palette::primary},
@@ -92,7 +91,7 @@ void BuildSettingsLinks(Node& window, float top) {
     float y = top;
     for (const Link& b : buttons) {
         auto handler = b.handler;
-        textButton(window, b.name, b.caption, {0, y}, kLinkButton, b.color, [&settings, handler] { (settings.*handler)(); });
+        textButton(window, b.name, b.caption, {0, y}, kLinkButton, b.tone, [&settings, handler] { (settings.*handler)(); });
         y -= 105;
     }
 }
@@ -106,7 +105,7 @@ Node& BuildReview(Node& canvas) {
     Node& stars = node(window, "Stars", {0, 120}, {400, 90});
     for (int i = 0; i < 5; ++i) {
         Node& star = node(stars, "Star" + std::to_string(i), {-160.0f + 80.0f * i, 0}, {72, 72});
-        star.add<engine::Image>(&Art::shared().get("icon-star"), palette::accent);
+        themedImage(star, &Art::shared().get("icon-star"), palette::accent);
     }
     label(window, "Message", "txt-enjoying-kestrune-tell-us-with-a", {0, -20}, {520, 120}, 34, palette::windowText);
     textButton(window, "btn-go-to-review", "txt-rate-now", {0, -190}, kLinkButton, palette::primary,
@@ -125,9 +124,9 @@ Node& BuildSelectLanguage(Node& canvas) {
         Node& button = pictureButton(parent, "LanguageButton", "button", {0, 0}, kLinkButton, palette::secondary, {});
         auto& language = button.add<game::LanguageButton>();
         button.get<engine::Button>()->onClick = [&language] { language.OnButtonPressed(); };
-        language.txtLanguageName = &boldText(button, "Name", "", {0, 0}, kLinkButton, kLinkButton.y * 0.42f, Color::white());
+        language.txtLanguageName = &boldText(button, "Name", "", {0, 0}, kLinkButton, kLinkButton.y * 0.42f, palette::onColour);
         Node& mark = node(button, "CheckMark", {kLinkButton.x / 2 - 50, 0}, {52, 52});
-        mark.add<engine::Image>(&Art::shared().get("icon-star"), palette::accent);
+        themedImage(mark, &Art::shared().get("icon-star"), palette::accent);
         mark.setActive(false);
         language.checkMarkImage = &mark;
         return button;
@@ -167,18 +166,18 @@ Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) 
     closeButton(window, [&view] { view.OnCloseButtonPressed(); });
 
     auto table = [&](game::LeaderboardView::Board& board, const char* id, const char* name, const char* caption, float top,
-                     Color color) {
+                     const Tone& tone) {
         board.leaderboardId = id;
         Node& section = node(window, name, {0, top}, {560, 400});
-        label(section, "Caption", caption, {0, 160}, {540, 60}, 38, color).get<engine::Text>()->bold = true;
+        label(section, "Caption", caption, {0, 160}, {540, 60}, 38, tone).get<engine::Text>()->bold = true;
         for (std::size_t i = 0; i < kLeaderboardRows; ++i) {
-            Node& line = panel(section, "Row" + std::to_string(i), {0, 90.0f - 66.0f * i}, {540, 58}, palette::boardFrame);
+            Node& line = panel(section, "Row" + std::to_string(i), {0, 90.0f - 66.0f * i}, {540, 58}, palette::card);
             game::LeaderboardView::Row row;
             row.node = &line;
             row.rank = label(line, "Rank", "", {-230, 0}, {60, 50}, 30, palette::accent).get<engine::Text>();
-            row.player = label(line, "Player", "", {-40, 0}, {300, 50}, 30, Color::white(), engine::Text::Align::Left)
+            row.player = label(line, "Player", "", {-40, 0}, {300, 50}, 30, palette::text, engine::Text::Align::Left)
                              .get<engine::Text>();
-            row.value = label(line, "Value", "", {165, 0}, {160, 50}, 30, Color::white(), engine::Text::Align::Right)
+            row.value = label(line, "Value", "", {165, 0}, {160, 50}, 30, palette::text, engine::Text::Align::Right)
                             .get<engine::Text>();
             board.rows.push_back(row);
         }

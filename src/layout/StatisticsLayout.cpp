@@ -35,54 +35,56 @@ constexpr float kBarWidth = 8;
 constexpr Color kBarColor{0.22f, 0.66f, 0.94f, 1};
 
 engine::Text& boldLabel(Node& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
-                        Color color) {
-    auto& t = *label(parent, name, text, pos, size, fontSize, color).get<engine::Text>();
+                        const Tone& tone) {
+    auto& t = *label(parent, name, text, pos, size, fontSize, tone).get<engine::Text>();
     t.bold = true;
     return t;
 }
 
-// A caption above a number on a dark card.
+// A caption above a number on a card.
 engine::Text& figureCard(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Vec2 size = kCard) {
-    Node& card = panel(parent, name, pos, size, palette::boardFrame);
+    Node& card = panel(parent, name, pos, size, palette::card);
     label(card, "Caption", caption, {0, 30}, {size.x - 16, 40}, 22, palette::muted);
-    return boldLabel(card, "Value", "0", {0, -18}, {size.x - 16, 60}, 44, Color::white());
+    return boldLabel(card, "Value", "0", {0, -18}, {size.x - 16, 60}, 44, palette::text);
 }
 
 void tabs(Node& window, game::Statistics& stats) {
     const game::GameMode modes[] = {game::GameMode::CLASSIC, game::GameMode::TIMED, game::GameMode::BLAST,
                                     game::GameMode::ADVANCE, game::GameMode::CHALLENGE};
+    // The screen colours its tabs to show the mode on view, so the theme leaves them alone.
     for (std::size_t i = 0; i < std::size(modes); ++i) {
         const game::GameMode mode = modes[i];
         std::string name = game::ModeName(mode);
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         Node& tab = textButton(window, "btn-stats-" + name, "txt-" + name,
-                               {(static_cast<float>(i) - 2) * kTabSpacing, kTabsY}, kTab, palette::muted,
+                               {(static_cast<float>(i) - 2) * kTabSpacing, kTabsY}, kTab, Fixed(palette::muted.color),
                                [&stats, mode] { stats.OnModeButtonPressed(mode); });
         stats.modes.push_back(mode);
         stats.modeTabs.push_back(tab.get<engine::Image>());
         // The longest mode name must fit its tab.
         tab.find("Caption")->get<engine::Text>()->fontSize = 19;
     }
-    stats.tabColor = palette::muted;
-    stats.tabShownColor = palette::secondary;
+    stats.tabColor = palette::muted.color;
+    stats.tabShownColor = palette::secondary.color;
 }
 
 void plot(Node& window, game::Statistics& stats) {
-    Node& frame = panel(window, "Plot", {0, kPlotY}, kPlotPanel, palette::boardFrame);
+    Node& frame = panel(window, "Plot", {0, kPlotY}, kPlotPanel, palette::card);
     label(frame, "Caption", "txt-last-scores", {0, kPlotPanel.y / 2 - 36}, {kPlotPanel.x - 40, 40}, 24, palette::muted)
         .get<game::LocalizedText>()
         ->replacers = {{"{n}", std::to_string(game::ModeStatistics::kRecentScores)}};
     const float baseline = -kPlotPanel.y / 2 + 40;
-    node(frame, "Baseline", {0, baseline - 3}, {kPlotWidth + 16, 4}).add<engine::Image>(nullptr, palette::background);
+    themedImage(node(frame, "Baseline", {0, baseline - 3}, {kPlotWidth + 16, 4}), nullptr, palette::background);
     // Behind the bars: the mean of every game of the mode, with its word at the left end.
     Node& mean = node(frame, "MeanLine", {0, baseline}, {kPlotWidth + 16, 2});
-    mean.add<engine::Image>(nullptr, palette::muted.withAlpha(0.6f));
+    themedImage(mean, nullptr, palette::muted.withAlpha(0.6f));
     label(mean, "Caption", "txt-mean", {-kPlotWidth / 2 + 24, 14}, {80, 24}, 18, palette::muted);
     mean.setActive(false);
     stats.meanLine = &mean;
 
     const std::size_t count = game::ModeStatistics::kRecentScores;
     const float pitch = kPlotWidth / static_cast<float>(count);
+    // The bars are coloured by the screen, the best one apart.
     for (std::size_t i = 0; i < count; ++i) {
         const float x = -kPlotWidth / 2 + pitch * (static_cast<float>(i) + 0.5f);
         Node& body = node(frame, "Bar-" + std::to_string(i), {x, baseline}, {kBarWidth, 0});
@@ -93,11 +95,11 @@ void plot(Node& window, game::Statistics& stats) {
     stats.plotHeight = kPlotHeight;
     stats.barBaseline = baseline;
     stats.barColor = kBarColor;
-    stats.bestBarColor = palette::accent;
+    stats.bestBarColor = palette::accent.color;
 
     // Above the best bar: its score on a crown.
     Node& mark = node(frame, "BestMark", {0, 0}, {90, 64});
-    mark.addChild("Crown").add<engine::Image>(&Art::shared().get("icon-crown"), palette::accent);
+    themedImage(mark.addChild("Crown"), &Art::shared().get("icon-crown"), palette::accent);
     mark.find("Crown")->setSize({40, 40});
     mark.find("Crown")->setLocalPosition({0, -8});
     stats.txtBestMark = &boldLabel(mark, "Score", "0", {0, 24}, {140, 30}, 24, palette::accent);

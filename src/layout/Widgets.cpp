@@ -9,13 +9,14 @@
 #include "game/Const.h"
 #include "game/frame/PopupAnimation.h"
 #include "game/settings/LocalizedText.h"
+#include "game/settings/UIFontColor.h"
+#include "game/settings/UIImageColor.h"
 #include "layout/Art.h"
 
 namespace layout {
 
 bool IsTextTag(const std::string& text) { return text.rfind("txt-", 0) == 0; }
 
-using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
@@ -29,7 +30,7 @@ void addLayerClips(engine::Animator& animator) {
     animator.addClip("FadeIn", [](Node& layer) {
         auto* image = layer.get<engine::Image>();
         image->color.a = 0.0f;
-        engine::tween::fade(*image, palette::dim.a, kLayerFadeTime);
+        engine::tween::fade(*image, palette::dim.color.a, kLayerFadeTime);
     });
     animator.addClip("FadeOut", [](Node& layer) {
         engine::tween::fade(*layer.get<engine::Image>(), 0.0f, kLayerFadeTime);
@@ -54,6 +55,21 @@ void addWindowClips(engine::Animator& animator) {
 
 }  // namespace
 
+// Appended rather than concatenated: g++ 12 takes `"+" + std::to_string(n)`, inlined, for an overlapping copy.
+std::string gainText(int amount) { return std::string("+").append(std::to_string(amount)); }
+
+engine::Image& themedImage(Node& n, const engine::Picture* picture, const Tone& tone) {
+    auto& image = n.add<engine::Image>(picture, tone.color);
+    if (tone.tag) n.add<game::UIImageColor>(tone.tag);
+    return image;
+}
+
+engine::Text& themedText(Node& n, std::string words, float fontSize, const Tone& tone) {
+    auto& text = n.add<engine::Text>(std::move(words), fontSize, tone.color);
+    if (tone.tag) n.add<game::UIFontColor>(tone.tag);
+    return text;
+}
+
 Node& node(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
     Node& n = parent.addChild(name);
     n.setLocalPosition(pos);
@@ -62,54 +78,54 @@ Node& node(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
 }
 
 Node& pictureButton(Node& parent, const std::string& name, const std::string& picture, Vec2 pos, Vec2 size,
-                    Color color, std::function<void()> onClick) {
+                    const Tone& tone, std::function<void()> onClick) {
     Node& n = node(parent, name, pos, size);
-    n.add<engine::Image>(&Art::shared().get(picture), color).raycastTarget = true;
+    themedImage(n, &Art::shared().get(picture), tone).raycastTarget = true;
     n.add<engine::Button>(std::move(onClick));
     return n;
 }
 
-Node& panel(Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color color) {
+Node& panel(Node& parent, const std::string& name, Vec2 pos, Vec2 size, const Tone& tone) {
     Node& n = node(parent, name, pos, size);
-    n.add<engine::Image>(&Art::shared().get("panel"), color);
+    themedImage(n, &Art::shared().get("panel"), tone);
     return n;
 }
 
 Node& label(Node& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
-            Color color, engine::Text::Align align) {
+            const Tone& tone, engine::Text::Align align) {
     Node& n = node(parent, name, pos, size);
     // A tag names the words in the language file; they fill the text when it awakens.
     const bool tagged = IsTextTag(text);
-    n.add<engine::Text>(tagged ? std::string() : text, fontSize, color).align = align;
+    themedText(n, tagged ? std::string() : text, fontSize, tone).align = align;
     if (tagged) n.add<game::LocalizedText>(text);
     return n;
 }
 
 engine::Image& squareImage(Node& parent, const std::string& name, const std::string& art, Vec2 pos, float side,
-                           Color color) {
-    return node(parent, name, pos, {side, side}).add<engine::Image>(&Art::shared().get(art), color);
+                           const Tone& tone) {
+    return themedImage(node(parent, name, pos, {side, side}), &Art::shared().get(art), tone);
 }
 
 engine::Text& boldText(Node& parent, const std::string& name, const std::string& value, Vec2 pos, Vec2 size,
-                       float fontSize, Color color, bool bold) {
-    auto* t = label(parent, name, value, pos, size, fontSize, color).get<engine::Text>();
+                       float fontSize, const Tone& tone, bool bold) {
+    auto* t = label(parent, name, value, pos, size, fontSize, tone).get<engine::Text>();
     t->bold = bold;
     return *t;
 }
 
-Node& textButton(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Vec2 size, Color color,
-                 std::function<void()> onClick) {
-    Node& n = pictureButton(parent, name, "button", pos, size, color, std::move(onClick));
-    Node& text = label(n, "Caption", caption, {0, 0}, size, size.y * 0.42f, Color::white());
+Node& textButton(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Vec2 size,
+                 const Tone& tone, std::function<void()> onClick) {
+    Node& n = pictureButton(parent, name, "button", pos, size, tone, std::move(onClick));
+    Node& text = label(n, "Caption", caption, {0, 0}, size, size.y * 0.42f, palette::onColour);
     text.get<engine::Text>()->bold = true;
     return n;
 }
 
-Node& iconButton(Node& parent, const std::string& name, const std::string& icon, Vec2 pos, float diameter, Color color,
-                 std::function<void()> onClick) {
-    Node& n = pictureButton(parent, name, "circle", pos, {diameter, diameter}, color, std::move(onClick));
+Node& iconButton(Node& parent, const std::string& name, const std::string& icon, Vec2 pos, float diameter,
+                 const Tone& tone, std::function<void()> onClick) {
+    Node& n = pictureButton(parent, name, "circle", pos, {diameter, diameter}, tone, std::move(onClick));
     float side = diameter * 0.6f;
-    node(n, "Icon", {0, 0}, {side, side}).add<engine::Image>(&Art::shared().get("icon-" + icon));
+    squareImage(n, "Icon", "icon-" + icon, {0, 0}, side, palette::onColour);
     return n;
 }
 
@@ -120,15 +136,15 @@ Node& screen(Node& parent, const std::string& name) {
     return n;
 }
 
-Node& popup(Node& parent, const std::string& name, Vec2 windowSize, Color windowColor) {
+Node& popup(Node& parent, const std::string& name, Vec2 windowSize, const Tone& windowTone) {
     Node& root = screen(parent, name);
 
     Node& layer = node(root, "BlackLay", {0, 0}, root.size());
-    auto& dim = layer.add<engine::Image>(nullptr, palette::dim);
+    auto& dim = themedImage(layer, nullptr, palette::dim);
     dim.raycastTarget = true;  // a click beside the window must not reach the screen behind
     addLayerClips(layer.add<engine::Animator>());
 
-    Node& window = panel(root, "Window", {0, 0}, windowSize, windowColor);
+    Node& window = panel(root, "Window", {0, 0}, windowSize, windowTone);
     window.add<engine::CanvasGroup>();
     addWindowClips(window.add<engine::Animator>());
 

@@ -1,5 +1,5 @@
 // Widgets.h: the building blocks every screen layout is made of: panels, labels, buttons, pop-up windows,
-// and the colours they share.
+// and the colours they share, each with the theme tag that recolours it.
 #pragma once
 
 #include <functional>
@@ -12,52 +12,79 @@
 
 namespace layout {
 
+// A colour of the layout and the theme tag that recolours it. The colour is the dark theme's, the one in
+// force on a fresh install, and is what shows where a theme lacks the tag. A tone without a tag keeps its
+// colour: the colour classes' own, and the colours code sets to show a state.
+struct Tone {
+    const char* tag = nullptr;
+    engine::Color color;
+
+    constexpr Tone withAlpha(float alpha) const { return {tag, color.withAlpha(alpha)}; }
+};
+constexpr Tone Fixed(engine::Color color) { return {nullptr, color}; }
+
 namespace palette {
-inline constexpr engine::Color background{0.13f, 0.15f, 0.24f, 1};   // behind everything
-inline constexpr engine::Color boardFrame{0.09f, 0.10f, 0.17f, 1};
-inline constexpr engine::Color window{0.96f, 0.95f, 0.92f, 1};       // pop-up windows
-inline constexpr engine::Color windowText{0.20f, 0.22f, 0.32f, 1};
-inline constexpr engine::Color accent{1.00f, 0.72f, 0.22f, 1};       // gold: titles, coins, best score
-inline constexpr engine::Color primary{0.30f, 0.69f, 0.42f, 1};      // green: play, continue
-inline constexpr engine::Color secondary{0.27f, 0.52f, 0.86f, 1};    // blue: other actions
-inline constexpr engine::Color danger{0.88f, 0.36f, 0.33f, 1};       // red: quit, close
-inline constexpr engine::Color muted{0.55f, 0.58f, 0.68f, 1};
-inline constexpr engine::Color dim{0, 0, 0, 0.6f};                   // behind pop-ups
+inline constexpr Tone background{"background", {0.13f, 0.15f, 0.24f, 1}};       // behind everything
+inline constexpr Tone boardFrame{"board-frame", {0.09f, 0.10f, 0.17f, 1}};
+inline constexpr Tone boardCell{"board-cell", {0.17f, 0.20f, 0.32f, 1}};        // tints the empty cells' shades
+inline constexpr Tone card{"card", {0.09f, 0.10f, 0.17f, 1}};                   // plates and cards for figures
+inline constexpr Tone text{"text", {1, 1, 1, 1}};                                // words on the background and cards
+inline constexpr Tone window{"window", {0.19f, 0.21f, 0.33f, 1}};               // pop-up windows
+inline constexpr Tone windowText{"window-text", {0.93f, 0.94f, 0.97f, 1}};
+inline constexpr Tone onColour{"on-colour", {1, 1, 1, 1}};                       // words and icons on coloured buttons
+inline constexpr Tone accent{"accent", {1.00f, 0.72f, 0.22f, 1}};               // gold: titles, coins, best score
+inline constexpr Tone primary{"primary", {0.30f, 0.69f, 0.42f, 1}};             // green: play, continue
+inline constexpr Tone secondary{"secondary", {0.27f, 0.52f, 0.86f, 1}};         // blue: other actions
+inline constexpr Tone danger{"danger", {0.88f, 0.36f, 0.33f, 1}};               // red: quit, close, a hard level
+inline constexpr Tone dangerDeep{"danger-deep", {0.62f, 0.12f, 0.16f, 1}};      // a very hard level
+inline constexpr Tone muted{"muted", {0.55f, 0.58f, 0.68f, 1}};
+inline constexpr Tone dim{"dim", {0, 0, 0, 0.6f}};                               // behind pop-ups
+// Every tone with a tag, for the check that both themes define them.
+inline constexpr Tone all[] = {background, boardFrame, boardCell, card, text, window, windowText, onColour,
+                               accent, primary, secondary, danger, dangerDeep, muted, dim};
 }  // namespace palette
+
+// The node's image (a picture, or a plain rectangle without one) or text, in the tone's colour and
+// recoloured by the theme under its tag.
+engine::Image& themedImage(engine::Node& n, const engine::Picture* picture, const Tone& tone);
+engine::Text& themedText(engine::Node& n, std::string words, float fontSize, const Tone& tone);
+
+// An amount shown as a gain: "+100".
+std::string gainText(int amount);
 
 // A plain node at a position, of a size: what every other part is built on.
 engine::Node& node(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size);
-// A rounded panel ("panel" picture) tinted with the colour.
+// A rounded panel ("panel" picture) tinted with the tone.
 engine::Node& panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
-                    engine::Color color);
+                    const Tone& tone);
 // A text box of the given size.
 // Whether a label's text is a tag of the language file ("txt-...") rather than words shown as they are.
 bool IsTextTag(const std::string& text);
 
 engine::Node& label(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 pos,
-                    engine::Vec2 size, float fontSize, engine::Color color,
+                    engine::Vec2 size, float fontSize, const Tone& tone,
                     engine::Text::Align align = engine::Text::Align::Center);
-// A square picture of the art ("icon-coin"), tinted with the colour.
+// A square picture of the art ("icon-coin"), tinted with the tone.
 engine::Image& squareImage(engine::Node& parent, const std::string& name, const std::string& art, engine::Vec2 pos,
-                           float side, engine::Color color = engine::Color::white());
+                           float side, const Tone& tone);
 // A centred label, bold unless asked otherwise; returns its text.
 engine::Text& boldText(engine::Node& parent, const std::string& name, const std::string& value, engine::Vec2 pos,
-                       engine::Vec2 size, float fontSize, engine::Color color, bool bold = true);
-// A button that is one picture over its whole rectangle, tinted with the colour.
+                       engine::Vec2 size, float fontSize, const Tone& tone, bool bold = true);
+// A button that is one picture over its whole rectangle, tinted with the tone.
 engine::Node& pictureButton(engine::Node& parent, const std::string& name, const std::string& picture,
-                            engine::Vec2 pos, engine::Vec2 size, engine::Color color, std::function<void()> onClick);
-// A rounded button with a caption; `name` should be "btn-" + the handler's words ("btn-play").
+                            engine::Vec2 pos, engine::Vec2 size, const Tone& tone, std::function<void()> onClick);
+// A rounded button with a caption in the colour for words on colour; `name` should be "btn-" + the handler's words ("btn-play").
 engine::Node& textButton(engine::Node& parent, const std::string& name, const std::string& caption,
-                         engine::Vec2 pos, engine::Vec2 size, engine::Color color, std::function<void()> onClick);
-// A round button showing an icon picture ("icon-pause").
+                         engine::Vec2 pos, engine::Vec2 size, const Tone& tone, std::function<void()> onClick);
+// A round button showing an icon picture ("icon-pause") in the colour for words on colour.
 engine::Node& iconButton(engine::Node& parent, const std::string& name, const std::string& icon,
-                         engine::Vec2 pos, float diameter, engine::Color color, std::function<void()> onClick);
+                         engine::Vec2 pos, float diameter, const Tone& tone, std::function<void()> onClick);
 
 // A full-canvas screen node (inactive until opened), named as on the screen stack.
 engine::Node& screen(engine::Node& parent, const std::string& name);
 // A pop-up: a screen with a dimmed background layer that fades, and a window that scales in and out,
 // wired to a PopupAnimation with "Open", "Close", "FadeIn" and "FadeOut" clips. Returns the window.
 engine::Node& popup(engine::Node& parent, const std::string& name, engine::Vec2 windowSize,
-                    engine::Color windowColor = palette::window);
+                    const Tone& windowTone = palette::window);
 
 }  // namespace layout

@@ -1,7 +1,11 @@
-// WindowParts.cpp: title and close icon of a pop-up window.
+// WindowParts.cpp: title, close icon and theme switch of a pop-up window.
 #include "layout/WindowParts.h"
 
+#include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/settings/ThemeButton.h"
+#include "layout/Art.h"
 #include "layout/Widgets.h"
 
 namespace layout {
@@ -20,6 +24,19 @@ engine::Node& windowTitle(engine::Node& window, const std::string& text) {
 engine::Node& closeButton(engine::Node& window, std::function<void()> onClick) {
     engine::Vec2 corner{window.size().x / 2 - kCloseDiameter * 0.7f, window.size().y / 2 - kCloseDiameter * 0.7f};
     return iconButton(window, "btn-close", "close", corner, kCloseDiameter, palette::danger, std::move(onClick));
+}
+
+engine::Node& themeButton(engine::Node& window) {
+    engine::Vec2 corner{-window.size().x / 2 + kCloseDiameter * 0.7f, window.size().y / 2 - kCloseDiameter * 0.7f};
+    // Its two faces are drawn in colour: the picture is shown as it is.
+    engine::Node& button = pictureButton(window, "btn-theme", "switch-night-on", corner, {kCloseDiameter, kCloseDiameter},
+                                         Fixed(engine::Color::white()), {});
+    auto& theme = button.add<game::ThemeButton>();
+    theme.btnTheme = button.get<engine::Button>();
+    theme.btnThemeImage = button.get<engine::Image>();
+    theme.nightModeOnSprite = &Art::shared().get("switch-night-on");
+    theme.nightModeOffSprite = &Art::shared().get("switch-night-off");
+    return button;
 }
 
 }  // namespace layout

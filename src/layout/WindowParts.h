@@ -1,4 +1,5 @@
-// WindowParts.h: the parts every pop-up window of the game repeats: its title and its close icon.
+// WindowParts.h: the parts the pop-up windows of the game repeat: the title, the close icon, and the theme
+// switch of the windows that hold the settings.
 #pragma once
 
 #include <functional>
@@ -12,5 +13,7 @@ namespace layout {
 engine::Node& windowTitle(engine::Node& window, const std::string& text);
 // The round close icon ("btn-close") in the window's upper right corner.
 engine::Node& closeButton(engine::Node& window, std::function<void()> onClick);
+// The dark-theme switch ("btn-theme") in the window's upper left corner, opposite the close icon.
+engine::Node& themeButton(engine::Node& window);
 
 }  // namespace layout

@@ -1,5 +1,6 @@
-// Headless pictures through the driver: the main menu and the board come out as real pictures, and the
-// experience bar and the sound switches look as a player expects at every amount and in both states.
+// Headless pictures through the driver: the main menu and the board come out as real pictures, the
+// experience bar and the sound switches look as a player expects at every amount and in both states, and
+// the theme switch repaints the screens and survives a restart.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -206,6 +207,55 @@ TEST(DriverShots, TheColourBlindBoardMarksEveryBlock) {
         };
         EXPECT_GT(white(marked), white(plain) + 80);
     }
+    std::filesystem::remove_all(dir);
+}
+
+double MeanBrightness(const Picture& p) {
+    double sum = 0;
+    for (Uint32 px : p.pixels) sum += (((px >> 16) & 0xFF) + ((px >> 8) & 0xFF) + (px & 0xFF)) / 3.0;
+    return p.pixels.empty() ? 0 : sum / static_cast<double>(p.pixels.size());
+}
+
+std::vector<nlohmann::json> Prefs(const testing_support::DriverResult& r) {
+    std::vector<nlohmann::json> values;
+    for (const auto& line : r.lines)
+        if (line.contains("pref")) values.push_back(line["value"]);
+    return values;
+}
+
+TEST(DriverShots, TheThemeSwitchIsStoredInvertedRepaintsAtOnceAndSurvivesARestart) {
+    std::string dir = TempDir();
+    ASSERT_FALSE(dir.empty());
+    const std::string data = "--data-dir '" + dir + "/data'";
+    std::filesystem::create_directory(dir + "/data");
+    auto first = testing_support::RunDriver(RETURNING_PLAYER "wait 1\ndump\npref get isDarkThemeEnabled\nshot " + dir +
+                                                    "/dark.png\ntap MainScreen/btn-settings\nwait 1\ntap Settings/btn-theme\n"
+                                                    "dump\npref get isDarkThemeEnabled\nshot " + dir + "/settings.png\n",
+                                            data);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(first.dumps().size(), 2u);
+    EXPECT_EQ(first.dumps()[0]["dark"], true) << "dark from the first start";
+    EXPECT_EQ(first.dumps()[1]["dark"], false);
+    EXPECT_EQ(Prefs(first), (std::vector<nlohmann::json>{nullptr, 1})) << "absent while dark, 1 once light";
+
+    auto second = testing_support::RunDriver("wait 1\ndump\nshot " + dir + "/light.png\ntap MainScreen/btn-settings\nwait 1\n"
+                                             "tap Settings/btn-theme\ndump\npref get isDarkThemeEnabled\n",
+                                             data);
+    ASSERT_EQ(second.status, 0) << second.err;
+    ASSERT_EQ(second.dumps().size(), 2u);
+    EXPECT_EQ(second.dumps()[0]["dark"], false) << "the choice survives a restart";
+    EXPECT_EQ(second.dumps()[1]["dark"], true);
+    EXPECT_EQ(Prefs(second), std::vector<nlohmann::json>{0});
+
+    const Picture dark = Load(dir + "/dark.png"), light = Load(dir + "/light.png"), settings = Load(dir + "/settings.png");
+    ASSERT_EQ(dark.width, 720);
+    ASSERT_EQ(light.width, 720);
+    ASSERT_EQ(settings.width, 720);
+    EXPECT_LT(MeanBrightness(dark), 90);
+    EXPECT_GT(MeanBrightness(light), 180);
+    // The settings window, shot in the frame of the switch: its middle below the links is the light theme's white.
+    const Uint32 window = settings.pixels[static_cast<std::size_t>(1080) * settings.width + 360];
+    EXPECT_GT(std::min({(window >> 16) & 0xFF, (window >> 8) & 0xFF, window & 0xFF}), 240u);
     std::filesystem::remove_all(dir);
 }
 

@@ -9,6 +9,7 @@
 
 #include "layout/Art.h"
 #include "layout/Sounds.h"
+#include "layout/Widgets.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::vector<std::string> PictureNames() {
     for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
                           "tip-0", "tip-1", "tip-2", "tutorial-mixed", "tutorial-colour"})
         names.push_back(n);
-    for (const char* n : {"sound", "music", "vibes", "colourblind"})
+    for (const char* n : {"sound", "music", "vibes", "colourblind", "night"})
         for (const char* state : {"-on", "-off"}) names.push_back(std::string("switch-") + n + state);
     for (const char* n : {"pause", "home", "tip", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
                           "video", "palette", "undo", "exchange", "next", "hand", "rank", "quit", "tutorial", "share",
@@ -172,6 +173,14 @@ float HueDistance(float a, float b) {
     return std::min(d, 360 - d);
 }
 
+// A cell picture's middle as the board shows it in the layout's own theme, which tints the cells' greys.
+std::uint32_t BoardShade(const engine::Picture& cell) {
+    const std::uint32_t px = cell.at(cell.width / 2, cell.height / 2);
+    const engine::Color tint = layout::palette::boardCell.color;
+    auto channel = [px](int shift, float k) { return static_cast<std::uint32_t>(std::lround(((px >> shift) & 0xFF) * k)) << shift; };
+    return (px & 0xFF000000u) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+}
+
 // The tips show the game that is played: blocks of the two colour classes it deals, in the board's own
 // block art, on cells of both area shades.
 TEST(Art, TipsShowTheGamesOwnBlocksOnTheBoardsTwoAreaShades) {
@@ -181,9 +190,7 @@ TEST(Art, TipsShowTheGamesOwnBlocksOnTheBoardsTwoAreaShades) {
         const engine::Picture& block = art.get("block-0-" + std::to_string(k));
         classHue[k] = Hue(block.at(block.width / 2, block.height / 2));
     }
-    const engine::Picture& cell1 = art.get("cell-1");
-    const engine::Picture& cell2 = art.get("cell-2");
-    const std::uint32_t shades[2] = {cell1.at(cell1.width / 2, cell1.height / 2), cell2.at(cell2.width / 2, cell2.height / 2)};
+    const std::uint32_t shades[2] = {BoardShade(art.get("cell-1")), BoardShade(art.get("cell-2"))};
     for (const char* name : {"tip-0", "tip-1", "tip-2"}) {
         SCOPED_TRACE(name);
         const engine::Picture& tip = art.get(name);

@@ -161,9 +161,7 @@ TEST(AnalyticsFile, AWriteThatKeepsFailingIsLoggedOnce) {
     file.waitForCheck();
     file.setCollectionEnabled(true);
     for (int i = 0; i < 5; ++i) file.logEvent("PlayUser", {{"GameOver", "Level_2"}});
-    int errors = 0;
-    for (const auto& entry : platform.logs) errors += entry.first == engine::LogLevel::Error;
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(platform.logCount(engine::LogLevel::Error), 1);
 }
 
 }  // namespace

@@ -46,11 +46,7 @@ struct Fixture {
         world.awaken(world.root());
         return manager;
     }
-    int errors() const {
-        int count = 0;
-        for (const auto& [level, message] : platform.logs) count += level == engine::LogLevel::Error;
-        return count;
-    }
+    int errors() const { return platform.logCount(engine::LogLevel::Error); }
 };
 
 std::string Lookup(const LocalizationManager& m, const std::string& tag) {

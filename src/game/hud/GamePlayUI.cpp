@@ -51,7 +51,7 @@ constexpr float kLevelUpDelay = 1.0f;
 constexpr float kRescueSoundTime = 0.5f;
 constexpr float kRescueAlertTime = 1.5f;
 
-constexpr engine::Color kInactiveTint{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr float kInactiveAlpha = 0.45f;
 
 constexpr const char* kGuideAction = "ShowGuideAction";
 constexpr float kGuideDelay = 0.3f;
@@ -195,7 +195,7 @@ void GamePlayUI::ShowBestScore() {
     KillTweensBelow(celebration);
     if (bgObj) bgObj->setActive(true);
     celebration.setActive(true);
-    SetGraphicsColor(celebration, engine::Color::white());
+    SetGraphicsAlpha(celebration, 1.0f);
 
     celebration.setLocalScale(kBestScoreStartScale);
     engine::tween::scale(celebration, 1.0f, kBestScoreGrowTime).ease(engine::Ease::OutElastic);
@@ -304,9 +304,10 @@ void GamePlayUI::ActiveChangeButtonAnimation(bool animate) {
 
 void GamePlayUI::SetActiveUndoButton(bool isActive) {
     if (btnUndo) btnUndo->interactable = isActive;
-    const engine::Color tint = isActive ? engine::Color::white() : kInactiveTint;
-    if (imgUndo) imgUndo->color = tint;
-    if (txtCostUndo) txtCostUndo->color = tint;
+    // Faded rather than greyed: the theme owns the colours, and a fade survives a switch of theme.
+    const float alpha = isActive ? 1.0f : kInactiveAlpha;
+    if (imgUndo) imgUndo->color.a = alpha;
+    if (txtCostUndo) txtCostUndo->color.a = alpha;
 }
 
 void GamePlayUI::OnUndoBlockButtonPressed() {

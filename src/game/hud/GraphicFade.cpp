@@ -1,4 +1,4 @@
-// GraphicFade.cpp: colours and fades over all the graphics of a subtree.
+// GraphicFade.cpp: opacities and fades over all the graphics of a subtree.
 #include "game/hud/GraphicFade.h"
 
 #include "engine/Image.h"
@@ -7,9 +7,9 @@
 
 namespace game {
 
-void SetGraphicsColor(engine::Node& root, engine::Color color) {
-    for (engine::Image* image : root.getAllInChildren<engine::Image>(true)) image->color = color;
-    for (engine::Text* text : root.getAllInChildren<engine::Text>(true)) text->color = color;
+void SetGraphicsAlpha(engine::Node& root, float alpha) {
+    for (engine::Image* image : root.getAllInChildren<engine::Image>(true)) image->color.a = alpha;
+    for (engine::Text* text : root.getAllInChildren<engine::Text>(true)) text->color.a = alpha;
 }
 
 void FadeGraphics(engine::Node& root, float to, float duration, float delay, std::function<void()> onFirstDone) {

@@ -1,4 +1,4 @@
-// GraphicFade.h: colouring and fading every picture and text of a subtree at once, as the score
+// GraphicFade.h: showing, hiding and fading every picture and text of a subtree at once, as the score
 // pop-ups and the best-score celebration do to everything they hold.
 #pragma once
 
@@ -9,8 +9,9 @@
 
 namespace game {
 
-// Sets the colour of every image and text below `root` (itself included, hidden ones too).
-void SetGraphicsColor(engine::Node& root, engine::Color color);
+// Sets the opacity of every image and text below `root` (itself included, hidden ones too); their
+// colours stay the layout's and the theme's.
+void SetGraphicsAlpha(engine::Node& root, float alpha);
 
 // Fades every image and text below `root` to the opacity `to` over `duration` after `delay`;
 // `onFirstDone` runs once, when the first of these fades completes (or after the same time when there

@@ -143,7 +143,7 @@ void ScoreManager::ShowCentrePopup(int scoreToAdd, int scoreIndex) {
     for (std::size_t i = 0; i < scoreActionImgs.size(); ++i)
         if (scoreActionImgs[i]) scoreActionImgs[i]->setActive(static_cast<int>(i) == scoreIndex);
     if (scoreActionTxt) scoreActionTxt->text = lastPopup.text;
-    SetGraphicsColor(popup, engine::Color::white());
+    SetGraphicsAlpha(popup, 1.0f);
     popup.setActive(true);
 
     popup.setLocalScale(kCentrePopupStartScale);
@@ -162,7 +162,7 @@ void ScoreManager::ShowPositionPopup(int scoreToAdd, engine::Vec2 pos) {
     KillTweensBelow(popup);
     scoreTxt->text = lastPopup.text;
     popup.setWorldPosition(pos);
-    SetGraphicsColor(popup, engine::Color::clear());
+    SetGraphicsAlpha(popup, 0.0f);
     popup.setActive(true);
 
     FadeGraphics(popup, 1.0f, kPositionPopupTime, 0.0f, nullptr);

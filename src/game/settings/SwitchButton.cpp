@@ -13,7 +13,7 @@ void SwitchButton::start() {
     p.button->onClick = [this] {
         if (!InputManager::Instance(world()).canInput(Const::INPUT_LOCK_TIME, true)) return;
         // The click comes first, so switching sound off is heard and switching it on is not.
-        AudioManager::Instance(world()).PlayButtonClickSound();
+        if (ClicksWhenPressed()) AudioManager::Instance(world()).PlayButtonClickSound();
         Toggle();
     };
 }

@@ -1,5 +1,5 @@
-// SwitchButton.h: what the sound, music, vibration and colour-blind buttons share: the click that toggles
-// their switch, and the on- or off-picture that follows it while the button is visible.
+// SwitchButton.h: what the sound, music, vibration, colour-blind and theme buttons share: the click that
+// toggles their switch, and the on- or off-picture that follows it while the button is visible.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -33,6 +33,8 @@ protected:
     virtual bool IsEnabled() const = 0;
     virtual engine::Event<bool>* StatusChanged() const = 0;
     virtual void Toggle() const = 0;
+    // Whether a press plays the click sound before toggling.
+    virtual bool ClicksWhenPressed() const { return true; }
 };
 
 }  // namespace game
