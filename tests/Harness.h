@@ -22,10 +22,10 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 struct HarnessOptions {
     bool firstRunDone = true;                    // stores "isFirstGame" = 1 before start-up
     bool dailyRewardTaken = true;                // stores today's daily reward as received
-    std::map<std::string, int> intPrefs;         // stored before start-up
-    std::map<std::string, std::string> textPrefs;
+    std::map<std::string, int> intPrefs{};       // stored before start-up
+    std::map<std::string, std::string> textPrefs{};
     std::string storePath = ":memory:";
-    std::optional<engine::LocalDateTime> now;    // the local clock at start-up
+    std::optional<engine::LocalDateTime> now{};  // the local clock at start-up
 };
 
 class Harness {
