@@ -111,7 +111,7 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     // The fill is a rounded bar of its own inside the track, drawn as long as the amount asks; the
     // numbers sit over it on an opaque plate of the track's colour, so they read the same at any fill.
     Node& bar = node(top, "ExpBar", {0, kLevelRowY}, {kBarWidth, kBarHeight});
-    themedImage(bar, &Art::shared().get("pill"), palette::card);
+    themedImage(bar, &Art::shared().get("pill"), palette::barTrack);
     // The fill takes the colour of the level's difficulty from the score.
     engine::Image& fill = picture(bar, "Fill", "bar-fill", {0, 0}, {kBarWidth - 2 * kFillInset, kBarHeight - 2 * kFillInset},
                                   Fixed(engine::Color::white()));
@@ -119,7 +119,7 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     fill.fillAmount = 0.0f;
     score.imgExp = &fill;
     Node& plate = picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - 4}, palette::muted).node();
-    picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - 4, kBarHeight - 8}, palette::card);
+    picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - 4, kBarHeight - 8}, palette::barTrack);
     score.txtExp = &boldText(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 20, palette::text);
 
     hud.objHardMark = &hardMark(top, "HardMark", "txt-hard", palette::danger);
@@ -138,7 +138,7 @@ void buildCountdown(Node& screen) {
     picture(countdown, "Icon", "icon-clock", {kCountdownIconX, 0}, {kCountdownIconSize, kCountdownIconSize},
             palette::accent);
     Node& bar = node(countdown, "Bar", {kCountdownBarX, 0}, kCountdownBar);
-    themedImage(bar, &Art::shared().get("pill"), palette::card);
+    themedImage(bar, &Art::shared().get("pill"), palette::barTrack);
     engine::Image& fill = picture(bar, "Fill", "bar-fill", {0, 0},
                                   {kCountdownBar.x - 2 * kFillInset, kCountdownBar.y - 2 * kFillInset}, palette::accent);
     fill.fill = engine::Image::Fill::Horizontal;

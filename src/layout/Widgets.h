@@ -28,6 +28,7 @@ inline constexpr Tone background{"background", {0.13f, 0.15f, 0.24f, 1}};       
 inline constexpr Tone boardFrame{"board-frame", {0.09f, 0.10f, 0.17f, 1}};
 inline constexpr Tone boardCell{"board-cell", {0.17f, 0.20f, 0.32f, 1}};        // tints the empty cells' shades
 inline constexpr Tone card{"card", {0.09f, 0.10f, 0.17f, 1}};                   // plates and cards for figures
+inline constexpr Tone barTrack{"bar-track", {0.09f, 0.10f, 0.17f, 1}};          // under the bars' fills
 inline constexpr Tone text{"text", {1, 1, 1, 1}};                                // words on the background and cards
 inline constexpr Tone window{"window", {0.19f, 0.21f, 0.33f, 1}};               // pop-up windows
 inline constexpr Tone windowText{"window-text", {0.93f, 0.94f, 0.97f, 1}};
@@ -40,7 +41,7 @@ inline constexpr Tone dangerDeep{"danger-deep", {0.62f, 0.12f, 0.16f, 1}};      
 inline constexpr Tone muted{"muted", {0.55f, 0.58f, 0.68f, 1}};
 inline constexpr Tone dim{"dim", {0, 0, 0, 0.6f}};                               // behind pop-ups
 // Every tone with a tag, for the check that both themes define them.
-inline constexpr Tone all[] = {background, boardFrame, boardCell, card, text, window, windowText, onColour,
+inline constexpr Tone all[] = {background, boardFrame, boardCell, card, barTrack, text, window, windowText, onColour,
                                accent, primary, secondary, danger, dangerDeep, muted, dim};
 }  // namespace palette
 
