@@ -214,7 +214,9 @@ TEST(Themes, ASwitchRecoloursWhatShowsInTheSameFrameAndScreensOpenedLaterComeUpI
     EXPECT_EQ(Face(h, "Settings/btn-theme"), &layout::Art::shared().get("switch-night-on"));
     EXPECT_GT(ExpectThemed(h.world.root(), dark, "a fresh start"), 0);
 
+    const std::size_t clipsBefore = h.world.playedClips().size();
     ASSERT_TRUE(h.tap("Settings/btn-theme"));  // the tap runs one frame
+    EXPECT_EQ(h.world.playedClips().size(), clipsBefore) << "the theme switch makes no click";
     EXPECT_EQ(h.prefs.getInt("isDarkThemeEnabled", -1), 1);
     EXPECT_EQ(Face(h, "Settings/btn-theme"), &layout::Art::shared().get("switch-night-off"));
     EXPECT_GT(ExpectThemed(h.world.root(), light, "menu and settings, in the frame of the tap"), 0);
