@@ -24,7 +24,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kWideButton{440, 96};
 constexpr Vec2 kDayCard{112, 190};
 constexpr float kDayGap = 8;
 constexpr int kVideoCoins = game::Const::ADS_GAIN_COIN;

@@ -35,7 +35,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kWideButton{440, 96};
 constexpr Vec2 kHalfButton{250, 96};
 constexpr float kSwitchDiameter = 116;
 constexpr float kSwitchSpacing = 142;

@@ -50,6 +50,9 @@ inline constexpr Tone all[] = {background, boardFrame, boardCell, card, barTrack
 engine::Image& themedImage(engine::Node& n, const engine::Picture* picture, const Tone& tone);
 engine::Text& themedText(engine::Node& n, std::string words, float fontSize, const Tone& tone);
 
+// The full-width button of a pop-up window ("RESUME", "RECEIVE").
+inline constexpr engine::Vec2 kWideButton{440, 96};
+
 // An amount shown as a gain: "+100".
 std::string gainText(int amount);
 
