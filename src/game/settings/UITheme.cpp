@@ -1,9 +1,9 @@
 // UITheme.cpp: looking up a theme's colours and reading theme documents.
 #include "game/settings/UITheme.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 
 #include <pugixml.hpp>
 
@@ -11,15 +11,15 @@ namespace game {
 
 namespace {
 
-// A channel written as a plain number from 0 to 1; nothing else is a colour.
+// A channel written as a plain number from 0 to 1; nothing else is a colour. Read the same whatever the
+// locale's decimal mark.
 std::optional<float> Channel(const pugi::xml_node& tag, const char* name) {
     const char* text = tag.attribute(name).value();
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text, &end);
-    if (end == text || *end != '\0' || errno != 0 || !std::isfinite(value) || value < 0.0 || value > 1.0)
-        return std::nullopt;
-    return static_cast<float>(value);
+    const char* end = text + std::strlen(text);
+    float value = 0;
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value) || value < 0.0f || value > 1.0f) return std::nullopt;
+    return value;
 }
 
 }  // namespace
