@@ -12,7 +12,13 @@ namespace layout {
 
 namespace {
 constexpr float kCloseDiameter = 72;
+
+// Where a corner button of the window sits: its upper right corner, or mirrored, its upper left.
+engine::Vec2 upperCorner(const engine::Node& window, bool left) {
+    const float inset = kCloseDiameter * 0.7f;
+    return {(window.size().x / 2 - inset) * (left ? -1.0f : 1.0f), window.size().y / 2 - inset};
 }
+}  // namespace
 
 engine::Node& windowTitle(engine::Node& window, const std::string& text) {
     engine::Node& title = label(window, "Title", text, {0, window.size().y / 2 - 80}, {window.size().x - 180, 80}, 52,
@@ -22,15 +28,14 @@ engine::Node& windowTitle(engine::Node& window, const std::string& text) {
 }
 
 engine::Node& closeButton(engine::Node& window, std::function<void()> onClick) {
-    engine::Vec2 corner{window.size().x / 2 - kCloseDiameter * 0.7f, window.size().y / 2 - kCloseDiameter * 0.7f};
-    return iconButton(window, "btn-close", "close", corner, kCloseDiameter, palette::danger, std::move(onClick));
+    return iconButton(window, "btn-close", "close", upperCorner(window, false), kCloseDiameter, palette::danger,
+                      std::move(onClick));
 }
 
 engine::Node& themeButton(engine::Node& window) {
-    engine::Vec2 corner{-window.size().x / 2 + kCloseDiameter * 0.7f, window.size().y / 2 - kCloseDiameter * 0.7f};
     // Its two faces are drawn in colour: the picture is shown as it is.
-    engine::Node& button = pictureButton(window, "btn-theme", "switch-night-on", corner, {kCloseDiameter, kCloseDiameter},
-                                         Fixed(engine::Color::white()), {});
+    engine::Node& button = pictureButton(window, "btn-theme", "switch-night-on", upperCorner(window, true),
+                                         {kCloseDiameter, kCloseDiameter}, Fixed(engine::Color::white()), {});
     auto& theme = button.add<game::ThemeButton>();
     theme.btnTheme = button.get<engine::Button>();
     theme.btnThemeImage = button.get<engine::Image>();
