@@ -76,21 +76,38 @@ std::unique_ptr<engine::AudioClip> Music() {
     return std::make_unique<engine::AudioClip>("music", synth::kRate, t.pcm(kMusicPeak));
 }
 
-// Whether shared() composes; see setComposing.
-std::atomic<bool> composing{true};
+// How shared() composes; see setComposing.
+std::atomic<Sounds::Composing> composing{Sounds::Composing::Now};
 
 }  // namespace
 
-void Sounds::setComposing(bool compose) { composing = compose; }
+void Sounds::setComposing(Composing how) { composing = how; }
 
 const Sounds& Sounds::shared() {
     static const Sounds sounds(composing);
     return sounds;
 }
 
-Sounds::Sounds(bool compose) {
-    auto effect = [this, compose](const std::string& name, double seconds, const std::function<void(Track&)>& notes) {
-        clips_[name] = compose ? Effect(name, seconds, notes) : Silent(name);
+bool Sounds::composeNext() const {
+    if (later_.empty()) return false;
+    std::function<void()> compose = std::move(later_.front());
+    later_.pop_front();
+    compose();
+    return true;
+}
+
+Sounds::Sounds(Composing how) {
+    // A clip composed now, or named now and composed later in place.
+    auto put = [this, how](const std::string& name, std::function<std::unique_ptr<engine::AudioClip>()> compose) {
+        if (how == Composing::Now) {
+            clips_[name] = compose();
+            return;
+        }
+        engine::AudioClip* clip = (clips_[name] = Silent(name)).get();
+        if (how == Composing::Later) later_.push_back([clip, compose] { *clip = std::move(*compose()); });
+    };
+    auto effect = [&put](const std::string& name, double seconds, const std::function<void(Track&)>& notes) {
+        put(name, [name, seconds, notes] { return Effect(name, seconds, notes); });
     };
     effect("click", 0.06, [](Track& t) {
         t.glide(0, 0.05, 1500, 1100, 0.8f, 0.2f, 0.012);
@@ -152,7 +169,7 @@ Sounds::Sounds(bool compose) {
         t.glide(0, 0.35, Pitch(64), Pitch(60), 0.5f, 0.5f, 1.0);
         t.glide(0.4, 0.45, Pitch(59), Pitch(52), 0.5f, 0.5f, 1.0);
     });
-    clips_["music"] = compose ? Music() : Silent("music");
+    put("music", Music);
 }
 
 const engine::AudioClip* Sounds::find(std::string_view name) const {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/JobRunner.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 
@@ -32,6 +33,10 @@ struct WindowOptions {
     std::function<std::unique_ptr<SdlPlatform>(SDL_Window*)> makePlatform;
     // How the store keeps its commits, and who hears of each.
     engine::StoreOptions store;
+    // Where the window's own work away from the frames runs (the analytics check); none: on threads.
+    std::shared_ptr<engine::JobRunner> jobs;
+    // Called before each frame is drawn, after the world has stepped.
+    std::function<void(engine::World&)> beforeDraw;
 };
 
 // How the main loop spends time, apart from SDL's clock so that it can be checked on a manual one.
