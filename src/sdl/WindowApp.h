@@ -1,7 +1,9 @@
 // WindowApp.h: runs the game in a real window: SDL start-up, the main loop, input, drawing and pacing.
 // The desktop's loop is run(): it sleeps while nothing can change the picture. A loop that is not the
 // program's own (a browser calls the page once an animation frame) calls open(), then step() each time,
-// and close() or the destructor at the end.
+// and close() or the destructor at the end. Without threads it gives one engine::FrameJobRunner as
+// WindowOptions::jobs and to layout::Preparation (started from `prepare`), sets `beforeDraw` to
+// Preparation::paintShown, and lets the runner run for what is left of each animation frame after step().
 #pragma once
 
 #include <SDL.h>
