@@ -133,7 +133,7 @@ void GamePlayUI::ShowTutorialAlert() {
     if (tutorialImage) tutorialImage->setActive(mixedStep);
     if (tutorialImage2) tutorialImage2->setActive(colourStep);
     if (tutorialText2) tutorialText2->node().setActive(colourStep);
-    if (tutorialRewardObj) tutorialRewardObj->setActive(StoredFlag(world().prefs(), "isTutorialReward") == 0);
+    if (tutorialRewardObj) tutorialRewardObj->setActive(!ReadFlag(world().prefs(), StoredFlag::TutorialReward));
     ShowGuide();
 }
 

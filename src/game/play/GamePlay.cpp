@@ -621,7 +621,7 @@ void GamePlay::OnHelpPopupClosed() {
 }
 
 void GamePlay::ShowBasicHelp() {
-    if (StoredFlag(world().prefs(), "isBasicHelpShown") != 0 || node().get<InGameHelp>()) return;
+    if (ReadFlag(world().prefs(), StoredFlag::BasicHelpShown) || node().get<InGameHelp>()) return;
     node().add<InGameHelp>();
 }
 
