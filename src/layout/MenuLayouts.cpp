@@ -120,7 +120,7 @@ Node& BuildQuitConfirmGame(Node& canvas) {
     Node& root = *window.parent();
     auto& quit = root.add<game::QuitconfirmGame>();
     closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
-    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {520, 120}, 38, palette::windowText);
+    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {540, 120}, 36, palette::windowText);
     textButton(window, "btn-stay", "txt-stay", {-130, -170}, {230, 96}, palette::primary,
                [&quit] { quit.OnStayButtonPressed(); });
     textButton(window, "btn-quit", "txt-quit", {130, -170}, {230, 96}, palette::danger,

@@ -324,9 +324,10 @@ TEST(DriverShots, TheHelpOverlayLeavesTheBoardAsItWas) {
     for (float t : closeAfter) {
         SCOPED_TRACE(t);
         // The overlay stays clear for its first second.
-        if (t > 1.0f)
+        if (t > 1.0f) {
             EXPECT_GT(DifferingPixels(before, Load(dir + "/during-" + std::to_string(t) + ".png")), 1000u)
                 << "the overlay shows";
+        }
         EXPECT_EQ(DifferingPixels(before, Load(dir + "/after-" + std::to_string(t) + ".png")), 0u);
     }
     std::filesystem::remove_all(dir);
