@@ -59,20 +59,21 @@ const std::vector<Note> kMelody[kBars] = {
         {{0, 2, 74}, {2, 1, 71}, {3, 1, 74}},
 };
 
-// The track wraps: the last chord's release and the last notes' tails ring on into the first bar, so the
-// loop point is inaudible.
-std::unique_ptr<engine::AudioClip> Music() {
-    const double bar = 4 * kBeat;
-    Track t(kBars * bar, true);
-    for (int b = 0; b < kBars; ++b) {
-        double at = b * bar;
-        for (int m : kChords[b]) t.pad(at, bar, Pitch(m), 0.09f, 0.6);
-        t.pluck(at, 2 * kBeat, Pitch(kBass[b]), 0.32f);
-        t.pluck(at + 2 * kBeat, 2 * kBeat, Pitch(kBass[b] + 7), 0.24f);
-        for (const Note& n : kMelody[b]) t.pluck(at + n.beat * kBeat, n.beats * kBeat + 0.35, Pitch(n.midi), 0.3f);
-        // A soft brush on the off-beats.
-        for (int k = 0; k < 4; ++k) t.noise(at + (k + 0.5) * kBeat, 0.08, 0.05f, 6000, 3000, 0.03);
-    }
+constexpr double kBar = 4 * kBeat;
+
+// Lays bar `b` of the music into its track. The track wraps: the last chord's release and the last
+// notes' tails ring on into the first bar, so the loop point is inaudible.
+void MusicBar(Track& t, int b) {
+    const double at = b * kBar;
+    for (int m : kChords[b]) t.pad(at, kBar, Pitch(m), 0.09f, 0.6);
+    t.pluck(at, 2 * kBeat, Pitch(kBass[b]), 0.32f);
+    t.pluck(at + 2 * kBeat, 2 * kBeat, Pitch(kBass[b] + 7), 0.24f);
+    for (const Note& n : kMelody[b]) t.pluck(at + n.beat * kBeat, n.beats * kBeat + 0.35, Pitch(n.midi), 0.3f);
+    // A soft brush on the off-beats.
+    for (int k = 0; k < 4; ++k) t.noise(at + (k + 0.5) * kBeat, 0.08, 0.05f, 6000, 3000, 0.03);
+}
+
+std::unique_ptr<engine::AudioClip> MusicClip(const Track& t) {
     return std::make_unique<engine::AudioClip>("music", synth::kRate, t.pcm(kMusicPeak));
 }
 
@@ -90,10 +91,8 @@ const Sounds& Sounds::shared() {
 
 bool Sounds::composeNext() const {
     if (later_.empty()) return false;
-    std::function<void()> compose = std::move(later_.front());
-    later_.pop_front();
-    compose();
-    return true;
+    if (!later_.front()()) later_.pop_front();
+    return !later_.empty();
 }
 
 Sounds::Sounds(Composing how) {
@@ -104,7 +103,10 @@ Sounds::Sounds(Composing how) {
             return;
         }
         engine::AudioClip* clip = (clips_[name] = Silent(name)).get();
-        if (how == Composing::Later) later_.push_back([clip, compose] { *clip = std::move(*compose()); });
+        if (how == Composing::Later) later_.push_back([clip, compose] {
+            *clip = std::move(*compose());
+            return false;
+        });
     };
     auto effect = [&put](const std::string& name, double seconds, const std::function<void(Track&)>& notes) {
         put(name, [name, seconds, notes] { return Effect(name, seconds, notes); });
@@ -169,7 +171,23 @@ Sounds::Sounds(Composing how) {
         t.glide(0, 0.35, Pitch(64), Pitch(60), 0.5f, 0.5f, 1.0);
         t.glide(0.4, 0.45, Pitch(59), Pitch(52), 0.5f, 0.5f, 1.0);
     });
-    put("music", Music);
+    // The music is the longest by far: composed later, it is laid in a bar a slice.
+    if (how == Composing::Now) {
+        Track t(kBars * kBar, true);
+        for (int b = 0; b < kBars; ++b) MusicBar(t, b);
+        clips_["music"] = MusicClip(t);
+        return;
+    }
+    engine::AudioClip* music = (clips_["music"] = Silent("music")).get();
+    if (how == Composing::Never) return;
+    later_.push_back([music, track = std::make_shared<Track>(kBars * kBar, true), bar = 0]() mutable {
+        if (bar < kBars) {
+            MusicBar(*track, bar++);
+            return true;
+        }
+        *music = std::move(*MusicClip(*track));
+        return false;
+    });
 }
 
 const engine::AudioClip* Sounds::find(std::string_view name) const {

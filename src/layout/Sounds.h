@@ -28,14 +28,15 @@ public:
     static void setComposing(Composing how);
 
     explicit Sounds(Composing how);
-    // Composes the next clip still silent (composed Later); false once none is.
+    // Composed Later: composes a little more (an effect, or a bar of the music); false once nothing is
+    // left to compose.
     bool composeNext() const;
     const engine::AudioClip& get(std::string_view name) const;  // unknown name: aborts with its name
     const engine::AudioClip* find(std::string_view name) const;
 
 private:
     std::map<std::string, std::unique_ptr<engine::AudioClip>, std::less<>> clips_;
-    mutable std::deque<std::function<void()>> later_;  // composes one clip in place
+    mutable std::deque<std::function<bool()>> later_;  // a clip composed in place, in slices while true
 };
 
 }  // namespace layout

@@ -319,9 +319,9 @@ TEST(Sounds, ClipsComposedLaterInPlaceAreTheClipsComposedAtOnce) {
         EXPECT_TRUE(later.get(name).samples.empty()) << name << " is silent until composed";
         handedOut.push_back(&later.get(name));
     }
-    int composed = 0;
-    while (later.composeNext()) ++composed;
-    EXPECT_GE(composed, static_cast<int>(std::size(kClips))) << "one clip a slice";
+    int slices = 1;
+    while (later.composeNext()) ++slices;
+    EXPECT_GT(slices, static_cast<int>(std::size(kClips))) << "an effect a slice, and the music in several";
     for (std::size_t i = 0; i < std::size(kClips); ++i) {
         SCOPED_TRACE(kClips[i]);
         EXPECT_EQ(&later.get(kClips[i]), handedOut[i]);
