@@ -1,6 +1,5 @@
 // VideoOverlay.cpp: the stand-in video drawn with SDL_Renderer: sweeping colour bands, the game's words for
-// its title and countdown (handed to the stand-in as captions), and
-// its close button.
+// its title and countdown (handed to the stand-in as captions), and its close button.
 #include "sdl/VideoOverlay.h"
 
 #include <algorithm>
