@@ -36,6 +36,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kHalfButton{250, 96};
+// Two side by side under a full-width button, together about as wide as it, with a narrow gap.
+constexpr Vec2 kPairButton{220, 96};
 constexpr float kSwitchDiameter = 116;
 constexpr float kSwitchSpacing = 142;
 constexpr int kTipCount = 3;
@@ -112,9 +114,9 @@ Node& BuildPausedScreen(Node& canvas) {
                [&paused] { paused.OnCloseButtonPressed(); });
     textButton(window, "btn-reset", "txt-restart", {0, -195}, kWideButton, palette::secondary,
                [&paused] { paused.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "txt-home", {-115, -310}, {210, 96}, palette::muted,
+    textButton(window, "btn-home", "txt-home", {-115, -310}, kPairButton, palette::muted,
                [&paused] { paused.OnHomeButtonPressed(); });
-    textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, {210, 96}, palette::accent,
+    textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, kPairButton, palette::accent,
                [&paused] { paused.OnTutorialButtonPressed(); });
 
     Node& loading = panel(root, "Loading", {0, 0}, {420, 140}, palette::card);
@@ -152,9 +154,8 @@ Node& BuildGameOver(Node& canvas) {
                [&gameOver] { gameOver.OnHomeButtonPressed(); });
     textButton(window, "btn-replay", "txt-replay", {140, -340}, kHalfButton, palette::primary,
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
-    Node& video = textButton(window, "btn-ads", gainText(game::Const::ADS_GAIN_COIN), {-140, -215},
-                             kHalfButton, palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
-    squareImage(video, "Icon", "icon-video", {-80, 0}, 56, palette::onColour);
+    iconTextButton(window, "btn-ads", "video", gainText(game::Const::ADS_GAIN_COIN), {-140, -215}, kHalfButton,
+                   palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
     BuildGameOverShare(window, gameOver);
     return root;
 }
@@ -175,9 +176,9 @@ Node& BuildTutorialComplete(Node& canvas) {
 
     textButton(window, "btn-play", "txt-play", {0, -130}, kWideButton, palette::primary,
                [&complete] { complete.OnPlayButtonPressed(); });
-    textButton(window, "btn-reset", "txt-again", {-115, -250}, {210, 96}, palette::secondary,
+    textButton(window, "btn-reset", "txt-again", {-115, -250}, kPairButton, palette::secondary,
                [&complete] { complete.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "txt-home", {115, -250}, {210, 96}, palette::muted,
+    textButton(window, "btn-home", "txt-home", {115, -250}, kPairButton, palette::muted,
                [&complete] { complete.OnHomeButtonPressed(); });
     return root;
 }

@@ -26,6 +26,8 @@ using testing_support::Harness;
 
 // Half a unit of slack: anti-aliased edges and rounding of the glyph boxes.
 constexpr float kSlack = 0.5f;
+// Room a caption leaves at either end of its button, for its rounded corners: a share of its height.
+constexpr float kCaptionMargin = 0.15f;
 
 struct Box {
     float left, bottom, right, top;
@@ -95,6 +97,13 @@ std::vector<std::string> Faults(const Node& screen, sdl::SceneRenderer& renderer
         // Across only: a line's height holds the font's leading, taller than a tight box, and nothing is
         // drawn there; words that spill up or down show as an overlap or out of the window.
         if (!w.drawn.within(own)) say("runs out of its box", w, own);
+        // A caption keeps clear of its button's rounded ends.
+        if (const Node* button = w.node->parent(); button && button->get<engine::Button>()) {
+            Box face = Box::Of(button->worldRect());
+            const float margin = kCaptionMargin * (face.top - face.bottom);
+            face.left += margin, face.right -= margin;
+            if (!w.drawn.within(face)) say("crowds the ends of its button", w, face);
+        }
         const bool inWindow = window && w.node->isDescendantOf(*window);
         const Box frame = inWindow ? Box::Of(window->worldRect()) : canvas;
         if (!w.drawn.inside(frame)) say(inWindow ? "runs out of its window" : "runs off the screen", w, frame);
