@@ -33,6 +33,7 @@ play='tap MainScreen/btn-play\nwait 2\n'
 modes='tap MainScreen/btn-modes\nwait 1\n'
 tutorialDone='seed 5\nframes 2\n'
 for i in 1 2 3 4; do tutorialDone+='drop 0 4 4\nwait 2\n'; done
+tutorialDone+='wait 1.5\n'
 
 # name|start|script that leads to the screen
 screens=(
@@ -54,12 +55,12 @@ screens=(
   "Tips|$returning|${play}tap GamePlay/btn-tip\nwait 1\n"
   "Help|$returning|${play}tap GamePlay/btn-help\nwait 1\n"
   "Shop|$returning|${play}tap GamePlay/btn-shop\nwait 1\n"
-  "Rewarded video|$returning|${play}tap GamePlay/btn-shop\nwait 1\nvideo ready\ntap Shop/btn-ads\nwait 1.2\n"
+  "Video|$returning|${play}tap GamePlay/btn-shop\nwait 1\nvideo ready\ntap Shop/btn-ads\nwait 1.2\n"
   "Out of coins|$returning|${play}tap GamePlay/btn-change-block-container\nwait 1\n"
   "Rescue|$returning|${play}$lost"
   "Game over|$returning|${play}${lost}tap Rescue/btn-close\nwait 3\n"
   "Level up|${returning}pref set Level_CLASSIC 4\n|${play}$levelUp"
-  "Rating|${returning}pref set Level_CLASSIC 4\n|${play}${levelUp}tap LevelUp/btn-close\nwait 1\n"
+  "Rating|${returning}pref set Level_CLASSIC 4\n|${play}${levelUp}wait 1.5\ntap LevelUp/btn-close\nwait 1\n"
   "Tutorial|$firstRun|frames 2\nwait 1\n"
   "Tutorial done|$firstRun|$tutorialDone"
 )
@@ -95,5 +96,5 @@ for pid in "${pids[@]}"; do wait "$pid"; done
 mkdir -p "$(dirname "$out")"
 # Four looks of a screen side by side, two screens a row; 256 colours keep the file small.
 montage -font /usr/share/fonts/truetype/nanum/NanumGothic.ttf -pointsize 13 -background '#1b1e2b' -fill '#e8e9ef' \
-  "${labels[@]}" -tile 8x -geometry 150x267+6+6 -colors 256 "PNG8:$out"
+  "${labels[@]}" -tile 8x -geometry 180x320+6+6 -colors 256 "PNG8:$out"
 echo "contact-sheet: $index shots in $out ($(du -k "$out" | cut -f1) KB)"

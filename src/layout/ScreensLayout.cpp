@@ -223,12 +223,17 @@ Node& BuildTipScreen(Node& canvas) {
     auto& tips = root.add<game::TipScreen>();
     windowTitle(window, "txt-tips");
     closeButton(window, [&tips] { tips.OnCloseButtonPressed(); });
-    for (int i = 0; i < kTipCount; ++i) tips.tipSprites.push_back(picture("tip-" + std::to_string(i)));
+    for (int i = 0; i < kTipCount; ++i) {
+        const std::string name = "tip-" + std::to_string(i);
+        tips.tipSprites.push_back(picture(name));
+        tips.tipPatternSprites.push_back(picture(name + "-pattern"));
+        tips.tipBoardSprites.push_back(picture(name + "-cells"));
+    }
 
-    Node& tip = window.addChild("Picture");
-    tip.setLocalPosition({0, 150});
-    tip.setSize({480, 360});
-    tips.imgTip = &tip.add<engine::Image>(tips.tipSprites.front());
+    // A piece of the board as the board is drawn: its frame and cells in the theme's colours, the blocks over them.
+    Node& tip = panel(window, "Picture", {0, 150}, {480, 360}, palette::boardFrame);
+    tips.imgTipBoard = &themedImage(node(tip, "Cells", {0, 0}, tip.size()), tips.tipBoardSprites.front(), palette::boardCell);
+    tips.imgTip = &node(tip, "Blocks", {0, 0}, tip.size()).add<engine::Image>(tips.tipSprites.front());
     tips.txtTip1 = &boldText(window, "Tip1", "", {0, -90}, {540, 100}, 32, palette::windowText, false);
     tips.txtTip2 = &boldText(window, "Tip2", "", {0, -200}, {540, 100}, 32, palette::muted, false);
 
