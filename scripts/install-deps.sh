@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kestrune builds, plays and tests with; installs only what is missing.
-# `install-deps.sh fuzz` also installs clang and libFuzzer, which only `make fuzz` needs.
+# `install-deps.sh fuzz` also installs clang and libFuzzer, which only `make fuzz` needs;
+# `install-deps.sh contact-sheet` ImageMagick, which only `make contact-sheet` needs.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
 )
 [ "${1:-}" = "fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
+[ "${1:-}" = "contact-sheet" ] && packages+=(imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
