@@ -4,7 +4,9 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/Const.h"
 #include "game/screens/Rescue.h"
+#include "game/settings/LocalizedText.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
 #include "layout/WindowParts.h"
@@ -36,8 +38,11 @@ Node& BuildRescue(Node& canvas) {
     closeButton(window, [&rescue] { rescue.OnCloseButtonPressed(); });
 
     squareImage(window, "Icon", "icon-replay", {0, 170}, 150, palette::accent);
-    label(window, "Message", "txt-clear-the-middle-of-the-board", {0, 40}, {540, 80}, 27,
-          palette::windowText);
+    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, 40}, {540, 80}, 27, palette::windowText);
+    rescue.txtMessage = message.get<engine::Text>();
+    // By GameOverReason: the middle cleared, the bombs wound back, the countdown's extra seconds.
+    rescue.messageTags = {"txt-rescue-out-of-moves", "txt-rescue-bomb-counter-zero", "txt-rescue-time-over"};
+    message.get<game::LocalizedText>()->replacers = {{"{n}", std::to_string(game::Const::RESCUE_TIME_SECONDS)}};
 
     Node& coins = offerButton(window, "btn-rescue-using-coins", "coin", "100", -90, palette::primary,
                               [&rescue] { rescue.OnRescueUsingCoins(); });

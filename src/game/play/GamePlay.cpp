@@ -135,7 +135,7 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
     shapeNode.setWorldPosition(AboveFinger(eventData.position));
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
-    // Once the player has the block in hand the guide has shown enough; it comes back with the next step.
+    // The guide would only distract while the block is in hand; it comes back if the block does.
     if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).StopGuide();
     if (!shape->canPlace) {
         GamePlayUI::Instance(world()).ShowAlert(AlertPostion::TOP, true, false, 2.0f);
@@ -211,6 +211,9 @@ void GamePlay::SendShapeBack(ShapeInfo& shape) {
         });
     AudioManager::Instance(world()).PlaySound(blockNotPlacedSound);
     currentShape.reset();
+    // A block that missed the cell the guide points at: the guide shows the move again, from the tray
+    // where the block is back by the time its run starts.
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).ShowGuide();
 }
 
 bool GamePlay::CanPlaceShape(Block& currentHittingBlock) {
@@ -446,18 +449,27 @@ bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* pl
 }
 
 bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
+    // The verdicts first, on the rules' board; then the scene is touched only where one changed. The
+    // check runs after every refill, undo and exchange, and a tray that looks the same must cost nothing.
     const BoardState board = ReadBoard();
     int can = 0, cannot = 0;
     for (ShapeInfo* shape : OnBoardBlockShapes) {
         if (!shape) continue;
         const bool fits = placement::FitsAnywhere(board, ShapeCells(*shape));
-        shape->canPlace = fits;
         ++(fits ? can : cannot);
+        // A new shape comes placeable and untinted, so its look follows this flag.
+        if (fits == shape->canPlace) continue;
+        shape->canPlace = fits;
         for (const ShapeBlock& b : shape->ShapeBlocks)
             if (engine::Image* image = b.block ? b.block->get<engine::Image>() : nullptr)
                 Tint(*image, fits ? engine::Color::white() : kShapeGreyed);
     }
-    GamePlayUI::Instance(world()).ActiveChangeButtonAnimation(cannot >= can);
+    // Restarting the attention animation on every check would make it stutter and pile up its tweens.
+    const bool attention = cannot >= can;
+    if (attention != exchangeAttention_) {
+        exchangeAttention_ = attention;
+        GamePlayUI::Instance(world()).ActiveChangeButtonAnimation(attention);
+    }
     return can > 0;
 }
 
