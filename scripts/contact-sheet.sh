@@ -57,6 +57,7 @@ screens=(
   "Shop|$returning|${play}tap GamePlay/btn-shop\nwait 1\n"
   "Video|$returning|${play}tap GamePlay/btn-shop\nwait 1\nvideo ready\ntap Shop/btn-ads\nwait 1.2\n"
   "Out of coins|$returning|${play}tap GamePlay/btn-change-block-container\nwait 1\n"
+  "Leave game|$returning|${play}seed 3\ngive 0 1 0\ndrop 0 4 4\nwait 1\ntap TopPanel/btn-home\nwait 1\n"
   "Rescue|$returning|${play}$lost"
   "Game over|$returning|${play}${lost}tap Rescue/btn-close\nwait 3\n"
   "Level up|${returning}pref set Level_CLASSIC 4\n|${play}$levelUp"

@@ -38,7 +38,7 @@ Node& BuildRescue(Node& canvas) {
     closeButton(window, [&rescue] { rescue.OnCloseButtonPressed(); });
 
     squareImage(window, "Icon", "icon-replay", {0, 170}, 150, palette::accent);
-    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, 40}, {540, 80}, 27, palette::windowText);
+    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, 40}, {540, 80}, 30, palette::windowText);
     rescue.txtMessage = message.get<engine::Text>();
     // By GameOverReason: the middle cleared, the bombs wound back, the countdown's extra seconds.
     rescue.messageTags = {"txt-rescue-out-of-moves", "txt-rescue-bomb-counter-zero", "txt-rescue-time-over"};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -15,6 +16,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/frame/ExtentionMethods.h"
+#include "game/screens/Rescue.h"
+#include "game/settings/LocalizedText.h"
 #include "sdl/SceneRenderer.h"
 #include "sdl/SoftwareTarget.h"
 
@@ -127,13 +130,26 @@ void ExpectFits(const Node& screen, sdl::SceneRenderer& renderer, const std::str
 
 constexpr const char* kLanguages[] = {"en", "ko"};
 
-// A screen whose words change while it is open, and how to get to each of its states.
-struct Pages {
+// A screen whose words change while it is open: how many more states it has, and how to show each.
+struct Variants {
     const char* screen;
-    const char* next;  // the button that turns the page
-    int turns;
+    int count;
+    std::function<void(Harness&, Node& screen, int index)> show;
 };
-constexpr Pages kPaged[] = {{"Tip", "Tip/btn-next", 2}};
+const Variants kVariants[] = {
+    // The tip pages, turned with the next button.
+    {"Tip", 2, [](Harness& h, Node&, int) {
+         ASSERT_TRUE(h.tap("Tip/btn-next"));
+         h.advance(0.5f);
+     }},
+    // The rescue's message for each reason a game can end.
+    {"Rescue", 3, [](Harness& h, Node& screen, int reason) {
+         auto* rescue = screen.get<game::Rescue>();
+         ASSERT_TRUE(rescue);
+         game::LocalizationExtention::SetTag(rescue->txtMessage, rescue->messageTags[reason]);
+         h.step();
+     }},
+};
 
 // A first game's player, whose game-over screen celebrates a new best, and one whose long-standing best
 // of six digits fills the figures and keeps the plain game-over panel.
@@ -160,12 +176,11 @@ void ExpectEveryScreenFits(const char* lang, const Player& player) {
         if (!open) game::ExtentionMethods::Activate(*screen);
         h.advance(1.0f);
         ExpectFits(*screen, renderer, when);
-        for (const Pages& paged : kPaged)
-            if (screen->name() == paged.screen)
-                for (int turn = 1; turn <= paged.turns; ++turn) {
-                    ASSERT_TRUE(h.tap(paged.next)) << paged.next;
-                    h.advance(0.5f);
-                    ExpectFits(*screen, renderer, when + " page " + std::to_string(turn + 1));
+        for (const Variants& variants : kVariants)
+            if (screen->name() == variants.screen)
+                for (int i = 0; i < variants.count; ++i) {
+                    variants.show(h, *screen, i);
+                    ExpectFits(*screen, renderer, when + " state " + std::to_string(i + 1));
                 }
         if (!open) game::ExtentionMethods::Deactivate(*screen, false);
         h.advance(0.5f);
