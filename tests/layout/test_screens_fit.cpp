@@ -116,8 +116,6 @@ std::vector<std::string> Faults(const Node& screen, sdl::SceneRenderer& renderer
         for (const Node* button : shown.buttons) {
             if (w.node->isDescendantOf(*button) || button->isDescendantOf(*w.node)) continue;
             const Box face = Box::Of(button->worldRect());
-            // A caption's own button, or a button laid over the text's whole box (a backdrop), is no fault.
-            if (w.node->parent() == button->parent() && face.inside(Box::Of(w.node->worldRect()))) continue;
             if (w.drawn.overlaps(face)) say("runs under " + button->path(), w, face);
         }
     }
