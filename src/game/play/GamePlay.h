@@ -15,10 +15,10 @@
 #include "engine/Ref.h"
 #include "game/GameTypes.h"
 #include "game/board/PlacementRule.h"
+#include "game/core/GameState.h"
 #include "game/frame/Singleton.h"
 #include "game/play/BoardState.h"
 #include "game/play/DropRules.h"
-#include "game/play/GameState.h"
 #include "game/score/GameStatistics.h"
 
 namespace game {
@@ -52,8 +52,9 @@ public:
     bool isCheckBestScore = false;
     int tutorialStep = -1;
 
-    // undo: the snapshot of the last drop and whether it can still be taken back (0 or 1)
-    GameState gameStateData;
+    // undo: the state kept at the last drop (none before the first) and whether it can still be taken
+    // back (0 or 1)
+    std::optional<GameState> gameStateData;
     int undoCount = 0;
 
     // end of game
