@@ -181,7 +181,7 @@ void GamePlayUI::ShowGuideAction() {
 }
 
 void GamePlayUI::OnTutorialSkipButtonPressed() {
-    if (AcceptButtonPress(world())) startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
+    if (AcceptButtonPress(world())) ReturnHome();
 }
 
 // --- best score and level marks ---
@@ -411,8 +411,18 @@ void GamePlayUI::OnShopButtonPressed() {
 }
 
 void GamePlayUI::OnHomeButtonPressed() {
-    if (AcceptButtonPress(world())) startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
+    if (!AcceptButtonPress(world())) return;
+    // This way home throws the game away (the pause screen's keeps it): once there is something to lose,
+    // a stray tap must not lose it.
+    const GamePlay* play = GamePlay::Find(world());
+    engine::Node* question = StackManager::Instance(world()).leaveConfirmGameScreen;
+    if (play && play->MoveCount > 0 && question)
+        Open(question);
+    else
+        ReturnHome();
 }
+
+void GamePlayUI::ReturnHome() { startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME)); }
 
 engine::Task GamePlayUI::ActiveHomeDelay(float delayTime) {
     engine::Task fade = FadeSwitch(world(), delayTime);

@@ -135,7 +135,7 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
     shapeNode.setWorldPosition(AboveFinger(eventData.position));
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
-    // Once the player has the block in hand the guide has shown enough; it comes back with the next step.
+    // The guide would only distract while the block is in hand; it comes back if the block does.
     if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).StopGuide();
     if (!shape->canPlace) {
         GamePlayUI::Instance(world()).ShowAlert(AlertPostion::TOP, true, false, 2.0f);
@@ -211,6 +211,9 @@ void GamePlay::SendShapeBack(ShapeInfo& shape) {
         });
     AudioManager::Instance(world()).PlaySound(blockNotPlacedSound);
     currentShape.reset();
+    // A block that missed the cell the guide points at: the guide shows the move again, from the tray
+    // where the block is back by the time its run starts.
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).ShowGuide();
 }
 
 bool GamePlay::CanPlaceShape(Block& currentHittingBlock) {
