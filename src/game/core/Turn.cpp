@@ -84,8 +84,7 @@ struct Play {
     void RescueOrEnd(GameOverReason reason) {
         if (s.rescueOffer || s.over) return;
         events.ending = reason;
-        const int allowed = rules.MaxAllowedRescuePerGame;
-        if (reason == GameOverReason::TIME_OVER || s.TotalRescueDone < allowed || allowed < 0) {
+        if (OffersRescue(reason, s.TotalRescueDone, rules.MaxAllowedRescuePerGame)) {
             s.rescueOffer = reason;
             events.rescueOffered = reason;
             return;
@@ -172,18 +171,8 @@ struct Play {
     }
 
     void ClearMiddle() {
-        const int c0 = static_cast<int>(s.boardState.columns * 0.5f - 1.5f);
-        const int r0 = static_cast<int>(s.boardState.rows * 0.5f - 1.5f);
-        std::vector<std::vector<int>> rows, columns;
-        for (int i = 0; i < 3; ++i) {
-            std::vector<int>& column = columns.emplace_back();
-            for (int r = 0; r < s.boardState.rows; ++r)
-                if (s.boardState.Contains(r, c0 + i)) column.push_back(s.boardState.Index(r, c0 + i));
-            std::vector<int>& row = rows.emplace_back();
-            for (int c = 0; c < s.boardState.columns; ++c)
-                if (s.boardState.Contains(r0 + i, c)) row.push_back(s.boardState.Index(r0 + i, c));
-        }
-        events.clear = ResolveClear(s.boardState, std::move(rows), std::move(columns), {}, 0);
+        RescueLines lines = MiddleLines(s.boardState);
+        events.clear = ResolveClear(s.boardState, std::move(lines.rows), std::move(lines.columns), {}, 0);
         for (int i : events.clear.breaking) s.boardState.cells[i] = BoardCell{};
     }
 
@@ -196,9 +185,8 @@ struct Play {
         if (reason == GameOverReason::OUT_OF_MOVES) ClearMiddle();
         const bool hasBombs = bombs::HasBombs(s.mode);
         if (hasBombs && reason == GameOverReason::BOMB_COUNTER_ZERO)
-            // Bombs at 0 or 1 get four more turns; the others are wound back by one.
             for (BoardCell& cell : s.boardState.cells)
-                if (cell.isBomb) cell.bombCounter = (cell.bombCounter <= 1 ? cell.bombCounter + 4 : cell.bombCounter) - 1;
+                if (cell.isBomb) cell.bombCounter = WoundBackCounter(cell.bombCounter);
         // A time-over stopped the countdown; whatever the reason, it runs on from here.
         if (CountsDown(s.mode)) {
             if (reason == GameOverReason::TIME_OVER)
@@ -300,6 +288,28 @@ GameState Undone(const GameState& now, const GameState& before) {
     s.poolBuilt = before.poolBuilt;
     s.score = before.score;
     return s;
+}
+
+bool OffersRescue(GameOverReason reason, int TotalRescueDone, int MaxAllowedRescuePerGame) {
+    return reason == GameOverReason::TIME_OVER || TotalRescueDone < MaxAllowedRescuePerGame ||
+           MaxAllowedRescuePerGame < 0;
+}
+
+int WoundBackCounter(int bombCounter) { return (bombCounter <= 1 ? bombCounter + 4 : bombCounter) - 1; }
+
+RescueLines MiddleLines(const BoardState& board) {
+    const int c0 = static_cast<int>(board.columns * 0.5f - 1.5f);
+    const int r0 = static_cast<int>(board.rows * 0.5f - 1.5f);
+    RescueLines lines;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<int>& column = lines.columns.emplace_back();
+        for (int r = 0; r < board.rows; ++r)
+            if (board.Contains(r, c0 + i)) column.push_back(board.Index(r, c0 + i));
+        std::vector<int>& row = lines.rows.emplace_back();
+        for (int c = 0; c < board.columns; ++c)
+            if (board.Contains(r0 + i, c)) row.push_back(board.Index(r0 + i, c));
+    }
+    return lines;
 }
 
 bool FitsSomewhere(const TurnRules& rules, const GameState& state, int slot) {

@@ -106,6 +106,19 @@ BoardState UndoneBoard(const BoardState& now, const BoardState& before);
 // rescues, random sources) stays as it is `now`.
 GameState Undone(const GameState& now, const GameState& before);
 
+// The rescue's rules, which the game-play screen shares until it plays its turns through Turn.
+// Whether an ending for `reason` gets the rescue offer: a time-over always does, the others while paid
+// rescues are left (a negative allowance has no limit).
+bool OffersRescue(GameOverReason reason, int TotalRescueDone, int MaxAllowedRescuePerGame);
+// A bomb's counter after a bomb rescue: one at 0 or 1 gets four more turns, then every one goes back by one.
+int WoundBackCounter(int bombCounter);
+// What an out-of-moves rescue clears: the three middle rows and the three middle columns, each as its
+// board indices in order (c0 and r0 are the integer parts of half the side less 1.5).
+struct RescueLines {
+    std::vector<std::vector<int>> rows, columns;
+};
+RescueLines MiddleLines(const BoardState& board);
+
 // Whether the tray shape of `slot` fits somewhere on the board; false for an empty slot.
 bool FitsSomewhere(const TurnRules& rules, const GameState& state, int slot);
 

@@ -15,6 +15,7 @@
 #include "game/board/GameBoardGenerator.h"
 #include "game/board/PlacementRule.h"
 #include "game/board/ShapeInfo.h"
+#include "game/core/Turn.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
@@ -484,7 +485,7 @@ void GamePlay::RescueOrEnd(GameOverReason reason) {
     GamePlayUI& hud = GamePlayUI::Instance(world());
     // Kept for an ending without an offer too, so that the game tells what ended it.
     hud.SetGameOverReason(reason);
-    if (TotalRescueDone < MaxAllowedRescuePerGame || MaxAllowedRescuePerGame < 0) {
+    if (OffersRescue(reason, TotalRescueDone, MaxAllowedRescuePerGame)) {
         hud.ShowRescueScreen(reason);
         return;
     }
@@ -507,23 +508,13 @@ void GamePlay::ExecuteRescue() {
     // The offer is answered, whether or not its screen has finished closing.
     isRescueOnScreen = false;
     if (reason == GameOverReason::OUT_OF_MOVES && boardGenerator_) {
-        const int c0 = static_cast<int>(boardGenerator_->TotalColumns * 0.5f - 1.5f);
-        const int r0 = static_cast<int>(boardGenerator_->TotalRows * 0.5f - 1.5f);
-        Lines rows, columns;
-        for (int i = 0; i < 3; ++i) {
-            columns.push_back(GetEntireColumnForRescue(c0 + i));
-            rows.push_back(GetEntireRowForRescue(r0 + i));
-        }
-        startCoroutine(BreakAllCompletedBlocks(std::move(rows), std::move(columns), {}, 0));
+        const BoardState board = ReadBoard();
+        RescueLines lines = MiddleLines(board);
+        startCoroutine(PlayOutClear(ResolveClear(board, std::move(lines.rows), std::move(lines.columns), {}, 0)));
     }
-    if (bombs::HasBombs(mode) && reason == GameOverReason::BOMB_COUNTER_ZERO) {
-        // Bombs at 0 or 1 get four more turns; the others are wound back by one.
-        for (Block* cell : blockGrid) {
-            if (!cell->isBomb) continue;
-            if (cell->bombCounter <= 1) cell->SetCounter(cell->bombCounter + 4);
-            cell->DecreaseCounter();
-        }
-    }
+    if (bombs::HasBombs(mode) && reason == GameOverReason::BOMB_COUNTER_ZERO)
+        for (Block* cell : blockGrid)
+            if (cell->isBomb) cell->SetCounter(WoundBackCounter(cell->bombCounter));
     // A time-over stopped the countdown; whatever the reason, it runs on from here.
     if (timeSlider && Timer::RunsIn(mode)) {
         if (reason == GameOverReason::TIME_OVER) timeSlider->AddSeconds(Const::RESCUE_TIME_SECONDS);
@@ -545,22 +536,6 @@ bool GamePlay::isFreeRescueAvailable() const {
 void GamePlay::OnRescueDiscarded() {
     world().log(engine::LogLevel::Debug, "GameOver Called..");
     OnGameOver();
-}
-
-std::vector<Block*> GamePlay::GetEntireRowForRescue(int rowID) const {
-    std::vector<Block*> row;
-    const int columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    for (int c = 0; c < columns; ++c)
-        if (Block* cell = CellAt(rowID, c)) row.push_back(cell);
-    return row;
-}
-
-std::vector<Block*> GamePlay::GetEntireColumnForRescue(int columnID) const {
-    std::vector<Block*> column;
-    const int rows = boardGenerator_ ? boardGenerator_->TotalRows : 0;
-    for (int r = 0; r < rows; ++r)
-        if (Block* cell = CellAt(r, columnID)) column.push_back(cell);
-    return column;
 }
 
 void GamePlay::OnGameOver() {

@@ -113,8 +113,6 @@ public:
     bool isFreeRescueAvailable() const;
     // The rescue was declined: the game ends.
     void OnRescueDiscarded();
-    std::vector<Block*> GetEntireRowForRescue(int rowID) const;
-    std::vector<Block*> GetEntireColumnForRescue(int columnID) const;
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
 
