@@ -20,15 +20,30 @@ bool FitsAt(const BoardState& board, const std::vector<Cell>& blocks, Cell ancho
     const Cell first = blocks.front();
     return std::all_of(blocks.begin(), blocks.end(), [&](Cell b) {
         const Cell c = Covered(b, first, anchor);
-        return board.Contains(c.row, c.column) && !board.IsFilled(c.row, c.column);
+        return board.Contains(c.row, c.column) && !board.cells[board.Index(c.row, c.column)].isFilled;
     });
 }
 
 bool FitsAnywhere(const BoardState& board, const std::vector<Cell>& blocks) {
-    // Only an empty cell can take the first block, so only empty cells are tried, row-major.
-    for (int r = 0; r < board.rows; ++r)
-        for (int c = 0; c < board.columns; ++c)
-            if (!board.IsFilled(r, c) && FitsAt(board, blocks, {r, c})) return true;
+    if (blocks.empty()) return false;
+    // Only anchors that keep every block on the board are tried; there the cells' fill alone decides,
+    // the first block's cell first. The move check runs this for each tray shape after every refill.
+    const Cell first = blocks.front();
+    int top = 0, bottom = 0, left = 0, right = 0;  // how far the blocks reach from the first one
+    for (const Cell& b : blocks) {
+        top = std::min(top, b.row - first.row);
+        bottom = std::max(bottom, b.row - first.row);
+        left = std::min(left, b.column - first.column);
+        right = std::max(right, b.column - first.column);
+    }
+    for (int r = -top; r < board.rows - bottom; ++r)
+        for (int c = -left; c < board.columns - right; ++c) {
+            const int at = board.Index(r, c);
+            const bool fits = std::all_of(blocks.begin(), blocks.end(), [&](Cell b) {
+                return !board.cells[at + (b.row - first.row) * board.columns + (b.column - first.column)].isFilled;
+            });
+            if (fits) return true;
+        }
     return false;
 }
 
