@@ -58,10 +58,16 @@ bool Contains(const std::vector<Block*>& cells, const Block* cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
+// The shape's blocks as the placement rule takes them, into `cells` (its storage reused).
+void ShapeCells(const ShapeInfo& shape, std::vector<placement::Cell>& cells) {
+    cells.clear();
+    for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
+}
+
 std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
     std::vector<placement::Cell> cells;
     cells.reserve(shape.ShapeBlocks.size());
-    for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
+    ShapeCells(shape, cells);
     return cells;
 }
 
@@ -268,16 +274,22 @@ void GamePlay::SetImageToPlacingBlocks() {
 // --- completion ---
 
 BoardState GamePlay::ReadBoard() const {
-    const int columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    const int rows = columns ? static_cast<int>(blockGrid.size()) / columns : 0;
-    BoardState board = BoardState::Empty(rows, columns, boardGenerator_ ? boardGenerator_->AreaSize : 0);
+    BoardState board;
+    ReadBoard(board);
+    return board;
+}
+
+void GamePlay::ReadBoard(BoardState& board) const {
+    board.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    board.rows = board.columns ? static_cast<int>(blockGrid.size()) / board.columns : 0;
+    board.areaSize = boardGenerator_ ? boardGenerator_->AreaSize : 0;
+    board.cells.resize(static_cast<std::size_t>(board.rows) * board.columns);
     for (std::size_t i = 0; i < board.cells.size(); ++i) {
         const Block& cell = *blockGrid[i];
         // A previewed cell carries the dragged block's class but holds nothing yet.
-        if (!cell.isFilled) continue;
-        board.cells[i] = {cell.blockID, cell.blockType, true, cell.isBomb, cell.bombCounter};
+        board.cells[i] = cell.isFilled ? BoardCell{cell.blockID, cell.blockType, true, cell.isBomb, cell.bombCounter}
+                                       : BoardCell{};
     }
-    return board;
 }
 
 BoardState GamePlay::SettledBoard() const {
@@ -462,11 +474,12 @@ bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* pl
 bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
     // The verdicts first, on the rules' board; then the scene is touched only where one changed. The
     // check runs after every refill, undo and exchange, and a tray that looks the same must cost nothing.
-    const BoardState board = ReadBoard();
+    ReadBoard(moveCheckBoard_);
     int can = 0, cannot = 0;
     for (ShapeInfo* shape : OnBoardBlockShapes) {
         if (!shape) continue;
-        const bool fits = placement::FitsAnywhere(board, ShapeCells(*shape));
+        ShapeCells(*shape, moveCheckCells_);
+        const bool fits = placement::FitsAnywhere(moveCheckBoard_, moveCheckCells_);
         ++(fits ? can : cannot);
         // A new shape comes placeable and untinted, so its look follows this flag.
         if (fits == shape->canPlace) continue;

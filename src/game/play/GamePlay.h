@@ -140,6 +140,8 @@ public:
     // The board as the rules read it: filled cells with their blocks and bombs. A cell a running clear
     // is still to break is filled; a previewed cell is empty.
     BoardState ReadBoard() const;
+    // The same into `board`, reusing its storage.
+    void ReadBoard(BoardState& board) const;
     // The board as it will stand once the running clears have broken their cells: what a saved game
     // keeps, since those clears have scored already.
     BoardState SettledBoard() const;
@@ -165,6 +167,9 @@ private:
     int clearsRunning_ = 0;         // clearing sequences still breaking their cells
     std::vector<Block*> claimed_;   // cells a running clear is yet to break
     std::optional<bool> exchangeAttention_;  // what the move check last told the exchange button
+    // The move check's board and shape, kept so that a check allocates nothing.
+    BoardState moveCheckBoard_;
+    std::vector<placement::Cell> moveCheckCells_;
 };
 
 }  // namespace game
