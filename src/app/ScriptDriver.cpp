@@ -35,8 +35,10 @@
 #include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/ShapeInfo.h"
+#include "game/daily/DailyGame.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/DailyCycle.h"
+#include "game/economy/DailyResults.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
@@ -476,6 +478,28 @@ private:
         out_ << j.endArray().endObject().str() << std::endl;
     }
 
+    // The day's puzzle on screen: its day, the par once known, the day's result once its first game has
+    // ended, and the games started that day; null outside a DAILY game.
+    void dailyPuzzle(Json& j, const game::DailyGame* puzzle) {
+        j.key("dailyPuzzle");
+        if (!puzzle) {
+            j.null();
+            return;
+        }
+        const engine::Preferences& prefs = world_->prefs();
+        j.beginObject().key("date").value(puzzle->date).key("par");
+        puzzle->par ? j.value(*puzzle->par) : j.null();
+        j.key("result");
+        if (const auto result = game::daily::StoredResult(prefs, puzzle->date)) {
+            j.beginObject().key("score").value(result->score).key("par").value(result->par);
+            j.key("medal").value(game::daily::MedalName(result->medal())).endObject();
+        } else {
+            j.null();
+        }
+        j.key("tries").value(game::daily::StoredTries(prefs, puzzle->date));
+        j.key("practice").value(puzzle->practice).endObject();
+    }
+
     void dump() {
         engine::World& world = *world_;
         auto& stack = game::StackManager::Instance(world);
@@ -567,6 +591,7 @@ private:
             ? j.value(world.prefs().getInt(game::kDailyRewardIndexKey, -1, -1, game::daily::kDays - 1))
             : j.null();
         j.key("received").value(world.prefs().getString(game::kDailyRewardReceiveKey)).endObject();
+        dailyPuzzle(j, play ? game::DailyGame::Find(world) : nullptr);
         const engine::StandInRewardedVideo* videos = engine::StandInRewardedVideo::Of(world);
         j.key("video").beginObject().key("ready").value(videos->AllLoaded());
         j.key("playing").value(videos->IsPlaying()).key("left").value(videos->SecondsLeft()).endObject();

@@ -7,6 +7,7 @@ namespace {
 constexpr struct { GameMode mode; const char* name; } kModes[] = {
     {GameMode::CLASSIC, "CLASSIC"}, {GameMode::TIMED, "TIMED"},         {GameMode::BLAST, "BLAST"},
     {GameMode::ADVANCE, "ADVANCE"}, {GameMode::CHALLENGE, "CHALLENGE"}, {GameMode::TUTORIAL, "TUTORIAL"},
+    {GameMode::DAILY, "DAILY"},
 };
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-enum class GameMode { CLASSIC = 1, TIMED = 2, BLAST = 3, ADVANCE = 4, CHALLENGE = 5, TUTORIAL = 6 };
+enum class GameMode { CLASSIC = 1, TIMED = 2, BLAST = 3, ADVANCE = 4, CHALLENGE = 5, TUTORIAL = 6, DAILY = 7 };
 enum class BlockType { NONE = -1, A = 0, B = 1, C = 2 };
 enum class GameOverReason { OUT_OF_MOVES = 0, BOMB_COUNTER_ZERO = 1, TIME_OVER = 2 };
 enum class AlertPostion { TOP = 0, CENTER = 1 };

@@ -16,12 +16,14 @@
 #include "game/board/GameBoardGenerator.h"
 #include "game/frame/GameController.h"
 #include "game/hud/HelpClassic.h"
+#include "game/plan/DailyDeal.h"
 #include "game/play/EffectAutoDestruct.h"
 #include "game/play/GamePlay.h"
 #include "game/save/GameProgressManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Art.h"
 #include "layout/Catalogue.h"
+#include "layout/DailyLayout.h"
 #include "layout/HudLayout.h"
 #include "layout/Sounds.h"
 #include "layout/Widgets.h"
@@ -178,6 +180,14 @@ Node& BuildGamePlay(Node& parent) {
     for (const char* name : kBoard.blockTypeSprites) spawner.blockTypeSprites.push_back(&art.get(name));
 
     BuildHud(screen);
+    if (game::GameController::gameMode(parent.world()) == game::GameMode::DAILY) {
+        // A day's game is as long and as coloured as the deal, and has no rescue, so scores compare.
+        spawner.trayLimit = game::daily::kTrayCount;
+        spawner.fixedClassCount = game::daily::kClassCount;
+        play.MaxAllowedRescuePerGame = 0;
+        play.MaxAllowedVideoWatchRescue = 0;
+        BuildDailyGame(screen);
+    }
     return screen;
 }
 

@@ -103,14 +103,15 @@ Node& BuildSelectMode(Node& canvas) {
         {game::GameMode::BLAST, "txt-blast", &game::SelectMode::OnBlastButtonPressed, palette::danger},
         {game::GameMode::ADVANCE, "txt-advance", &game::SelectMode::OnAdvanceButtonPressed, palette::accent},
         {game::GameMode::CHALLENGE, "txt-challenge", &game::SelectMode::OnChallengeButtonPressed, palette::muted},
+        {game::GameMode::DAILY, "txt-daily-puzzle", &game::SelectMode::OnDailyPuzzleButtonPressed, palette::primary},
     };
-    float y = 240;
+    float y = 260;
     for (const ModeButton& b : buttons) {
         auto handler = b.handler;
         Node& button = textButton(content, game::SelectMode::ButtonName(b.mode), b.caption, {0, y}, kPopupButton,
                                   b.tone, [&select, handler] { (select.*handler)(); });
         button.add<game::GameModeData>().GameModeName = b.caption;
-        y -= 120;
+        y -= 104;
     }
     return root;
 }

@@ -50,7 +50,8 @@ void setUpGameInfo(game::GameInfo& info) {
     using game::GameMode;
     // Every mode is offered; those whose own rules are still to come play by the classic ones.
     int index = 0;
-    for (GameMode mode : {GameMode::CLASSIC, GameMode::TIMED, GameMode::BLAST, GameMode::ADVANCE, GameMode::CHALLENGE})
+    for (GameMode mode :
+         {GameMode::CLASSIC, GameMode::TIMED, GameMode::BLAST, GameMode::ADVANCE, GameMode::CHALLENGE, GameMode::DAILY})
         info.gameModesInfo.push_back({game::ModeName(mode), mode, index++, true});
     info.ReviewURL_Google = links::kReviewGoogle;
     info.moreGameURL.assign(links::kMoreGames.begin(), links::kMoreGames.end());

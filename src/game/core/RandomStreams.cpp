@@ -1,6 +1,8 @@
 // RandomStreams.cpp: the two sources of a game and the fixed draw arithmetic.
 #include "game/core/RandomStreams.h"
 
+#include <sstream>
+
 namespace game {
 
 namespace {
@@ -24,6 +26,22 @@ int RandomStreams::Range(std::mt19937& random, int lo, int hiExclusive) {
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hiExclusive) - lo);
     const auto r = static_cast<std::uint64_t>(static_cast<std::uint32_t>(random()));
     return static_cast<int>(lo + static_cast<std::int64_t>((r * span) >> 32));
+}
+
+std::string RandomStreams::Text() const {
+    std::ostringstream out;
+    out << play << ' ' << poolSeeds_;
+    return out.str();
+}
+
+std::optional<RandomStreams> RandomStreams::FromText(const std::string& text) {
+    std::istringstream in(text);
+    RandomStreams streams(0);
+    in >> streams.play >> streams.poolSeeds_;
+    if (in.fail()) return std::nullopt;
+    in >> std::ws;
+    if (!in.eof()) return std::nullopt;
+    return streams;
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace game {
 
@@ -26,6 +28,11 @@ public:
     // Saved replays depend on these formulas: changing them changes every seeded game.
     static double Value(std::mt19937& random);
     static int Range(std::mt19937& random, int lo, int hiExclusive);
+
+    // Both generators' states as text (the standard's textual form of mt19937, the same in every library),
+    // so that a saved game goes on with the draws it would have made; none for a text that is not one.
+    std::string Text() const;
+    static std::optional<RandomStreams> FromText(const std::string& text);
 
     bool operator==(const RandomStreams&) const = default;
 

@@ -14,6 +14,7 @@
 #include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/GameBoardGenerator.h"
+#include "game/daily/DailyGame.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
@@ -420,7 +421,11 @@ void GamePlayUI::OnHomeButtonPressed() {
         ReturnHome();
 }
 
-void GamePlayUI::ReturnHome() { startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME)); }
+void GamePlayUI::ReturnHome() {
+    // Leaving without saving ends the day's first game where it stands, so its deal is not tried again.
+    if (DailyGame* daily = DailyGame::Find(world())) daily->Abandon();
+    startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
+}
 
 engine::Task GamePlayUI::ActiveHomeDelay(float delayTime) {
     engine::Task fade = FadeSwitch(world(), delayTime);

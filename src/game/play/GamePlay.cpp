@@ -16,6 +16,7 @@
 #include "game/board/PlacementRule.h"
 #include "game/board/ShapeInfo.h"
 #include "game/core/Turn.h"
+#include "game/daily/DailyGame.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
@@ -576,7 +577,8 @@ engine::Task GamePlay::GameOverDelay(float delayTime) {
     if (const GameMode mode = GameController::gameMode(world()); mode != GameMode::TUTORIAL) {
         gameFigures.score = ScoreManager::Instance(world()).Score;
         gameFigures.moves = MoveCount;
-        RecordFinishedGame(world(), ModeName(mode), gameFigures);
+        if (DailyGame::KeepsRecords(world())) RecordFinishedGame(world(), ModeName(mode), gameFigures);
+        if (DailyGame* daily = DailyGame::Find(world())) daily->Finish(gameFigures.score);
     }
     engine::Task fade = FadeSwitch(world(), delayTime);
     co_await fade;

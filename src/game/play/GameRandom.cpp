@@ -10,6 +10,7 @@ namespace {
 
 struct RandomState {
     std::optional<RandomStreams> streams;
+    std::optional<RandomStreams> game;
 };
 
 std::uint32_t ClockSeed() {
@@ -20,8 +21,15 @@ std::uint32_t ClockSeed() {
 
 void GameRandom::Seed(engine::World& world, std::uint32_t seed) { world.state<RandomState>().streams.emplace(seed); }
 
+void GameRandom::UseGameStreams(engine::World& world, const RandomStreams& streams) {
+    world.state<RandomState>().game = streams;
+}
+
+void GameRandom::EndGameStreams(engine::World& world) { world.state<RandomState>().game.reset(); }
+
 RandomStreams& GameRandom::Streams(engine::World& world) {
     auto& s = world.state<RandomState>();
+    if (s.game) return *s.game;
     if (!s.streams) s.streams.emplace(ClockSeed());
     return *s.streams;
 }

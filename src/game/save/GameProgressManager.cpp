@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "game/board/ShapeBlockList.h"
+#include "game/daily/DailyGame.h"
 #include "game/frame/GameController.h"
 #include "game/play/GamePlay.h"
 #include "game/play/Timer.h"
@@ -45,6 +46,7 @@ void GameProgressManager::SaveGame() {
     game.totalFreeRescueDone = play->TotalFreeRescueDone;
     game.remainingTime = play->timeSlider ? play->timeSlider->GetRemainingTime() : kFullCountdown;
     game.movesCount = play->MoveCount;
+    if (const DailyGame* daily = DailyGame::Find(world()); daily && mode == GameMode::DAILY) game.deal = daily->SaveDeal();
 
     std::optional<std::string> text = savedgame::Write(*templateText, game);
     if (!text) {

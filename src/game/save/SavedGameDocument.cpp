@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "game/core/RandomStreams.h"
 #include "game/save/Extentions.h"
 
 namespace game::savedgame {
@@ -100,6 +101,57 @@ std::vector<int> SplitValues(const std::string& text, int defaultResult) {
     }
 }
 
+namespace {
+
+std::string JoinInts(const std::vector<int>& values) {
+    std::string text;
+    for (int v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+    return text;
+}
+
+void WriteDeal(pugi::xml_node root, const SavedDeal& deal) {
+    pugi::xml_node node = Child(root, "DailyDeal");
+    node.append_attribute("date").set_value(deal.date.c_str());
+    node.append_attribute("practice").set_value(deal.practice ? 1 : 0);
+    node.append_attribute("traysDealt").set_value(deal.traysDealt);
+    node.append_attribute("poolBuilt").set_value(deal.poolBuilt ? 1 : 0);
+    CreateXElement(node, "Random", deal.randomState);
+    CreateXElement(node, "Pool", JoinInts(deal.pool));
+    pugi::xml_node types = node.append_child("ShapeTypes");
+    for (const std::vector<BlockType>& slot : deal.shapeTypes) {
+        std::vector<int> values;
+        for (BlockType t : slot) values.push_back(static_cast<int>(t));
+        CreateXElement(types, "Slot", JoinInts(values));
+    }
+}
+
+// The day's deal of a DAILY document; an error text when it is damaged.
+std::string ReadDeal(pugi::xml_node node, std::size_t slotCount, SavedDeal& deal) {
+    deal.date = node.attribute("date").as_string();
+    deal.practice = node.attribute("practice").as_int() != 0;
+    deal.traysDealt = node.attribute("traysDealt").as_int(-1);
+    deal.poolBuilt = node.attribute("poolBuilt").as_int() != 0;
+    deal.randomState = node.child("Random").text().get();
+    if (deal.date.size() != 10) return "the day's deal names no date";
+    if (deal.traysDealt < 0) return "the day's deal counts no trays";
+    if (!RandomStreams::FromText(deal.randomState)) return "the day's random state cannot be read";
+    const std::string pool = node.child("Pool").text().get();
+    if (!pool.empty()) deal.pool = SplitValues(pool, -1);
+    for (pugi::xml_node slot : node.child("ShapeTypes").children("Slot")) {
+        if (deal.shapeTypes.size() == slotCount) return "the day's deal colours more slots than the tray has";
+        std::vector<BlockType>& types = deal.shapeTypes.emplace_back();
+        const std::string text = slot.text().get();
+        if (text.empty()) continue;
+        for (int t : SplitValues(text, -2)) {
+            if (t < 0 || t > static_cast<int>(BlockType::C)) return "a tray shape has the colour class " + std::to_string(t);
+            types.push_back(static_cast<BlockType>(t));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::optional<std::string> Write(const std::string& templateText, const SavedGame& game) {
     pugi::xml_document doc;
     if (!doc.load_string(templateText.c_str())) return std::nullopt;
@@ -127,6 +179,7 @@ std::optional<std::string> Write(const std::string& templateText, const SavedGam
     }
     if (HasCountdown(game.mode)) Child(root, "RemainingTime").text().set(game.remainingTime);
     Child(root, "MovesCount").text().set(game.movesCount);
+    if (game.deal) WriteDeal(root, *game.deal);
 
     std::ostringstream text;
     doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);
@@ -194,6 +247,13 @@ ReadResult Read(const std::string& text, GameMode mode, const Limits& limits) {
         data.remainingTime = Number(root, "RemainingTime", kDefaultRemainingTime);
         if (data.remainingTime < 0 || data.remainingTime > kMaxRemainingTime)
             return fail("\"RemainingTime\" is " + std::to_string(data.remainingTime) + " seconds");
+    }
+    if (mode == GameMode::DAILY) {
+        const pugi::xml_node deal = root.child("DailyDeal");
+        if (!deal) return fail("no \"DailyDeal\" element");
+        if (std::string why = ReadDeal(deal, static_cast<std::size_t>(limits.slotCount), data.deal.emplace());
+            !why.empty())
+            return fail(why);
     }
     return {std::move(data), {}};
 }

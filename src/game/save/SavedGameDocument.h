@@ -22,6 +22,21 @@ struct PlacedBomb {
     bool operator==(const PlacedBomb&) const = default;
 };
 
+// The day's puzzle keeps its deal in its saved game, so that a resumed day goes on with the shapes and
+// classes an unbroken game would have had: the day, whether the game is a practice, the random sources,
+// the pool, the trays dealt and the classes of the tray's shapes.
+struct SavedDeal {
+    std::string date;  // "YYYY-MM-DD": the day whose deal this is, whenever the game is resumed
+    bool practice = false;
+    std::string randomState;  // RandomStreams::Text()
+    std::vector<int> pool;
+    bool poolBuilt = false;
+    int traysDealt = 0;
+    std::vector<std::vector<BlockType>> shapeTypes;  // per slot, the classes of its shape's blocks
+
+    bool operator==(const SavedDeal&) const = default;
+};
+
 // The saved game being resumed, as the reader found it; the board generator keeps it for the whole game.
 struct PreviousSessionData {
     GameMode currentMode = GameMode::CLASSIC;
@@ -35,6 +50,7 @@ struct PreviousSessionData {
     std::vector<PlacedBomb> placedBombInfo;      // BLAST and CHALLENGE only
     int remainingTime = 60;                      // TIMED and CHALLENGE only
     int movesCount = 0;
+    std::optional<SavedDeal> deal;               // DAILY only
 };
 
 // The game on screen as the writer takes it.
@@ -47,6 +63,7 @@ struct SavedGame {
     int totalFreeRescueDone = 0;
     int remainingTime = 60;  // whole seconds, written in TIMED and CHALLENGE only
     int movesCount = 0;
+    std::optional<SavedDeal> deal;  // written for DAILY
 };
 
 namespace savedgame {

@@ -1,6 +1,7 @@
 // ScreenChange.cpp: the fade switch, the replacement of the game-play screen and its countdown.
 #include "game/screens/ScreenChange.h"
 
+#include "game/daily/DailyGame.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
@@ -15,6 +16,8 @@ engine::Task FadeSwitch(engine::World& world, float duration) {
 
 engine::Task ReplaceGamePlay(engine::World& world, GameMode mode) {
     StackManager& stack = StackManager::Instance(world);
+    // The game is thrown away unsaved: the day's first game ends where it stands.
+    if (DailyGame* daily = DailyGame::Find(world)) daily->Abandon();
     stack.DeactivateGamePlay();
     // The old game leaves at the end of this frame; the new one starts only once that frame is drawn.
     co_await engine::endOfFrame();

@@ -16,6 +16,7 @@ const char* SelectMode::ButtonName(GameMode mode) {
         case GameMode::BLAST: return "btn-blast";
         case GameMode::ADVANCE: return "btn-advance";
         case GameMode::CHALLENGE: return "btn-challenge";
+        case GameMode::DAILY: return "btn-daily-puzzle";
         case GameMode::TUTORIAL: return nullptr;
     }
     return nullptr;

@@ -9,7 +9,7 @@ namespace game {
 
 class SelectMode : public engine::Behaviour {
 public:
-    engine::Node* mainContent = nullptr;  // holds "btn-classic" ... "btn-challenge"
+    engine::Node* mainContent = nullptr;  // holds "btn-classic" ... "btn-challenge", "btn-daily-puzzle"
 
     void awake() override;  // SetUpModeSelection()
 
@@ -19,6 +19,8 @@ public:
     void OnBlastButtonPressed() { StartMode(GameMode::BLAST); }
     void OnAdvanceButtonPressed() { StartMode(GameMode::ADVANCE); }
     void OnChallengeButtonPressed() { StartMode(GameMode::CHALLENGE); }
+    // The day's puzzle: the game everybody plays today.
+    void OnDailyPuzzleButtonPressed() { StartMode(GameMode::DAILY); }
     void OnCloseButtonPressed();
 
     // The button of a mode in mainContent ("btn-classic"), or null for TUTORIAL.

@@ -40,26 +40,60 @@ void BlockShapeSpawner::awake() {
 }
 
 void BlockShapeSpawner::start() {
+    const GameBoardGenerator* board = node().getInChildren<GameBoardGenerator>(true);
+    const PreviousSessionData* saved = board ? board->previousSessionData.get() : nullptr;
     SetupPreviousSessionShapes();
     FillShapeContainer(true);
-    // The first tray's leftovers are dropped: the game proper draws from a fresh bag.
-    createShapeBlockProbabilityList();
+    // The first tray's leftovers are dropped: the game proper draws from a fresh bag. A resumed deal
+    // goes on with the bag it had.
+    if (!saved || !saved->deal) createShapeBlockProbabilityList();
 }
 
 void BlockShapeSpawner::SetupPreviousSessionShapes() {
     const GameBoardGenerator* board = node().getInChildren<GameBoardGenerator>(true);
     const PreviousSessionData* saved = board ? board->previousSessionData.get() : nullptr;
     if (!saved) return;
+    const SavedDeal* deal = saved->deal ? &*saved->deal : nullptr;
+    if (deal) {
+        if (const std::optional<RandomStreams> streams = RandomStreams::FromText(deal->randomState))
+            GameRandom::UseGameStreams(world(), *streams);
+        shapeBlockProbabilityPool = deal->pool;
+        poolBuilt = deal->poolBuilt;
+        traysDealt = deal->traysDealt;
+    }
     const std::vector<int> ids = savedgame::SplitValues(saved->shapeInfo, -1);
-    for (std::size_t slot = 0; slot < ids.size() && slot < ShapeContainers.size(); ++slot)
-        if (ids[slot] >= 0 && ShapeContainers[slot]) CreateShapeWithID(*ShapeContainers[slot], ids[slot], true);
+    for (std::size_t slot = 0; slot < ids.size() && slot < ShapeContainers.size(); ++slot) {
+        if (ids[slot] < 0 || !ShapeContainers[slot]) continue;
+        const bool keepsClasses = deal && slot < deal->shapeTypes.size() && !deal->shapeTypes[slot].empty();
+        CreateShapeWithID(*ShapeContainers[slot], ids[slot], true, keepsClasses ? &deal->shapeTypes[slot] : nullptr);
+    }
 }
 
 void BlockShapeSpawner::FillShapeContainer(bool checkOnBoard) {
     ReorderShapes();
-    for (int slot : tray::SlotsToRefill(OccupiedSlots(), keepFilledAlways))
-        AddRandomShapeToContainer(*ShapeContainers[slot]);
+    const std::vector<int> refill = tray::SlotsToRefill(OccupiedSlots(), keepFilledAlways);
+    // An empty tray is a new one; past the last tray of a game of fixed length, the empty tray ends it
+    // through the move check.
+    const bool newTray = !refill.empty() && refill.size() == ShapeContainers.size();
+    if (!newTray || trayLimit <= 0 || traysDealt < trayLimit) {
+        if (newTray) ++traysDealt;
+        for (int slot : refill) AddRandomShapeToContainer(*ShapeContainers[slot]);
+    }
     if (checkOnBoard) CheckOnBoardShapeStatus();
+}
+
+SavedDeal BlockShapeSpawner::SaveDeal() const {
+    SavedDeal deal;
+    deal.randomState = GameRandom::Streams(world()).Text();
+    deal.pool = shapeBlockProbabilityPool;
+    deal.poolBuilt = poolBuilt;
+    deal.traysDealt = traysDealt;
+    for (const engine::Node* slot : ShapeContainers) {
+        std::vector<BlockType>& types = deal.shapeTypes.emplace_back();
+        if (const ShapeInfo* shape = ShapeInSlot(*slot))
+            for (const ShapeBlock& b : shape->ShapeBlocks) types.push_back(b.blockType);
+    }
+    return deal;
 }
 
 void BlockShapeSpawner::AddRandomShapeToContainer(engine::Node& slot) {
@@ -196,6 +230,7 @@ const engine::Picture* BlockShapeSpawner::ClassSprite(BlockType type) const { re
 
 int BlockShapeSpawner::ClassesInPlay() const {
     const ScoreManager* score = ScoreManager::Find(world());
+    if (fixedClassCount > 0) return fixedClassCount;
     const bool tutorial = GameController::gameMode(world()) == GameMode::TUTORIAL;
     return colouring::ClassCount(score ? score->Level : 1, tutorial, blockTypeCount);
 }

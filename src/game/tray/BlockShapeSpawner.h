@@ -12,6 +12,7 @@
 #include "game/board/BlockPictures.h"
 #include "game/board/ShapeBlockList.h"
 #include "game/frame/Singleton.h"
+#include "game/save/SavedGameDocument.h"
 
 namespace game {
 
@@ -30,11 +31,17 @@ public:
     int shapeBlockPoolCount = 1;
     int blockTypeCount = 2;
     std::vector<const engine::Picture*> blockTypeSprites;
+    // A game of fixed length and colouring (the day's puzzle): after `trayLimit` whole trays nothing more
+    // is dealt, and every shape draws from `fixedClassCount` classes; 0 for neither.
+    int trayLimit = 0;
+    int fixedClassCount = 0;
+    int traysDealt = 0;  // whole trays dealt so far, the one in play included
 
     void awake() override;
     void start() override;
 
-    // Puts a resumed game's tray back, each shape in the slot it was saved in, with new colour classes.
+    // Puts a resumed game's tray back, each shape in the slot it was saved in, with new colour classes;
+    // a game that saved its deal gets back its classes, its pool and its random sources instead.
     void SetupPreviousSessionShapes();
     void FillShapeContainer(bool checkOnBoard);
     void AddRandomShapeToContainer(engine::Node& slot);
@@ -56,6 +63,10 @@ public:
     void Undo(const GameState& state);
     // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape.
     void ChangeContainer();
+
+    // The deal as a saved game keeps it: the random sources, the pool, the trays dealt and the classes
+    // of the tray's shapes; the caller adds the day and whether it is a practice.
+    SavedDeal SaveDeal() const;
 
     // The picture of a colour class; none for NONE or a class without a picture.
     const engine::Picture* ClassSprite(BlockType type) const;

@@ -1,0 +1,95 @@
+// DailyGame.cpp: the day's puzzle's part of a game: its day and sources, its try, its par and its result.
+#include "game/daily/DailyGame.h"
+
+#include "game/GameTypes.h"
+#include "game/StoredValues.h"
+#include "game/board/GameBoardGenerator.h"
+#include "game/economy/DailyResults.h"
+#include "game/frame/GameController.h"
+#include "game/play/GamePlay.h"
+#include "game/play/GameRandom.h"
+#include "game/plan/DailyDeal.h"
+#include "game/save/GameProgressManager.h"
+#include "game/score/GameStatistics.h"
+#include "game/score/ScoreManager.h"
+#include "game/settings/LocalizationManager.h"
+#include "game/tray/BlockShapeSpawner.h"
+
+namespace game {
+
+void DailyGame::awake() {
+    if (!RegisterInstance()) return;
+    date = daily::DateText(world().platform().localNow());
+    if (const std::optional<std::uint32_t> seed = daily::SeedOfDate(date)) GameRandom::UseGameStreams(world(), RandomStreams(*seed));
+}
+
+void DailyGame::start() {
+    const GameBoardGenerator* board = node().getInChildren<GameBoardGenerator>(true);
+    const PreviousSessionData* saved = board ? board->previousSessionData.get() : nullptr;
+    if (saved && saved->deal) {
+        date = saved->deal->date;
+        practice = saved->deal->practice;
+    } else {
+        practice = daily::CountTry(world().prefs(), date) > 1;
+    }
+    if (practiceMark) practiceMark->setActive(practice);
+    if (const std::optional<std::uint32_t> seed = daily::SeedOfDate(date))
+        parGame_ = std::make_unique<DailyPar>(rules, *seed, daily::kTrayCount);
+    ShowPar();
+}
+
+void DailyGame::update() {
+    if (par || !parGame_) return;
+    if (parGame_->Step()) {
+        par = parGame_->score();
+        ShowPar();
+    }
+}
+
+void DailyGame::onDestroy() { GameRandom::EndGameStreams(world()); }
+
+void DailyGame::ShowPar() {
+    if (!txtPar) return;
+    txtPar->text = par ? LocalizationManager::TextFor(world(), "txt-par", {{"{n}", std::to_string(*par)}})
+                       : LocalizationManager::TextFor(world(), "txt-par-preparing");
+}
+
+void DailyGame::Finish(int score) {
+    if (finished_ || practice) return;
+    finished_ = true;
+    if (!par && parGame_) {
+        parGame_->Finish();
+        par = parGame_->score();
+        ShowPar();
+    }
+    daily::StoreResult(world().prefs(), date, {score, par.value_or(0)});
+}
+
+void DailyGame::Abandon() {
+    if (finished_ || practice) return;
+    const GamePlay* play = GamePlay::Find(world());
+    const ScoreManager* scores = ScoreManager::Find(world());
+    FinishedGame figures = play ? play->gameFigures : FinishedGame{};
+    figures.score = scores ? scores->Score : 0;
+    figures.moves = play ? play->MoveCount : 0;
+    Finish(figures.score);
+    const std::string mode = ModeName(GameMode::DAILY);
+    RecordFinishedGame(world(), mode, figures);
+    if (figures.score > StoredBestScore(world().prefs(), mode)) world().prefs().setInt("BestScore_" + mode, figures.score);
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
+}
+
+SavedDeal DailyGame::SaveDeal() const {
+    const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world());
+    SavedDeal deal = tray ? tray->SaveDeal() : SavedDeal{};
+    deal.date = date;
+    deal.practice = practice;
+    return deal;
+}
+
+bool DailyGame::KeepsRecords(engine::World& world) {
+    const DailyGame* daily = Find(world);
+    return !daily || !daily->practice;
+}
+
+}  // namespace game
