@@ -18,6 +18,7 @@ inline constexpr const char* kShareGameOver =
 
 inline constexpr const char* kScoreLeaderboard = "leaderboard_best_score";
 inline constexpr const char* kLevelLeaderboard = "leaderboard_level";
+inline constexpr const char* kDailyLeaderboard = "leaderboard_daily_puzzle";
 inline constexpr const char* kTrackerApiKey = "K3STRUN3D3SKT0PB1LD0";  // 20 upper-case letters and digits
 
 // The name the local game-services profile plays under.

@@ -70,6 +70,7 @@ void setUpServices(Node& globals, Node& screens) {
     auto& gameServices = globals.add<game::GooglePlayManager>();
     gameServices.scoreLeaderboardId = links::kScoreLeaderboard;
     gameServices.levelLeaderboardId = links::kLevelLeaderboard;
+    gameServices.dailyLeaderboardId = links::kDailyLeaderboard;
     globals.add<game::AnalyticsManager>().trackerApiKey = links::kTrackerApiKey;
 }
 

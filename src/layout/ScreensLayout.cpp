@@ -10,6 +10,7 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/FrameChecker.h"
+#include "game/daily/DailyResultCard.h"
 #include "game/screens/GameOver.h"
 #include "game/screens/HelpPopup.h"
 #include "game/screens/LevelUp.h"
@@ -139,6 +140,14 @@ Node& BuildGameOver(Node& canvas) {
     gameOver.txtCurrentBestScore = &statCard(regular, "Best", "txt-best", {0, 70}, palette::accent);
     gameOver.txtLevel = &statCard(regular, "Level", "txt-level", {0, -70}, palette::primary);
     gameOver.gameOverObj = &regular;
+    // After a day's puzzle, in the level's place: the par and the medal.
+    auto& dailyCard = root.add<game::DailyResultCard>();
+    Node& daily = panel(regular, "DailyResult", {0, -70}, {500, 120}, palette::primary);
+    dailyCard.txtPar = &boldText(daily, "Par", "txt-par", {-120, 0}, {230, 60}, 34, palette::onColour);
+    dailyCard.txtMedal = &boldText(daily, "Medal", "txt-medal-none", {110, 0}, {250, 70}, 40, palette::accent);
+    dailyCard.card = &daily;
+    dailyCard.levelCard = regular.find("Level");
+    daily.setActive(false);
 
     Node& best = window.addChild("NewBestPanel");
     best.setSize(window.size());

@@ -12,7 +12,7 @@
 #include "game/save/GameProgressManager.h"
 #include "game/score/GameStatistics.h"
 #include "game/score/ScoreManager.h"
-#include "game/settings/LocalizationManager.h"
+#include "game/settings/LocalizedText.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
@@ -49,9 +49,10 @@ void DailyGame::update() {
 void DailyGame::onDestroy() { GameRandom::EndGameStreams(world()); }
 
 void DailyGame::ShowPar() {
-    if (!txtPar) return;
-    txtPar->text = par ? LocalizationManager::TextFor(world(), "txt-par", {{"{n}", std::to_string(*par)}})
-                       : LocalizationManager::TextFor(world(), "txt-par-preparing");
+    if (par)
+        LocalizationExtention::SetTag(txtPar, "txt-par", {{"{n}", std::to_string(*par)}});
+    else
+        LocalizationExtention::SetTag(txtPar, "txt-par-preparing");
 }
 
 void DailyGame::Finish(int score) {

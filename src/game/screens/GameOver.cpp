@@ -1,12 +1,15 @@
 // GameOver.cpp: the game-over sequence, the best score it stores, and its buttons.
 #include "game/screens/GameOver.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/Tween.h"
 #include "game/Const.h"
 #include "game/GameTypes.h"
 #include "game/StoredValues.h"
+#include "game/daily/DailyGame.h"
+#include "game/daily/DailyResultCard.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
@@ -56,8 +59,9 @@ engine::Task GameOver::ShowGameOver() {
     if (txtCurrentScore) txtCurrentScore->text = std::to_string(score);
     if (txtCurrentBestScore) txtCurrentBestScore->text = std::to_string(best);
 
-    // An equal score counts as a new best, and so does the first finished game of a mode.
-    if (score >= best) {
+    // An equal score counts as a new best, and so does the first finished game of a mode. A practice of
+    // the day's puzzle keeps no best score.
+    if (score >= best && DailyGame::KeepsRecords(world())) {
         AudioManager::Instance(world()).PlaySound(newBestClip);
         prefs.setInt(bestKey, score);
         GooglePlayManager::Report(world(), RankType::SCORE, score);
@@ -95,7 +99,10 @@ void GameOver::OnAdsButtonPressed() {
 
 void GameOver::OnShareButtonPressed() {
     if (!AcceptButtonPress(world())) return;
-    startCoroutine(ShareSequence(world(), shareLink, shareNote));
+    // After a day's puzzle, its result; the link to the game otherwise.
+    const DailyResultCard* daily = node().get<DailyResultCard>();
+    std::optional<std::string> dailyText = daily ? daily->ShareText() : std::nullopt;
+    startCoroutine(ShareSequence(world(), dailyText ? *dailyText : shareLink, shareNote));
 }
 
 engine::Task GameOver::ActiveHomeDelay(float delayTime) {

@@ -3,6 +3,7 @@
 
 #include "engine/OutsideServices.h"
 #include "game/StoredValues.h"
+#include "game/frame/GameController.h"
 
 namespace game {
 
@@ -85,7 +86,9 @@ void GooglePlayManager::SetRank() {
 
 void GooglePlayManager::OnAddScoreToLeaderBorad(RankType type, std::int64_t value) {
     if (!isSignedIn()) return;
-    std::string id = type == RankType::SCORE ? scoreLeaderboardId : type == RankType::LEVEL ? levelLeaderboardId : "";
+    const std::string& scoreId =
+        GameController::gameMode(world()) == GameMode::DAILY ? dailyLeaderboardId : scoreLeaderboardId;
+    std::string id = type == RankType::SCORE ? scoreId : type == RankType::LEVEL ? levelLeaderboardId : "";
     engine::Ref<GooglePlayManager> self(this);
     std::string name = RankName(type);
     services()->reportScore(id, value, [self, name](bool success) {

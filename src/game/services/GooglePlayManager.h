@@ -17,6 +17,7 @@ public:
     // Build settings, given by the layout.
     std::string scoreLeaderboardId;
     std::string levelLeaderboardId;
+    std::string dailyLeaderboardId;  // the day's puzzle's scores, kept apart so they compare
 
     void awake() override;   // sets the platform's client up; no sign-in is tried here
     void update() override;  // delivers the platform's finished requests on the main loop

@@ -34,11 +34,12 @@ void LocalizedText::SetLocalizedText() {
 
 namespace LocalizationExtention {
 
-void SetTag(engine::Text* text, const std::string& localizedTag) {
+void SetTag(engine::Text* text, const std::string& localizedTag, std::vector<SpecialTagReplacer> replacers) {
     if (!text) return;
     LocalizedText* localized = text->node().get<LocalizedText>();
     if (!localized) return;
     localized->txtTag = localizedTag;
+    localized->replacers = std::move(replacers);
     localized->SetLocalizedText();
 }
 
