@@ -66,7 +66,13 @@ void Game::FillTray() {
         occupied[move.to] = true;
         occupied[move.from] = false;
     }
-    for (int slot : game::tray::SlotsToRefill(occupied, rules_.settings.keepFilledAlways)) AddRandomShape(slot);
+    const std::vector<int> refill = game::tray::SlotsToRefill(occupied, rules_.settings.keepFilledAlways);
+    if (refill.size() == tray_.size()) {
+        // The tray is empty: past the last tray the game is over.
+        if (rules_.trayLimit > 0 && trays_ == rules_.trayLimit) return;
+        ++trays_;
+    }
+    for (int slot : refill) AddRandomShape(slot);
 }
 
 void Game::AddRandomShape(int slot) {
@@ -77,7 +83,9 @@ void Game::AddRandomShape(int slot) {
     std::mt19937& play = streams_.play;
     const game::colouring::Draws draws{[&play] { return game::GameRandom::Value(play); },
                                        [&play](int lo, int hi) { return game::GameRandom::Range(play, lo, hi); }};
-    const int classCount = game::colouring::ClassCount(progress_.level, false, rules_.settings.blockTypeCount);
+    const int classCount = rules_.classCount > 0
+                               ? rules_.classCount
+                               : game::colouring::ClassCount(progress_.level, false, rules_.settings.blockTypeCount);
     tray_[slot] = game::DropShape{data->id, data->blocks,
                                   game::colouring::ChooseClasses(static_cast<int>(data->blocks.size()), classCount, draws)};
 }

@@ -24,6 +24,8 @@ struct Rules {
     layout::RulesSettings settings;
     const game::ShapeBlockList* catalogue = nullptr;  // the pool is built from it, as the tray does
     std::vector<const layout::ShapeData*> shapeByID;  // index = shape ID; first catalogue entry wins
+    int trayLimit = 0;   // the game ends once the last shape of this tray is placed; 0: only a full board ends it
+    int classCount = 0;  // classes every new shape draws from; 0: as many as the level allows, as in the game
 
     static Rules Classic();
     const layout::ShapeData* Shape(int id) const;
@@ -37,6 +39,7 @@ public:
     // said of that drop and must fit. Then refills the tray and checks for moves.
     void Drop(int slot, game::placement::Cell anchor, const game::DropOutcome& outcome);
 
+    const Rules& rules() const { return rules_; }
     const game::BoardState& board() const { return board_; }
     // The slots left to right; an empty slot holds none.
     const std::vector<std::optional<game::DropShape>>& tray() const { return tray_; }
@@ -44,6 +47,8 @@ public:
     int level() const { return progress_.level; }
     int exp() const { return progress_.exp; }
     int moves() const { return moves_; }
+    // Whole trays dealt so far, the one in play included.
+    int trays() const { return trays_; }
     // Whether the last drop raised the level.
     bool levelledUp() const { return levelledUp_; }
     // No tray shape fits anywhere: the game is over.
@@ -67,6 +72,7 @@ private:
     int score_ = 0;
     game::LevelProgress progress_;
     int moves_ = 0;
+    int trays_ = 0;
     bool levelledUp_ = false;
     bool over_ = false;
 };
