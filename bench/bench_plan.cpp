@@ -1,10 +1,11 @@
-// Speed and strength of the tray planner: one whole tray planned on boards of real games, and the tray
-// strategy against greedy over the same seeded games, each capped at 150 trays.
+// Speed and strength of the tray planner: one whole tray planned on boards of real games, the tray
+// strategy against greedy over the same seeded games, each capped at 150 trays, and a day's whole deal.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "app/bot/BotRun.h"
+#include "game/plan/DailyDeal.h"
 
 namespace {
 
@@ -74,5 +75,21 @@ void BM_TrayAgainstGreedy(benchmark::State& state) {
     state.counters["trayMsPerTray"] = trayMsPerTray;
 }
 BENCHMARK(BM_TrayAgainstGreedy)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The day's whole deal played by the tray strategy, as its par would be worked out.
+void BM_DailyDeal(benchmark::State& state) {
+    bot::Options options;
+    options.daily = "2026-12-25";
+    const bot::Rules rules = bot::RulesFor(options);
+    const std::uint32_t seed = *game::daily::SeedOfDate(options.daily);
+    int score = 0;
+    for (auto _ : state) {
+        bot::Strategy planner(bot::StrategyKind::Tray, seed);
+        score = bot::PlayGame(rules, seed, 1, planner).score();
+        benchmark::DoNotOptimize(score);
+    }
+    state.counters["score"] = score;
+}
+BENCHMARK(BM_DailyDeal)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -71,6 +71,11 @@ BoardFeatures BoardEvaluator::Measure(const BoardMask& board) const {
     f.openAreas = board.OpenAreas();
     f.edges = board.Edges();
     f.filled = board.FilledCount();
+    MeasureMobility(board, f);
+    return f;
+}
+
+void BoardEvaluator::MeasureMobility(const BoardMask& board, BoardFeatures& f) const {
     EmptyRuns empty;
     const int widest = std::min(widest_, board.columns);
     for (int r = 0; r < board.rows; ++r) {
@@ -82,7 +87,6 @@ BoardFeatures BoardEvaluator::Measure(const BoardMask& board) const {
         f.mobility += shape.weight * rootOf_[anchors];
         if (anchors == 0) f.blockedWeight += shape.weight;
     }
-    return f;
 }
 
 double BoardEvaluator::Value(const BoardFeatures& f) const {
@@ -92,6 +96,21 @@ double BoardEvaluator::Value(const BoardFeatures& f) const {
 }
 
 double BoardEvaluator::Value(const BoardMask& board) const { return Value(Measure(board)); }
+
+double BoardEvaluator::ShapeValue(const BoardMask& board) const {
+    BoardFeatures f;
+    f.holes = board.Holes();
+    f.openAreas = board.OpenAreas();
+    f.edges = board.Edges();
+    f.filled = board.FilledCount();
+    return Value(f);
+}
+
+double BoardEvaluator::MobilityValue(const BoardMask& board) const {
+    BoardFeatures f;
+    MeasureMobility(board, f);
+    return Value(f);
+}
 
 int CountHoles(const BoardState& board) { return BoardMask::Holds(board) ? BoardMask::Of(board).Holes() : 0; }
 

@@ -48,6 +48,11 @@ public:
     // The weighted sum of the features: higher is better.
     double Value(const BoardMask& board) const;
     double Value(const BoardFeatures& features) const;
+    // The two parts of Value: the board's shape (holes, open areas, outline, blocks), a few word
+    // operations, and its mobility, a pass over the catalogue. The planner ranks every candidate by the
+    // first and adds the second for the best of them.
+    double ShapeValue(const BoardMask& board) const;
+    double MobilityValue(const BoardMask& board) const;
 
 private:
     // A row of empty cells, as a bit a column: bit c of runs[k][r] says cells (r, c) to (r, c + k - 1)
@@ -68,6 +73,7 @@ private:
     static Footprint FootprintOf(const std::vector<placement::Cell>& blocks);
     // The anchors where the shape fits, counted by its top-left corner, so each placement once.
     static int Anchors(const BoardMask& board, const EmptyRuns& empty, const Footprint& shape);
+    void MeasureMobility(const BoardMask& board, BoardFeatures& f) const;
 
     std::vector<Footprint> shapes_;
     int widest_ = 0;

@@ -95,7 +95,7 @@ bool TrayPlanner::Expand(int parent, const std::vector<std::optional<DropShape>>
                 for (int i : outcome_.placed) mask.Fill(i);
                 for (int i : outcome_.breaking) mask.Clear(i);
                 const int points = from.points + outcome_.score.points;
-                double value = points + evaluator_.Value(mask);
+                double value = points + evaluator_.ShapeValue(mask);
                 bool lost = from.lost;
                 if (bombs) {
                     lost = !LowerBombs(from.bombs, outcome_.breaking, bombScratch_) || lost;
@@ -103,7 +103,7 @@ bool TrayPlanner::Expand(int parent, const std::vector<std::optional<DropShape>>
                 }
                 if (lost) value -= kLostCost;
 
-                const Candidate candidate{parent, slot, anchor, outcome_.score.points, value};
+                const Candidate candidate{parent, slot, anchor, outcome_.score.points, value, mask};
                 const auto [at, inserted] = seen_.try_emplace(Key(mask, used), static_cast<int>(candidates_.size()));
                 if (inserted) candidates_.push_back(candidate);
                 else if (candidates_[at->second].value < value) candidates_[at->second] = candidate;
@@ -115,11 +115,16 @@ bool TrayPlanner::Expand(int parent, const std::vector<std::optional<DropShape>>
 void TrayPlanner::Advance(const std::vector<std::optional<DropShape>>& tray, bool bombs) {
     std::vector<int> order(candidates_.size());
     std::iota(order.begin(), order.end(), 0);
-    const std::size_t keep = std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(settings_.beamWidth, 1)));
-    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(keep), order.end(), [this](int a, int b) {
+    const auto better = [this](int a, int b) {
         const double va = candidates_[a].value, vb = candidates_[b].value;
         return va != vb ? va > vb : a < b;
-    });
+    };
+    const std::size_t ranked = std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(settings_.rankWidth, 1)));
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(ranked), order.end(), better);
+    order.resize(ranked);
+    for (int i : order) candidates_[i].value += evaluator_.MobilityValue(candidates_[i].mask);
+    const std::size_t keep = std::min<std::size_t>(ranked, static_cast<std::size_t>(std::max(settings_.beamWidth, 1)));
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(keep), order.end(), better);
     next_.resize(keep);
     for (std::size_t k = 0; k < keep; ++k) {
         const Candidate& c = candidates_[order[k]];

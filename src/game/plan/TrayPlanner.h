@@ -1,7 +1,8 @@
 // TrayPlanner.h: the search behind the bot's tray strategy and the in-game hint. It plans the whole
 // tray: every order of the tray's shapes and every placement of each, as a beam search that keeps the
 // most promising boards after each drop, and ranks a plan by the points it scores plus the value of the
-// board it leaves (BoardEvaluation). With bombs on the board it lowers their counters drop by drop as
+// board it leaves (BoardEvaluation). Every candidate drop is ranked by the board's shape first; only
+// the best of them have their mobility, the costly part, measured. With bombs on the board it lowers their counters drop by drop as
 // the bomb turn does, so a plan that lets one reach zero loses, and a bomb left close to zero weighs on
 // the board's value. The search reads no clock: the caller gives a node budget or a stop question, and
 // a stopped search returns the best plan found so far.
@@ -42,7 +43,8 @@ struct TrayPlan {
 };
 
 struct PlannerSettings {
-    int beamWidth = 48;  // boards kept after each drop
+    int beamWidth = 48;   // boards kept after each drop
+    int rankWidth = 192;  // candidates whose mobility is measured to choose them, the best by their shape
     EvaluationWeights weights;
     // What a bomb left on the board costs, over the square of its counter: one drop from zero weighs
     // the most by far, a new bomb little.
@@ -88,7 +90,8 @@ private:
         int slot;
         placement::Cell anchor;
         int points;
-        double value;
+        double value;  // the points so far and the board's shape value, then its mobility added
+        BoardMask mask;
     };
 
     // Tries every unplaced shape of `parent` at every empty cell; returns false once the limits say stop.
