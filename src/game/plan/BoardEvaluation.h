@@ -29,7 +29,7 @@ struct BoardFeatures {
     bool operator==(const BoardFeatures&) const = default;
 };
 
-// What each feature is worth; found by playing seeded games against the greedy bot.
+// What each feature is worth, as checked by seeded games against the greedy bot (bench/bench_plan.cpp).
 struct EvaluationWeights {
     double mobility = 12.0;
     double blocked = 220.0;
