@@ -30,7 +30,7 @@ std::vector<Position> TrayStarts(const bot::Rules& rules) {
             }
             const auto choice = planner.Choose(game);
             if (!choice) break;
-            game.Drop(choice->slot, choice->anchor, choice->outcome);
+            game.Drop(choice->slot, choice->anchor);
         }
     }
     return positions;

@@ -79,13 +79,13 @@ TEST(BoardEvaluation, MobilityCountsEachShapesAnchorsByWeight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Alone in its catalogue the shape carries the whole weight.
-        const BoardEvaluator evaluator({{c.shape, 3}});
+        const BoardEvaluator evaluator({{1, 3, c.shape}});
         const game::plan::BoardFeatures f = evaluator.Measure(Mask(c.rows));
         EXPECT_DOUBLE_EQ(f.mobility, std::sqrt(c.anchors));
         EXPECT_DOUBLE_EQ(f.blockedWeight, c.anchors == 0 ? 1.0 : 0.0);
     }
     // Two shapes: each counts by its share of the weight; a shape of no weight is never dealt.
-    const BoardEvaluator evaluator({{single, 3}, {square3, 1}, {line5, 0}});
+    const BoardEvaluator evaluator({{1, 3, single}, {11, 1, square3}, {8, 0, line5}});
     const game::plan::BoardFeatures f = evaluator.Measure(Mask(std::vector<std::string>(9, "XXXXXXX..")));
     EXPECT_DOUBLE_EQ(f.mobility, 0.75 * std::sqrt(18.0));
     EXPECT_DOUBLE_EQ(f.blockedWeight, 0.25);

@@ -49,7 +49,7 @@ DropShape Shape(int id, const std::vector<placement::Cell>& blocks) {
 }
 
 TrayPlanner Planner() {
-    return TrayPlanner({{kSingle, 2}, {kDomino, 2}, {kLine3, 2}, {kSquare3, 1}});
+    return TrayPlanner({{1, 2, kSingle}, {3, 2, kDomino}, {4, 2, kLine3}, {11, 1, kSquare3}});
 }
 
 // Plays the plan's steps by the rules: every drop must fit, and the points must be the plan's.

@@ -97,7 +97,7 @@ Rules RulesFor(const Options& options) {
     rules.trayLimit = options.maxTrays;
     if (!options.daily.empty()) {
         rules.trayLimit = game::daily::kTrayCount;
-        rules.classCount = game::daily::kClassCount;
+        rules.turn.classCount = game::daily::kClassCount;
     }
     return rules;
 }
@@ -108,7 +108,7 @@ Game PlayGame(const Rules& rules, std::uint32_t seed, int startLevel, Strategy& 
     while (!game.over()) {
         std::optional<Choice> choice = chooser.Choose(game);
         if (!choice) break;
-        game.Drop(choice->slot, choice->anchor, choice->outcome);
+        game.Drop(choice->slot, choice->anchor);
         if (observer) observer(*choice, game);
     }
     return game;

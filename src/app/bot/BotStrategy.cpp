@@ -28,13 +28,7 @@ const char* StrategyName(StrategyKind kind) {
     return "greedy";
 }
 
-game::plan::TrayPlanner MakeTrayPlanner(const Rules& rules) {
-    std::vector<game::plan::CatalogueShape> catalogue;
-    for (const game::ShapeBlockSpawn& entry : rules.catalogue->ShapeBlocks)
-        if (const layout::ShapeData* shape = rules.Shape(entry.BlockID))
-            catalogue.push_back({shape->blocks, entry.spawnProbability});
-    return game::plan::TrayPlanner(catalogue);
-}
+game::plan::TrayPlanner MakeTrayPlanner(const Rules& rules) { return game::plan::TrayPlanner(rules.turn.catalogue); }
 
 Strategy::Strategy(StrategyKind kind, std::uint32_t seed) : kind_(kind), random_(seed ^ kStrategySalt) {}
 
@@ -95,7 +89,7 @@ std::optional<Choice> Strategy::Random(const Game& game) {
             }
     }
     if (fitting.empty()) return std::nullopt;
-    const Candidate pick = fitting[game::GameRandom::Range(random_, 0, static_cast<int>(fitting.size()))];
+    const Candidate pick = fitting[game::RandomStreams::Range(random_, 0, static_cast<int>(fitting.size()))];
     return Choice{pick.slot, pick.anchor, game::ResolveDrop(board, *game.tray()[pick.slot], pick.anchor)};
 }
 

@@ -10,11 +10,11 @@ BoardEvaluator::BoardEvaluator(const std::vector<CatalogueShape>& catalogue, Eva
     : weights_(weights) {
     double total = 0;
     for (const CatalogueShape& shape : catalogue)
-        if (!shape.blocks.empty() && shape.weight > 0) total += shape.weight;
+        if (!shape.blocks.empty() && shape.spawnProbability > 0) total += shape.spawnProbability;
     for (const CatalogueShape& shape : catalogue) {
-        if (shape.blocks.empty() || shape.weight <= 0) continue;
+        if (shape.blocks.empty() || shape.spawnProbability <= 0) continue;
         Footprint footprint = FootprintOf(shape.blocks);
-        footprint.weight = shape.weight / total;
+        footprint.weight = shape.spawnProbability / total;
         widest_ = std::max(widest_, footprint.width);
         shapes_.push_back(std::move(footprint));
     }
