@@ -65,12 +65,22 @@ int BoardEvaluator::Anchors(const BoardMask& board, const EmptyRuns& empty, cons
     return anchors;
 }
 
-BoardFeatures BoardEvaluator::Measure(const BoardMask& board) const {
+namespace {
+
+// The features read straight off the mask, all but mobility.
+BoardFeatures ShapeOf(const BoardMask& board) {
     BoardFeatures f;
     f.holes = board.Holes();
     f.openAreas = board.OpenAreas();
     f.edges = board.Edges();
     f.filled = board.FilledCount();
+    return f;
+}
+
+}  // namespace
+
+BoardFeatures BoardEvaluator::Measure(const BoardMask& board) const {
+    BoardFeatures f = ShapeOf(board);
     MeasureMobility(board, f);
     return f;
 }
@@ -97,14 +107,7 @@ double BoardEvaluator::Value(const BoardFeatures& f) const {
 
 double BoardEvaluator::Value(const BoardMask& board) const { return Value(Measure(board)); }
 
-double BoardEvaluator::ShapeValue(const BoardMask& board) const {
-    BoardFeatures f;
-    f.holes = board.Holes();
-    f.openAreas = board.OpenAreas();
-    f.edges = board.Edges();
-    f.filled = board.FilledCount();
-    return Value(f);
-}
+double BoardEvaluator::ShapeValue(const BoardMask& board) const { return Value(ShapeOf(board)); }
 
 double BoardEvaluator::MobilityValue(const BoardMask& board) const {
     BoardFeatures f;
