@@ -7,6 +7,7 @@
 #include "game/settings/LocalizedText.h"
 #include "game/Const.h"
 #include "game/economy/CoinBalance.h"
+#include "game/economy/CoinFly.h"
 #include "game/economy/DailyCycle.h"
 #include "game/screens/AdsScreen.h"
 #include "game/screens/DailyReward.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr Vec2 kDayCard{112, 190};
 constexpr float kDayGap = 8;
 constexpr int kVideoCoins = game::Const::ADS_GAIN_COIN;
+constexpr int kFlyingCoins = 7;
+constexpr float kFlyingCoin = 48;
 
 // A video button: the video icon beside its caption.
 Node& videoButton(Node& parent, const std::string& name, const std::string& caption, Vec2 pos,
@@ -43,7 +46,7 @@ void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
     // The rim is coloured by the screen, to mark the day in turn.
     daily.dailyImages.push_back(&card.add<engine::Image>(&Art::shared().get("panel")));
     const bool last = day == game::daily::kDays - 1;
-    Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{8, 8}, last ? palette::accent : palette::secondary);
+    Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{8, 8}, last ? palette::accentFill : palette::secondary);
     boldText(face, "Caption", "txt-day", {0, 62}, {100, 40}, 26, palette::onColour)
         .node()
         .get<game::LocalizedText>()
@@ -59,6 +62,17 @@ void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
 }
 
 }  // namespace
+
+Node& BuildCoinFly(Node& canvas) {
+    Node& layer = node(canvas, "CoinFly", {0, 0}, canvas.size());
+    auto& fly = layer.add<game::CoinFly>();
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        Node& coin = node(layer, "Coin", {0, 0}, {kFlyingCoin, kFlyingCoin});
+        themedImage(coin, &Art::shared().get("icon-coin"), palette::accent);
+        fly.coins.push_back(&coin);
+    }
+    return layer;
+}
 
 Node& coinCounter(Node& parent, Vec2 pos) {
     Node& counter = node(parent, "CoinBalance", pos, {200, 64});

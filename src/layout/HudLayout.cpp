@@ -14,6 +14,8 @@
 #include "engine/Text.h"
 #include "game/Const.h"
 #include "game/frame/ExtentionMethods.h"
+#include "game/hud/BombPulse.h"
+#include "game/hud/CountdownReadout.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/hud/HelpClassic.h"
 #include "game/play/GamePlay.h"
@@ -48,14 +50,17 @@ constexpr float kBarHeight = 30;
 constexpr float kBadgeDiameter = 64;
 constexpr float kFillInset = 4;
 constexpr float kExpChipWidth = 104;
-constexpr float kBottomRowY = -572;
+// The bottom row leaves room under it for the words of its buttons.
+constexpr float kBottomRowY = -556;
 // The countdown bar sits in the gap between the board's frame (down to y = -195) and the tray (from
-// y = -270), as wide as the board, its stopwatch at the left end.
+// y = -270), as wide as the board, its stopwatch at the left end and its seconds at the right.
 constexpr float kCountdownY = -232;
 constexpr float kCountdownIconX = -262;
 constexpr float kCountdownIconSize = 44;
-constexpr Vec2 kCountdownBar{510, 26};
-constexpr float kCountdownBarX = 28;
+constexpr Vec2 kCountdownBar{444, 26};
+constexpr float kCountdownBarX = -8;
+constexpr Vec2 kCountdownSeconds{64, 44};
+constexpr float kCountdownSecondsX = 252;
 
 // The block image sets the block-picture button cycles through, drawn by the art as "block-S-K".
 constexpr int kBlockImageSets = 3;
@@ -85,19 +90,20 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     Node& top = node(screen, "TopPanel", {0, kTopPanelY}, kTopPanelSize);
     hud.topPanelObj = &top;
 
-    iconButton(top, "btn-home", "home", {-300, kButtonRowY}, kButtonDiameter, palette::muted,
-               [&hud] { hud.OnHomeButtonPressed(); });
+    // The game's own buttons are the well-known four; they go without words, to leave the score room.
+    iconButton(top, "btn-home", "home", {-300, kButtonRowY}, kButtonDiameter, palette::mutedFill,
+               [&hud] { hud.OnHomeButtonPressed(); }, "");
     iconButton(top, "btn-tip", "tip", {-200, kButtonRowY}, kButtonDiameter, palette::secondary,
-               [&hud] { hud.OnTipButtonPressed(); });
+               [&hud] { hud.OnTipButtonPressed(); }, "");
     iconButton(top, "btn-pause", "pause", {300, kButtonRowY}, kButtonDiameter, palette::secondary,
-               [&hud] { hud.OnPauseButtonPressed(); });
+               [&hud] { hud.OnPauseButtonPressed(); }, "");
     // The help pop-up is a plain layout pop-up: the button opens it through the stack.
     iconButton(top, "btn-help", "help", {200, kButtonRowY}, kButtonDiameter, palette::secondary, [&top] {
         engine::World& world = top.world();
         if (!game::AcceptButtonPress(world)) return;
         if (engine::Node* help = world.root().find("Screens/HelpPopup"))
             game::ExtentionMethods::Activate(*help);
-    });
+    }, "");
 
     Node& best = panel(top, "BestScore", {0, kButtonRowY}, {230, 64}, palette::card);
     picture(best, "Crown", "icon-crown", {-80, 0}, {44, 44}, palette::accent);
@@ -106,7 +112,7 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     score.txtScore = &boldText(top, "Score", "0", {0, kScoreY}, {360, 110}, 92, palette::text);
 
     score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - 6, palette::primary);
-    score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + 6, palette::muted);
+    score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + 6, palette::mutedFill);
 
     // The fill is a rounded bar of its own inside the track, drawn as long as the amount asks; the
     // numbers sit over it on an opaque plate of the track's colour, so they read the same at any fill.
@@ -143,6 +149,15 @@ void buildCountdown(Node& screen) {
                                   {kCountdownBar.x - 2 * kFillInset, kCountdownBar.y - 2 * kFillInset}, palette::accent);
     fill.fill = engine::Image::Fill::Horizontal;
     timer.imageProgress = &fill;
+
+    auto& readout = countdown.add<game::CountdownReadout>();
+    readout.timer = &timer;
+    readout.imageProgress = &fill;
+    readout.txtSeconds = &boldText(countdown, "Seconds", std::to_string(timer.MaxTimeCounter),
+                                   {kCountdownSecondsX, 0}, kCountdownSeconds, type::kBody, palette::accent);
+    readout.urgentColorTag = palette::urgent.tag;
+    readout.urgentColor = palette::urgent.color;
+    readout.tickClip = &Sounds::shared().get("tick");
     if (auto* play = screen.get<game::GamePlay>()) play->timeSlider = &timer;
 }
 
@@ -151,8 +166,8 @@ void buildCountdown(Node& screen) {
 void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
     Node& center = node(screen, "CenterPanel", {0, 0}, screen.size());
     hud.centerPanelObj = &center;
-    iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accent,
-               [&hud] { hud.OnChangeBlockImageButtonPressed(); });
+    iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accentFill,
+               [&hud] { hud.OnChangeBlockImageButtonPressed(); }, "txt-blocks");
 
     const game::BlockShapeSpawner* spawner = screen.get<game::BlockShapeSpawner>();
     const int perSet = spawner ? spawner->blockTypeCount : 0;
@@ -170,8 +185,9 @@ struct PricedButton {
 };
 PricedButton pricedButton(Node& parent, const std::string& name, const std::string& icon, float x,
                           std::function<void()> onClick) {
+    // The price on its tag says what the button is for: no word under it.
     Node& button = iconButton(parent, name, icon, {x, kBottomRowY}, kButtonDiameter, palette::secondary,
-                              std::move(onClick));
+                              std::move(onClick), "");
     Node& tag = node(button, "Price", {0, -kButtonDiameter / 2}, {84, 32});
     themedImage(tag, &Art::shared().get("pill"), palette::card);
     picture(tag, "Coin", "icon-coin", {-24, 0}, {24, 24}, palette::accent);
@@ -182,10 +198,10 @@ PricedButton pricedButton(Node& parent, const std::string& name, const std::stri
 // tray exchange. The exchange button pulses when half the tray fits nowhere.
 void buildAidButtons(Node& screen, game::GamePlayUI& hud) {
     Node& center = hud.centerPanelObj ? *hud.centerPanelObj : screen;
-    iconButton(center, "btn-shop", "shop", {-195, kBottomRowY}, kButtonDiameter, palette::accent,
-               [&hud] { hud.OnShopButtonPressed(); });
-    iconButton(center, "btn-ads", "video", {-100, kBottomRowY}, kButtonDiameter, palette::accent,
-               [&hud] { hud.OnAdsButtonPressed(); });
+    iconButton(center, "btn-shop", "shop", {-195, kBottomRowY}, kButtonDiameter, palette::accentFill,
+               [&hud] { hud.OnShopButtonPressed(); }, "txt-shop");
+    iconButton(center, "btn-ads", "video", {-100, kBottomRowY}, kButtonDiameter, palette::accentFill,
+               [&hud] { hud.OnAdsButtonPressed(); }, "txt-video");
     coinCounter(center, {50, kBottomRowY});
 
     PricedButton exchange = pricedButton(center, "btn-change-block-container", "exchange", 195,
@@ -276,7 +292,7 @@ void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
     Node& tutorial = node(screen, "TutorialPanel", {0, 0}, screen.size());
     hud.tutorialPanelObj = &tutorial;
     boldText(tutorial, "Title", "txt-tutorial", {-220, 596}, {240, 56}, 36, palette::accent);
-    textButton(tutorial, "btn-skip", "txt-skip", {270, 596}, {150, 64}, palette::muted,
+    textButton(tutorial, "btn-skip", "txt-skip", {270, 596}, {150, 64}, palette::mutedFill,
                [&hud] { hud.OnTutorialSkipButtonPressed(); });
 
     Node& box = panel(tutorial, "TutorialAlert", {0, 470}, {680, 164}, palette::window);
@@ -336,6 +352,8 @@ void BuildHud(Node& gamePlayScreen) {
     buildBestScore(gamePlayScreen, hud, boardCentre);
     buildTutorialPanel(gamePlayScreen, hud, boardCentre);
     buildClassicHelpHand(gamePlayScreen);
+    // The pulse runs its tween on a node of its own, so that stopping it stops nothing else.
+    node(gamePlayScreen, "BombPulse", {0, 0}, {0, 0}).add<game::BombPulse>();
 }
 
 }  // namespace layout

@@ -47,8 +47,7 @@ template <class SwitchT>
 SwitchT& switchButton(Node& parent, const std::string& name, const char* caption, Vec2 pos) {
     Node& button = pictureButton(parent, "btn-" + name, "switch-" + name + "-on", pos,
                                  {kSwitchDiameter, kSwitchDiameter}, Fixed(engine::Color::white()), {});
-    boldText(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {kSwitchSpacing, 40}, 19,
-             palette::windowText, false);
+    captionUnder(button, caption, palette::windowText);
     return button.add<SwitchT>();
 }
 
@@ -112,9 +111,9 @@ Node& BuildPausedScreen(Node& canvas) {
                [&paused] { paused.OnCloseButtonPressed(); });
     textButton(window, "btn-reset", "txt-restart", {0, -195}, kWideButton, palette::secondary,
                [&paused] { paused.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "txt-home", {-115, -310}, {210, 96}, palette::muted,
+    textButton(window, "btn-home", "txt-home", {-115, -310}, {210, 96}, palette::mutedFill,
                [&paused] { paused.OnHomeButtonPressed(); });
-    textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, {210, 96}, palette::accent,
+    textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, {210, 96}, palette::accentFill,
                [&paused] { paused.OnTutorialButtonPressed(); });
 
     Node& loading = panel(root, "Loading", {0, 0}, {420, 140}, palette::card);
@@ -134,7 +133,7 @@ Node& BuildGameOver(Node& canvas) {
     regular.setSize(window.size());
     windowTitle(regular, "txt-game-over");
     gameOver.txtCurrentScore = &statCard(regular, "Score", "txt-score", {0, 210}, palette::secondary);
-    gameOver.txtCurrentBestScore = &statCard(regular, "Best", "txt-best", {0, 70}, palette::accent);
+    gameOver.txtCurrentBestScore = &statCard(regular, "Best", "txt-best", {0, 70}, palette::accentFill);
     gameOver.txtLevel = &statCard(regular, "Level", "txt-level", {0, -70}, palette::primary);
     gameOver.gameOverObj = &regular;
 
@@ -148,12 +147,12 @@ Node& BuildGameOver(Node& canvas) {
     best.setActive(false);
     gameOver.newBestObj = &best;
 
-    textButton(window, "btn-home", "txt-home", {-140, -340}, kHalfButton, palette::muted,
+    textButton(window, "btn-home", "txt-home", {-140, -340}, kHalfButton, palette::mutedFill,
                [&gameOver] { gameOver.OnHomeButtonPressed(); });
     textButton(window, "btn-replay", "txt-replay", {140, -340}, kHalfButton, palette::primary,
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
     Node& video = textButton(window, "btn-ads", gainText(game::Const::ADS_GAIN_COIN), {-140, -215},
-                             kHalfButton, palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
+                             kHalfButton, palette::accentFill, [&gameOver] { gameOver.OnAdsButtonPressed(); });
     squareImage(video, "Icon", "icon-video", {-80, 0}, 56, palette::onColour);
     BuildGameOverShare(window, gameOver);
     return root;
@@ -177,7 +176,7 @@ Node& BuildTutorialComplete(Node& canvas) {
                [&complete] { complete.OnPlayButtonPressed(); });
     textButton(window, "btn-reset", "txt-again", {-115, -250}, {210, 96}, palette::secondary,
                [&complete] { complete.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "txt-home", {115, -250}, {210, 96}, palette::muted,
+    textButton(window, "btn-home", "txt-home", {115, -250}, {210, 96}, palette::mutedFill,
                [&complete] { complete.OnHomeButtonPressed(); });
     return root;
 }
@@ -195,7 +194,7 @@ Node& BuildLevelUp(Node& canvas) {
     levelUp.txtCoinBonus = &boldText(bonus, "Amount", "5", {40, 0}, {160, 70}, 52, palette::accent, true);
 
     // The banner above the window, shown while the screen cannot be dismissed yet.
-    Node& banner = panel(root, "Banner", {0, 360}, {520, 120}, palette::accent);
+    Node& banner = panel(root, "Banner", {0, 360}, {520, 120}, palette::accentFill);
     boldText(banner, "Caption", "txt-level-up", {0, 0}, {500, 100}, 72, palette::onColour, true);
     banner.setActive(false);
     levelUp.levelUpObj = &banner;

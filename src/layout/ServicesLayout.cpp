@@ -49,21 +49,23 @@ Node& BuildOptionPanel(Node& menu, std::function<void()> onRank) {
     struct Option {
         const char* name;
         const char* icon;
+        const char* caption;
         void (game::OptionPanel::*handler)();
         Tone tone;
     };
     const Option buttons[] = {
-        {"btn-rate", "star", &game::OptionPanel::OnRateButtonPressed, palette::primary},
-        {"btn-share", "share", &game::OptionPanel::OnShareButtonPressed, palette::secondary},
-        {"btn-daily-reward", "coin", &game::OptionPanel::OnDailyRewardButtonPressed, palette::accent},
-        {"btn-shop", "shop", &game::OptionPanel::OnShopButtonPressed, palette::danger},
+        {"btn-rate", "star", "txt-rate", &game::OptionPanel::OnRateButtonPressed, palette::primary},
+        {"btn-share", "share", "txt-share", &game::OptionPanel::OnShareButtonPressed, palette::secondary},
+        {"btn-daily-reward", "coin", "txt-daily", &game::OptionPanel::OnDailyRewardButtonPressed, palette::accentFill},
+        {"btn-shop", "shop", "txt-shop", &game::OptionPanel::OnShopButtonPressed, palette::danger},
     };
     // The rank button leads out of the game too, but it is the main menu's own.
-    iconButton(row, "btn-rank", "rank", {-260, 0}, kOptionIcon, palette::accent, std::move(onRank));
+    iconButton(row, "btn-rank", "rank", {-260, 0}, kOptionIcon, palette::accentFill, std::move(onRank), "txt-rank");
     float x = -130;
     for (const Option& b : buttons) {
         auto handler = b.handler;
-        iconButton(row, b.name, b.icon, {x, 0}, kOptionIcon, b.tone, [&options, handler] { (options.*handler)(); });
+        iconButton(row, b.name, b.icon, {x, 0}, kOptionIcon, b.tone, [&options, handler] { (options.*handler)(); },
+                   b.caption);
         x += 130;
     }
     return row;
@@ -84,9 +86,9 @@ void BuildSettingsLinks(Node& window, float top) {
     const Link buttons[] = {
         {"btn-rate", "txt-rate-us", &game::Settings::OnRateButtonPressed, palette::primary},
         {"btn-language", "txt-language", &game::Settings::OnSelectLanguageButtonPressed, palette::secondary},
-        {"btn-tutorial", "txt-tutorial", &game::Settings::OnTutorialButtonPressed, palette::accent},
+        {"btn-tutorial", "txt-tutorial", &game::Settings::OnTutorialButtonPressed, palette::accentFill},
         {"btn-more-game", "txt-more-games", &game::Settings::OnMoreGameButtonPressed, palette::secondary},
-        {"btn-privacy", "txt-privacy-policy", &game::Settings::OnPrivacyButtonPressed, palette::muted},
+        {"btn-privacy", "txt-privacy-policy", &game::Settings::OnPrivacyButtonPressed, palette::mutedFill},
     };
     float y = top;
     for (const Link& b : buttons) {
@@ -152,7 +154,8 @@ Node& BuildMoreGame(Node& canvas) {
 }
 
 void BuildGameOverShare(Node& window, game::GameOver& gameOver) {
-    iconButton(window, "btn-share", "share", {140, -215}, 96, palette::secondary, [&gameOver] { gameOver.OnShareButtonPressed(); });
+    iconButton(window, "btn-share", "share", {140, -215}, 96, palette::secondary,
+               [&gameOver] { gameOver.OnShareButtonPressed(); }, "txt-share", palette::windowText);
     gameOver.shareLink = links::kShareGameOver;
     gameOver.shareNote = &note(*window.parent(), "txt-link-copied-to-the-clipboard", {0, -510});
 }

@@ -29,7 +29,7 @@ engine::Node& windowTitle(engine::Node& window, const std::string& text) {
 
 engine::Node& closeButton(engine::Node& window, std::function<void()> onClick) {
     return iconButton(window, "btn-close", "close", upperCorner(window, false), kCloseDiameter, palette::danger,
-                      std::move(onClick));
+                      std::move(onClick), "txt-close", palette::windowText);
 }
 
 engine::Node& themeButton(engine::Node& window) {
@@ -41,6 +41,7 @@ engine::Node& themeButton(engine::Node& window) {
     theme.btnThemeImage = button.get<engine::Image>();
     theme.nightModeOnSprite = &Art::shared().get("switch-night-on");
     theme.nightModeOffSprite = &Art::shared().get("switch-night-off");
+    captionUnder(button, "txt-theme", palette::windowText);
     return button;
 }
 
