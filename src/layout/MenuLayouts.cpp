@@ -32,7 +32,7 @@ namespace {
 constexpr Vec2 kMenuButton{460, 110};
 
 // The mode selection: a card per mode, six slots high.
-constexpr Vec2 kModeWindow{660, 1000};
+constexpr Vec2 kModeWindow{660, 960};
 constexpr float kModeTitleBand = 140;  // the title and the close icon above the cards
 constexpr Vec2 kModeCard{620, 112};
 constexpr float kModePitch = kModeCard.y + space::kM;

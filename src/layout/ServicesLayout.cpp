@@ -186,8 +186,9 @@ Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) 
         }
         board.empty = &label(section, "Empty", "txt-no-entries-yet", {0, 20}, {540, 60}, 30, palette::muted);
     };
-    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "txt-best-score", 140, palette::secondary);
-    table(view.level, links::kLevelLeaderboard, "LevelBoard", "txt-level", -290, palette::primary);
+    // The tables' names in the colour of titles: the action colours would not read on the window.
+    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "txt-best-score", 140, palette::accent);
+    table(view.level, links::kLevelLeaderboard, "LevelBoard", "txt-level", -290, palette::accent);
     return root;
 }
 
