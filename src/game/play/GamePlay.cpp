@@ -64,6 +64,13 @@ std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
     return cells;
 }
 
+// A bomb at 0 still waiting for its ending: a counter goes off only on its step onto 0, so an ending held
+// back (behind another offer, or in a game saved during its own) has to be brought back.
+bool HasBombAtZero(const std::vector<Block*>& blockGrid) {
+    return std::any_of(blockGrid.begin(), blockGrid.end(),
+                       [](const Block* cell) { return cell->isBomb && cell->bombCounter <= 0; });
+}
+
 DropShape DropShapeOf(const ShapeInfo& shape) {
     DropShape drop{shape.ShapeID, ShapeCells(shape), {}};
     drop.classes.reserve(shape.ShapeBlocks.size());
@@ -91,6 +98,9 @@ void GamePlay::start() {
         BlockPlaceDisable();
     } else {
         GameInfo::Instance(world()).CheckLogin();
+        // The program was closed while this bomb's rescue was on offer: the offer is made again, as the
+        // tray's move check makes it again for a board without moves.
+        if (bombs::HasBombs(GameController::gameMode(world())) && HasBombAtZero(blockGrid)) OnBombCounterOver();
     }
 
     const ScoreManager& score = ScoreManager::Instance(world());
@@ -532,9 +542,7 @@ void GamePlay::ExecuteRescue() {
     // An ending held back while the offer was up comes now: a bomb already at 0 (its counter reaches 0
     // only once), or a board without moves (the centre's clear runs the move check itself). A countdown at
     // 0 ends again at its next tick.
-    if (bombs::HasBombs(mode))
-        for (const Block* cell : blockGrid)
-            if (cell->isBomb && cell->bombCounter <= 0) return RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO);
+    if (bombs::HasBombs(mode) && HasBombAtZero(blockGrid)) return RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO);
     if (reason != GameOverReason::OUT_OF_MOVES) BlockShapeSpawner::Instance(world()).CheckOnBoardShapeStatus();
 }
 
@@ -633,7 +641,7 @@ void GamePlay::OnHelpPopupClosed() {
 }
 
 void GamePlay::ShowBasicHelp() {
-    if (StoredFlag(world().prefs(), "isBasicHelpShown") != 0 || node().get<InGameHelp>()) return;
+    if (ReadFlag(world().prefs(), StoredFlag::BasicHelpShown) || node().get<InGameHelp>()) return;
     node().add<InGameHelp>();
 }
 
