@@ -70,7 +70,7 @@ struct Glyph {
     const char* rows[5];  // 'X' a block
 };
 constexpr Glyph kTitleGlyphs[] = {
-    {'K', {"X.X", "X.X", "XX.", "X.X", "X.X"}}, {'E', {"XXX", "X..", "XX.", "X..", "XXX"}},
+    {'K', {"X..X", "X.X.", "XX..", "X.X.", "X..X"}}, {'E', {"XXX", "X..", "XX.", "X..", "XXX"}},
     {'S', {"XXX", "X..", "XXX", "..X", "XXX"}}, {'T', {"XXX", ".X.", ".X.", ".X.", ".X."}},
     {'R', {"XX.", "X.X", "XX.", "X.X", "X.X"}}, {'U', {"X.X", "X.X", "X.X", "X.X", "XXX"}},
     {'N', {"X..X", "XX.X", "X.XX", "X..X", "X..X"}},
