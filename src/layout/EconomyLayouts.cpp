@@ -47,12 +47,12 @@ void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
     daily.dailyImages.push_back(&card.add<engine::Image>(&Art::shared().get("panel")));
     const bool last = day == game::daily::kDays - 1;
     Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{8, 8}, last ? palette::accentFill : palette::secondary);
-    boldText(face, "Caption", "txt-day", {0, 62}, {100, 40}, 26, palette::onColour)
+    boldText(face, "Caption", "txt-day", {0, 62}, {100, 40}, type::kSmall, palette::onColour)
         .node()
         .get<game::LocalizedText>()
         ->replacers = {{"{n}", std::to_string(day + 1)}};
     squareImage(face, "Coin", "icon-coin", {0, 8}, last ? 64 : 52, last ? palette::onColour : palette::accent);
-    boldText(face, "Amount", std::to_string(game::daily::DayCoin(day)), {0, -56}, {100, 44}, 34, palette::onColour);
+    boldText(face, "Amount", std::to_string(game::daily::DayCoin(day)), {0, -56}, {100, 44}, type::kBody, palette::onColour);
 
     Node& stamp = node(card, "Received", {30, 62}, {52, 52});
     themedImage(stamp, &Art::shared().get("circle"), palette::primary);
@@ -79,7 +79,7 @@ Node& coinCounter(Node& parent, Vec2 pos) {
     themedImage(counter, &Art::shared().get("pill"), palette::card);
     squareImage(counter, "Coin", "icon-coin", {-66, 0}, 48, palette::accent);
     auto& balance = counter.add<game::CoinBalance>();
-    balance.txtCoinBalance = &boldText(counter, "Value", "0", {22, 0}, {140, 56}, 34, palette::accent);
+    balance.txtCoinBalance = &boldText(counter, "Value", "0", {22, 0}, {140, 56}, type::kBody, palette::accent);
     return counter;
 }
 
@@ -89,7 +89,7 @@ Node& BuildDailyReward(Node& canvas) {
     auto& daily = root.add<game::DailyReward>();
     windowTitle(window, "txt-daily-reward");
     closeButton(window, [&daily] { daily.OnCloseButtonPressed(); });
-    boldText(window, "Message", "txt-come-back-every-day-for-more", {0, 230}, {580, 50}, 30, palette::windowText, false);
+    boldText(window, "Message", "txt-come-back-every-day-for-more", {0, 230}, {580, 50}, type::kNote, palette::windowText, false);
 
     const float step = kDayCard.x + kDayGap;
     for (int day = 0; day < game::daily::kDays; ++day)
@@ -108,7 +108,7 @@ Node& BuildRewardScreen(Node& canvas) {
     windowTitle(window, "txt-reward");
     squareImage(window, "Glow", "glow", {0, 90}, 220, palette::accent);
     squareImage(window, "Coin", "icon-coin", {0, 90}, 150, palette::accent);
-    reward.txtCoin = &boldText(window, "Amount", "0", {0, -60}, {400, 100}, 84, palette::accent);
+    reward.txtCoin = &boldText(window, "Amount", "0", {0, -60}, {400, 100}, type::kHeadline, palette::accent);
     textButton(window, "btn-close", "txt-great", {0, -190}, {300, 96}, palette::primary,
                [&reward] { reward.OnCloseButtonPressed(); });
     return root;
@@ -122,7 +122,7 @@ Node& BuildAdsScreen(Node& canvas) {
     closeButton(window, [&ads] { ads.OnCloseButtonPressed(); });
     coinCounter(window, {0, 140});
     squareImage(window, "Coin", "icon-coin", {0, 30}, 90, palette::accent);
-    boldText(window, "Message", "txt-watch-video-for-coins", {0, -70}, {540, 60}, 32, palette::windowText, false)
+    boldText(window, "Message", "txt-watch-video-for-coins", {0, -70}, {540, 60}, type::kBody, palette::windowText, false)
         .node()
         .get<game::LocalizedText>()
         ->replacers = {{"{n}", std::to_string(kVideoCoins)}};
@@ -140,8 +140,8 @@ Node& BuildShop(Node& canvas) {
 
     Node& offer = panel(window, "FreeCoins", {0, -95}, {520, 280}, palette::card);
     squareImage(offer, "Coin", "icon-coin", {-150, 40}, 120, palette::accent);
-    boldText(offer, "Caption", "txt-free-coins", {90, 80}, {300, 50}, 36, palette::text);
-    boldText(offer, "Amount", gainText(kVideoCoins), {90, 10}, {300, 80}, 64, palette::accent);
+    boldText(offer, "Caption", "txt-free-coins", {90, 80}, {300, 50}, type::kBody, palette::text);
+    boldText(offer, "Amount", gainText(kVideoCoins), {90, 10}, {300, 80}, type::kFigure, palette::accent);
     videoButton(offer, "btn-ads", "txt-watch-video", {0, -80}, [&shop] { shop.OnAdsButtonPressd(); });
     return root;
 }

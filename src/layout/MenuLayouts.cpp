@@ -58,8 +58,8 @@ Node& titledPopup(Node& canvas, const char* name, Vec2 size, const std::string& 
 engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, const char* icon, Vec2 pos) {
     Node& card = panel(parent, name, pos, {300, 170}, palette::card);
     squareImage(card, "Icon", icon, {-100, 40}, 56, palette::accent);
-    label(card, "Caption", caption, {30, 40}, {180, 50}, 32, palette::muted);
-    Node& value = label(card, "Value", "0", {0, -30}, {280, 80}, 64, palette::text);
+    label(card, "Caption", caption, {30, 40}, {180, 50}, type::kBody, palette::muted);
+    Node& value = label(card, "Value", "0", {0, -30}, {280, 80}, type::kFigure, palette::text);
     value.get<engine::Text>()->bold = true;
     return *value.get<engine::Text>();
 }
@@ -170,7 +170,7 @@ Node& BuildMainScreen(Node& canvas) {
     menu.dragThresholdCM = 0.5f;
 
     menu.titleAnimator = blockTitle(root, {0, 400}).get<engine::Animator>();
-    label(root, "Subtitle", "txt-block-puzzle", {0, 310}, {680, 60}, 36, palette::muted);
+    label(root, "Subtitle", "txt-block-puzzle", {0, 310}, {680, 60}, type::kBody, palette::muted);
 
     menu.txtLevel = &statCard(root, "LevelCard", "txt-level", "icon-star", {-165, 120});
     menu.txtBestScore = &statCard(root, "BestCard", "txt-best", "icon-crown", {165, 120});
@@ -238,7 +238,7 @@ Node& BuildQuitConfirmGame(Node& canvas) {
     Node& root = *window.parent();
     auto& quit = root.add<game::QuitconfirmGame>();
     closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
-    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {540, 120}, 36, palette::windowText);
+    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {540, 120}, type::kBody, palette::windowText);
     textButton(window, "btn-stay", "txt-stay", {-130, -170}, {230, 96}, palette::primary,
                [&quit] { quit.OnStayButtonPressed(); });
     textButton(window, "btn-quit", "txt-quit", {130, -170}, {230, 96}, palette::danger,
@@ -253,7 +253,7 @@ Node& BuildLeaveConfirmGame(Node& canvas) {
     Node& root = *window.parent();
     auto& leave = root.add<game::LeaveConfirmGame>();
     closeButton(window, [&leave] { leave.OnCloseButtonPressed(); });
-    label(window, "Message", "txt-leave-this-game-it-will-not", {0, 30}, {520, 120}, 38, palette::windowText);
+    label(window, "Message", "txt-leave-this-game-it-will-not", {0, 30}, {520, 120}, type::kLead, palette::windowText);
     // Staying is the safe answer, in the colour of going on; leaving in the colour of quitting.
     textButton(window, "btn-stay", "txt-stay", {-130, -130}, {230, 96}, palette::primary,
                [&leave] { leave.OnStayButtonPressed(); });

@@ -33,7 +33,7 @@ constexpr std::size_t kLeaderboardRows = 5;
 // A note that appears over a screen for a moment, such as "copied to the clipboard".
 Node& note(Node& parent, const std::string& text, Vec2 pos) {
     Node& box = panel(parent, "ShareNote", pos, {520, 70}, palette::card);
-    label(box, "Caption", text, {0, 0}, {500, 60}, 30, palette::text);
+    label(box, "Caption", text, {0, 0}, {500, 60}, type::kNote, palette::text);
     box.setActive(false);
     return box;
 }
@@ -109,7 +109,7 @@ Node& BuildReview(Node& canvas) {
         Node& star = node(stars, "Star" + std::to_string(i), {-160.0f + 80.0f * i, 0}, {72, 72});
         themedImage(star, &Art::shared().get("icon-star"), palette::accent);
     }
-    label(window, "Message", "txt-enjoying-kestrune-tell-us-with-a", {0, -20}, {520, 120}, 34, palette::windowText);
+    label(window, "Message", "txt-enjoying-kestrune-tell-us-with-a", {0, -20}, {520, 120}, type::kBody, palette::windowText);
     textButton(window, "btn-go-to-review", "txt-rate-now", {0, -190}, kLinkButton, palette::primary,
                [&review] { review.OnGoToReviewButtonPressed(); });
     return root;
@@ -172,19 +172,19 @@ Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) 
                      const Tone& tone) {
         board.leaderboardId = id;
         Node& section = node(window, name, {0, top}, {560, 400});
-        label(section, "Caption", caption, {0, 160}, {540, 60}, 38, tone).get<engine::Text>()->bold = true;
+        label(section, "Caption", caption, {0, 160}, {540, 60}, type::kLead, tone).get<engine::Text>()->bold = true;
         for (std::size_t i = 0; i < kLeaderboardRows; ++i) {
             Node& line = panel(section, "Row" + std::to_string(i), {0, 90.0f - 66.0f * i}, {540, 58}, palette::card);
             game::LeaderboardView::Row row;
             row.node = &line;
-            row.rank = label(line, "Rank", "", {-230, 0}, {60, 50}, 30, palette::accent).get<engine::Text>();
-            row.player = label(line, "Player", "", {-40, 0}, {300, 50}, 30, palette::text, engine::Text::Align::Left)
+            row.rank = label(line, "Rank", "", {-230, 0}, {60, 50}, type::kNote, palette::accent).get<engine::Text>();
+            row.player = label(line, "Player", "", {-40, 0}, {300, 50}, type::kNote, palette::text, engine::Text::Align::Left)
                              .get<engine::Text>();
-            row.value = label(line, "Value", "", {165, 0}, {160, 50}, 30, palette::text, engine::Text::Align::Right)
+            row.value = label(line, "Value", "", {165, 0}, {160, 50}, type::kNote, palette::text, engine::Text::Align::Right)
                             .get<engine::Text>();
             board.rows.push_back(row);
         }
-        board.empty = &label(section, "Empty", "txt-no-entries-yet", {0, 20}, {540, 60}, 30, palette::muted);
+        board.empty = &label(section, "Empty", "txt-no-entries-yet", {0, 20}, {540, 60}, type::kNote, palette::muted);
     };
     // The tables' names in the colour of titles: the action colours would not read on the window.
     table(view.score, links::kScoreLeaderboard, "ScoreBoard", "txt-best-score", 140, palette::accent);

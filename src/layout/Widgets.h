@@ -56,9 +56,11 @@ inline constexpr float kSmall = 24;    // badges, marks, one-line notes on cards
 inline constexpr float kNote = 28;     // secondary lines
 inline constexpr float kBody = 32;     // sentences and captions
 inline constexpr float kLead = 40;     // a card's name, a short message
-inline constexpr float kTitle = 52;    // window titles
-inline constexpr float kFigure = 64;   // figures on cards
-inline constexpr float kDisplay = 92;  // the score
+inline constexpr float kTitle = 52;     // window titles, the words of a celebration
+inline constexpr float kFigure = 64;    // figures on cards
+inline constexpr float kHeadline = 80;  // an amount won
+inline constexpr float kDisplay = 92;   // the score, a score to beat
+inline constexpr float kHero = 110;     // the one figure a window is about: a level reached, a new best
 }  // namespace type
 
 // The one spacing scale of the screens: gaps and insets are multiples of these steps.

@@ -21,7 +21,7 @@ engine::Vec2 upperCorner(const engine::Node& window, bool left) {
 }  // namespace
 
 engine::Node& windowTitle(engine::Node& window, const std::string& text) {
-    engine::Node& title = label(window, "Title", text, {0, window.size().y / 2 - 80}, {window.size().x - 180, 80}, 52,
+    engine::Node& title = label(window, "Title", text, {0, window.size().y / 2 - 80}, {window.size().x - 180, 80}, type::kTitle,
                                 palette::windowText);
     title.get<engine::Text>()->bold = true;
     return title;
