@@ -26,7 +26,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kDayCard{112, 190};
-constexpr float kDayGap = 8;
+constexpr float kDayGap = space::kS;
 constexpr int kVideoCoins = game::Const::ADS_GAIN_COIN;
 constexpr int kFlyingCoins = 7;
 constexpr float kFlyingCoin = 48;
@@ -46,7 +46,7 @@ void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
     // The rim is coloured by the screen, to mark the day in turn.
     daily.dailyImages.push_back(&card.add<engine::Image>(&Art::shared().get("panel")));
     const bool last = day == game::daily::kDays - 1;
-    Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{8, 8}, last ? palette::accentFill : palette::secondary);
+    Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{space::kS, space::kS}, last ? palette::accentFill : palette::secondary);
     boldText(face, "Caption", "txt-day", {0, 62}, {100, 40}, type::kSmall, palette::onColour)
         .node()
         .get<game::LocalizedText>()

@@ -48,7 +48,7 @@ constexpr float kLevelRowY = -92;
 constexpr float kBarWidth = 400;
 constexpr float kBarHeight = 30;
 constexpr float kBadgeDiameter = 64;
-constexpr float kFillInset = 4;
+constexpr float kFillInset = space::kXs;
 constexpr float kExpChipWidth = 104;
 // The bottom row leaves room under it for the words of its buttons.
 constexpr float kBottomRowY = -556;
@@ -111,8 +111,8 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
 
     score.txtScore = &boldText(top, "Score", "0", {0, kScoreY}, {360, 110}, type::kDisplay, palette::text);
 
-    score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - 6, palette::primary);
-    score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + 6, palette::mutedFill);
+    score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - space::kS, palette::primary);
+    score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + space::kS, palette::mutedFill);
 
     // The fill is a rounded bar of its own inside the track, drawn as long as the amount asks; the
     // numbers sit over it on an opaque plate of the track's colour, so they read the same at any fill.
@@ -124,8 +124,8 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     fill.fill = engine::Image::Fill::Horizontal;
     fill.fillAmount = 0.0f;
     score.imgExp = &fill;
-    Node& plate = picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - 4}, palette::muted).node();
-    picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - 4, kBarHeight - 8}, palette::barTrack);
+    Node& plate = picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - space::kXs}, palette::muted).node();
+    picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - space::kXs, kBarHeight - space::kS}, palette::barTrack);
     score.txtExp = &boldText(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, type::kTag, palette::text);
 
     hud.objHardMark = &hardMark(top, "HardMark", "txt-hard", palette::danger);
