@@ -1,11 +1,11 @@
 // Speed and strength of the tray planner: one whole tray planned on boards of real games, the tray
-// strategy against greedy over the same seeded games, each capped at 150 trays, and a day's whole deal.
+// strategy against greedy over the same seeded games, each capped at 150 trays, and the day's par.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "app/bot/BotRun.h"
-#include "game/plan/DailyDeal.h"
+#include "game/plan/DailyPar.h"
 
 namespace {
 
@@ -76,20 +76,16 @@ void BM_TrayAgainstGreedy(benchmark::State& state) {
 }
 BENCHMARK(BM_TrayAgainstGreedy)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The day's whole deal played by the tray strategy, as its par would be worked out.
-void BM_DailyDeal(benchmark::State& state) {
-    bot::Options options;
-    options.daily = "2026-12-25";
-    const bot::Rules rules = bot::RulesFor(options);
-    const std::uint32_t seed = *game::daily::SeedOfDate(options.daily);
-    int score = 0;
+// The day's par: the planner over the day's whole deal.
+void BM_DailyPar(benchmark::State& state) {
+    const game::TurnRules rules = bot::Rules::Classic().turn;
+    int par = 0;
     for (auto _ : state) {
-        bot::Strategy planner(bot::StrategyKind::Tray, seed);
-        score = bot::PlayGame(rules, seed, 1, planner).score();
-        benchmark::DoNotOptimize(score);
+        par = game::daily::Par(rules, "2026-12-25").value_or(-1);
+        benchmark::DoNotOptimize(par);
     }
-    state.counters["score"] = score;
+    state.counters["par"] = par;
 }
-BENCHMARK(BM_DailyDeal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyPar)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The day's deal: the date's seed by the hash written in DailyDeal.h, worked out by hand for a table of
 // dates, and the first tray each date deals, so that any change to the deal breaks this test; texts
-// that are no date get no seed; and the deal is the same whatever the player's level.
+// that are no date get no seed; the deal is the same whatever the player's level; and the par is the
+// tray strategy's score on it.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +10,7 @@
 
 #include "app/bot/BotRun.h"
 #include "game/plan/DailyDeal.h"
+#include "game/plan/DailyPar.h"
 
 namespace {
 
@@ -59,6 +61,22 @@ TEST(DailyDeal, EachDateHasItsSeedAndItsFirstTray) {
         // Nothing of the player enters the deal: a player at level 30 gets the same tray.
         EXPECT_EQ(FirstTray(c.date, 30), first);
     }
+}
+
+// The par is what the bot's tray strategy scores on the day's deal, and another day deals another game.
+TEST(DailyDeal, TheParIsTheTrayStrategysScoreOnTheDeal) {
+    const game::TurnRules rules = bot::Rules::Classic().turn;
+    for (const char* date : {"2026-12-25", "2026-12-26"}) {
+        SCOPED_TRACE(date);
+        bot::Options options;
+        options.daily = date;
+        bot::Strategy tray(bot::StrategyKind::Tray, 0);
+        const bot::Game game = bot::PlayGame(bot::RulesFor(options), *game::daily::SeedOfDate(date), 1, tray);
+        EXPECT_EQ(game.trays(), game::daily::kTrayCount);
+        EXPECT_EQ(game::daily::Par(rules, date), game.score());
+    }
+    EXPECT_NE(game::daily::Par(rules, "2026-12-25"), game::daily::Par(rules, "2026-12-26"));
+    EXPECT_FALSE(game::daily::Par(rules, "2026-12-32"));
 }
 
 TEST(DailyDeal, TextsThatAreNoDateHaveNoSeed) {

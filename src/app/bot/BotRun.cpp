@@ -10,6 +10,7 @@
 #include "app/Json.h"
 #include "app/bot/BotScript.h"
 #include "game/plan/DailyDeal.h"
+#include "game/plan/DailyPar.h"
 
 namespace bot {
 
@@ -97,7 +98,7 @@ Rules RulesFor(const Options& options) {
     rules.trayLimit = options.maxTrays;
     if (!options.daily.empty()) {
         rules.trayLimit = game::daily::kTrayCount;
-        rules.turn.classCount = game::daily::kClassCount;
+        rules.turn = game::daily::DealRules(rules.turn);
     }
     return rules;
 }

@@ -95,31 +95,13 @@ std::optional<Choice> Strategy::Random(const Game& game) {
 
 std::optional<Choice> Strategy::Tray(const Game& game) {
     if (!planner_) planner_.emplace(MakeTrayPlanner(game.rules()));
-    // In the classic game nothing new comes before the tray is empty, so the tray is planned once and its
-    // plan played out; it is planned again when the board or the tray is not what the plan expects.
-    const auto& tray = game.tray();
-    std::optional<int> slot;
-    if (!planSteps_.empty() && game.board() == planBoard_)
-        for (int s = 0; s < static_cast<int>(tray.size()) && !slot; ++s)
-            if (tray[s] && tray[s]->shapeID == planShapes_.front().shapeID &&
-                tray[s]->classes == planShapes_.front().classes)
-                slot = s;
-    if (!slot) {
-        const game::plan::TrayPlan plan = planner_->Plan(game.board(), tray, false);
-        placements_ += plan.nodes;
-        planSteps_ = plan.steps;
-        planShapes_.clear();
-        for (const game::plan::PlanStep& step : planSteps_) planShapes_.push_back(*tray[step.slot]);
-        if (planSteps_.empty()) return std::nullopt;
-        slot = planSteps_.front().slot;
-    }
-    const game::placement::Cell anchor = planSteps_.front().anchor;
-    Choice choice{*slot, anchor, game::ResolveDrop(game.board(), *tray[*slot], anchor)};
-    planBoard_ = game.board();
-    game::ApplyDrop(planBoard_, *tray[*slot], choice.outcome);
-    planSteps_.erase(planSteps_.begin());
-    planShapes_.erase(planShapes_.begin());
-    return choice;
+    // The shapes left are planned again at each drop, as the day's par plays them: a fresh search from
+    // the board as it stands costs less than the tray's first.
+    const game::plan::TrayPlan plan = planner_->Plan(game.board(), game.tray(), false);
+    placements_ += plan.nodes;
+    const std::optional<game::plan::PlanStep> first = plan.First();
+    if (!first) return std::nullopt;
+    return Choice{first->slot, first->anchor, game::ResolveDrop(game.board(), *game.tray()[first->slot], first->anchor)};
 }
 
 }  // namespace bot

@@ -52,10 +52,6 @@ private:
     game::DropOutcome candidate_;
     game::BoardState scratch_;  // the board after a candidate drop, for counting its holes
     std::optional<game::plan::TrayPlanner> planner_;
-    // The rest of the tray's plan: each drop's shape, and the board the next drop is planned on.
-    std::vector<game::plan::PlanStep> planSteps_;
-    std::vector<game::DropShape> planShapes_;
-    game::BoardState planBoard_;
     long long placements_ = 0;
 };
 
