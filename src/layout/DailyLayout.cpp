@@ -4,7 +4,6 @@
 #include "engine/Text.h"
 #include "game/daily/DailyGame.h"
 #include "game/hud/GamePlayUI.h"
-#include "game/plan/DailyDeal.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Widgets.h"
 
@@ -13,8 +12,6 @@ namespace layout {
 void BuildDailyGame(engine::Node& gamePlayScreen) {
     auto& daily = gamePlayScreen.add<game::DailyGame>();
     daily.rules = GamePlayRules();
-    daily.rules.classCount = game::daily::kClassCount;
-    daily.rules.MaxAllowedRescuePerGame = 0;
 
     // Right of the score, where the other modes show the difficulty of the level.
     if (engine::Node* top = gamePlayScreen.find("TopPanel")) {

@@ -17,6 +17,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr int kParDropsPerFrame = 3;
+
+}  // namespace
+
 void DailyGame::awake() {
     if (!RegisterInstance()) return;
     date = daily::DateText(world().platform().localNow());
@@ -34,16 +40,20 @@ void DailyGame::start() {
     }
     if (practiceMark) practiceMark->setActive(practice);
     if (const std::optional<std::uint32_t> seed = daily::SeedOfDate(date))
-        parGame_ = std::make_unique<DailyPar>(rules, *seed, daily::kTrayCount);
+        parGame_ = std::make_unique<daily::ParGame>(rules, *seed);
     ShowPar();
 }
 
 void DailyGame::update() {
     if (par || !parGame_) return;
-    if (parGame_->Step()) {
-        par = parGame_->score();
-        ShowPar();
-    }
+    // About 60 drops a deal: a third of a second at 60 frames a second, each frame's share well under
+    // its budget.
+    for (int i = 0; i < kParDropsPerFrame; ++i)
+        if (!parGame_->Step()) {
+            par = parGame_->score();
+            ShowPar();
+            return;
+        }
 }
 
 void DailyGame::onDestroy() { GameRandom::EndGameStreams(world()); }
@@ -59,7 +69,8 @@ void DailyGame::Finish(int score) {
     if (finished_ || practice) return;
     finished_ = true;
     if (!par && parGame_) {
-        parGame_->Finish();
+        while (parGame_->Step()) {
+        }
         par = parGame_->score();
         ShowPar();
     }

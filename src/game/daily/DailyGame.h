@@ -1,7 +1,7 @@
 // DailyGame.h: the day's puzzle on the game-play screen: which day's deal is played (the day the game
 // started, even past midnight) and on the day's own random sources, whether the game is the day's result
 // or a practice, the par the bot makes on the same deal (worked out a tray a frame while the player
-// starts), and the day's result once the first game ends or is left from the head-up display's home.
+// plays), and the day's result once the first game ends or is left from the head-up display's home.
 #pragma once
 
 #include <memory>
@@ -11,15 +11,15 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "game/core/Turn.h"
-#include "game/daily/DailyPar.h"
 #include "game/frame/Singleton.h"
+#include "game/plan/DailyPar.h"
 #include "game/save/SavedGameDocument.h"
 
 namespace game {
 
 class DailyGame : public Singleton<DailyGame> {
 public:
-    TurnRules rules;                // the deal's rules, as the par's bot plays them; set by the layout
+    TurnRules rules;                 // the game's own, over which the par's planner plays the deal; set by the layout
     engine::Text* txtPar = nullptr;  // beside the score: the par, or that it is being prepared
     engine::Node* practiceMark = nullptr;  // shown over a practice game
 
@@ -32,7 +32,7 @@ public:
     // A resumed game keeps its day and practice flag; a new one is counted as the day's next game. The
     // par's search starts.
     void start() override;
-    // One tray of the par's game a frame, until the par is known.
+    // A few drops of the par's game a frame, until the par is known.
     void update() override;
     // The World's sources again for whatever comes next.
     void onDestroy() override;
@@ -54,7 +54,7 @@ public:
 private:
     void ShowPar();
 
-    std::unique_ptr<DailyPar> parGame_;
+    std::unique_ptr<daily::ParGame> parGame_;
     bool finished_ = false;
 };
 

@@ -10,11 +10,11 @@ BoardEvaluator::BoardEvaluator(const std::vector<CatalogueShape>& catalogue, Eva
     : weights_(weights) {
     double total = 0;
     for (const CatalogueShape& shape : catalogue)
-        if (!shape.blocks.empty() && shape.weight > 0) total += shape.weight;
+        if (!shape.blocks.empty() && shape.spawnProbability > 0) total += shape.spawnProbability;
     for (const CatalogueShape& shape : catalogue) {
-        if (shape.blocks.empty() || shape.weight <= 0) continue;
+        if (shape.blocks.empty() || shape.spawnProbability <= 0) continue;
         Footprint footprint = FootprintOf(shape.blocks);
-        footprint.weight = shape.weight / total;
+        footprint.weight = shape.spawnProbability / total;
         widest_ = std::max(widest_, footprint.width);
         shapes_.push_back(std::move(footprint));
     }
@@ -65,12 +65,22 @@ int BoardEvaluator::Anchors(const BoardMask& board, const EmptyRuns& empty, cons
     return anchors;
 }
 
-BoardFeatures BoardEvaluator::Measure(const BoardMask& board) const {
+namespace {
+
+// The features read straight off the mask, all but mobility.
+BoardFeatures ShapeOf(const BoardMask& board) {
     BoardFeatures f;
     f.holes = board.Holes();
     f.openAreas = board.OpenAreas();
     f.edges = board.Edges();
     f.filled = board.FilledCount();
+    return f;
+}
+
+}  // namespace
+
+BoardFeatures BoardEvaluator::Measure(const BoardMask& board) const {
+    BoardFeatures f = ShapeOf(board);
     MeasureMobility(board, f);
     return f;
 }
@@ -97,14 +107,7 @@ double BoardEvaluator::Value(const BoardFeatures& f) const {
 
 double BoardEvaluator::Value(const BoardMask& board) const { return Value(Measure(board)); }
 
-double BoardEvaluator::ShapeValue(const BoardMask& board) const {
-    BoardFeatures f;
-    f.holes = board.Holes();
-    f.openAreas = board.OpenAreas();
-    f.edges = board.Edges();
-    f.filled = board.FilledCount();
-    return Value(f);
-}
+double BoardEvaluator::ShapeValue(const BoardMask& board) const { return Value(ShapeOf(board)); }
 
 double BoardEvaluator::MobilityValue(const BoardMask& board) const {
     BoardFeatures f;

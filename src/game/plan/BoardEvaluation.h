@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "game/board/PlacementRule.h"
+#include "game/core/Turn.h"
 #include "game/plan/BoardMask.h"
 
 namespace game::plan {
-
-// A shape the tray may deal, with its weight in the pool.
-struct CatalogueShape {
-    std::vector<placement::Cell> blocks;
-    int weight = 1;
-};
 
 struct BoardFeatures {
     int holes = 0;
@@ -41,7 +36,7 @@ struct EvaluationWeights {
 
 class BoardEvaluator {
 public:
-    // Shapes without blocks or without weight are left out.
+    // The catalogue the tray deals from; shapes without blocks or without weight are left out.
     explicit BoardEvaluator(const std::vector<CatalogueShape>& catalogue, EvaluationWeights weights = {});
 
     BoardFeatures Measure(const BoardMask& board) const;
