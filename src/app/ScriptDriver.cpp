@@ -43,6 +43,7 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/hud/Hint.h"
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
 #include "game/play/Timer.h"
@@ -592,6 +593,15 @@ private:
             : j.null();
         j.key("received").value(world.prefs().getString(game::kDailyRewardReceiveKey)).endObject();
         dailyPuzzle(j, play ? game::DailyGame::Find(world) : nullptr);
+        // The drop the hint shows, while it shows.
+        const game::Hint* hint = play ? game::Hint::Find(world) : nullptr;
+        j.key("hint");
+        if (hint && hint->shown()) {
+            const game::Hint::Drop& drop = *hint->shown();
+            j.beginObject().key("slot").value(drop.slot).key("row").value(drop.row).key("col").value(drop.column).endObject();
+        } else {
+            j.null();
+        }
         const engine::StandInRewardedVideo* videos = engine::StandInRewardedVideo::Of(world);
         j.key("video").beginObject().key("ready").value(videos->AllLoaded());
         j.key("playing").value(videos->IsPlaying()).key("left").value(videos->SecondsLeft()).endObject();

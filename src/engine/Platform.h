@@ -21,6 +21,9 @@ public:
     virtual Vec2 screenSize() const = 0;          // pixels, width x height
     virtual float dpi() const = 0;                // a default where the device cannot tell
     virtual LocalDateTime localNow() const = 0;
+    // Seconds on a clock that only runs forward, from any start: for bounding work that must answer in
+    // time (a search stopped after a tenth of a second), never for what the game shows or decides.
+    virtual double steadySeconds() const = 0;
     virtual std::string systemLanguage() const = 0;  // "English", "Korean", ...
     virtual Reachability internetReachability() const = 0;
     virtual void openURL(const std::string& url) = 0;

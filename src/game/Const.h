@@ -38,6 +38,8 @@ struct Const {
     // economy
     static constexpr int INIT_COIN = 0;
     static constexpr int BLOCK_UNDO_COIN = 30;
+    static constexpr int HINT_COIN = 40;
+    static constexpr double HINT_SEARCH_SECONDS = 0.1;  // the hint shows no later than this after the tap
     static constexpr int BLOCK_CONTAINER_EXCHANGE_COIN = 50;
     static constexpr int EXCHANGE_SHAPE_ID = 100;  // the catalogue shape every tray exchange deals
     static constexpr int RESCUE_COIN = 100;

@@ -337,6 +337,9 @@ std::vector<std::pair<const char*, Sdf>> IconShapes() {
             {"tip", Union({Circle({48, 38}, 22), Box({48, 60}, {11, 8}, 2), Box({48, 74}, {10, 3}, 1.5f),
                            Box({48, 82}, {7, 3}, 1.5f)})},
             {"play", play},
+            // A target: where the shape goes.
+            {"hint", Union({Outline(Circle({48, 48}, 28), 5), Circle({48, 48}, 9), Capsule({48, 6}, {48, 20}, 4),
+                            Capsule({48, 76}, {48, 90}, 4), Capsule({6, 48}, {20, 48}, 4), Capsule({76, 48}, {90, 48}, 4)})},
             {"replay", Union({Arc({48, 50}, 26, 5, -60, 230), Polygon({{64, 10}, {80, 34}, {52, 36}})})},
             {"close", Union({Capsule({24, 24}, {72, 72}, 7), Capsule({72, 24}, {24, 72}, 7)})},
             {"crown", Crown()},

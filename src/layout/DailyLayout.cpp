@@ -18,11 +18,12 @@ void BuildDailyGame(engine::Node& gamePlayScreen) {
         engine::Node& par = panel(*top, "Par", {250, -2}, {170, 46}, palette::card);
         daily.txtPar = &boldText(par, "Value", "txt-par-preparing", {0, 0}, {160, 40}, 24, palette::accent);
     }
-    // No undo or exchange, so that every player's score comes from the same shapes; and the level's
+    // No undo, exchange or hint, so that every player's score is their own on the same shapes; and the level's
     // difficulty marks say nothing of a deal that is the same at every level.
-    for (const char* aid : {"btn-undo-block", "btn-change-block-container", "HardMark", "VeryHardMark"})
+    for (const char* aid : {"btn-undo-block", "btn-change-block-container", "btn-hint", "HardMark", "VeryHardMark"})
         if (engine::Node* n = gamePlayScreen.findDeep(aid)) n->setActive(false);
     if (auto* hud = gamePlayScreen.get<game::GamePlayUI>()) {
+        daily.txtMode = hud->txtGameMode;
         hud->objHardMark = nullptr;
         hud->objVeryHardMark = nullptr;
     }

@@ -71,12 +71,14 @@ Node& BuildCoinFly(Node& canvas) {
     return layer;
 }
 
-Node& coinCounter(Node& parent, Vec2 pos) {
-    Node& counter = node(parent, "CoinBalance", pos, {200, 64});
+Node& coinCounter(Node& parent, Vec2 pos, float width) {
+    Node& counter = node(parent, "CoinBalance", pos, {width, 64});
     themedImage(counter, &Art::shared().get("pill"), palette::card);
-    squareImage(counter, "Coin", "icon-coin", {-66, 0}, 48, palette::accent);
+    // The coin at the left end, the figure in the rest.
+    squareImage(counter, "Coin", "icon-coin", {-width / 2 + 34, 0}, 48, palette::accent);
     auto& balance = counter.add<game::CoinBalance>();
-    balance.txtCoinBalance = &boldText(counter, "Value", "0", {22, 0}, {140, 56}, type::kBody, palette::accent);
+    balance.txtCoinBalance =
+        &boldText(counter, "Value", "0", {width * 0.11f, 0}, {width - 60, 56}, type::kBody, palette::accent);
     return counter;
 }
 

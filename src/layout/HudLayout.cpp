@@ -18,6 +18,7 @@
 #include "game/hud/CountdownReadout.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/hud/HelpClassic.h"
+#include "game/hud/Hint.h"
 #include "game/play/GamePlay.h"
 #include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
@@ -27,6 +28,7 @@
 #include "engine/Animator.h"
 #include "engine/Tween.h"
 #include "layout/Art.h"
+#include "layout/GamePlayTemplate.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Sounds.h"
 #include "layout/Widgets.h"
@@ -53,6 +55,9 @@ constexpr float kFillInset = space::kXs;
 constexpr float kExpChipWidth = 104;
 // The bottom row leaves room under it for the words of its buttons.
 constexpr float kBottomRowY = -556;
+// Left to right under the tray: block pictures, shop, video, the coin counter, hint, exchange, undo.
+constexpr float kBottomRowX[] = {-308, -215, -122, -1, 120, 213, 306};
+constexpr float kCoinCounterWidth = 140;
 // The countdown bar sits in the gap between the board's frame (down to y = -195) and the tray (from
 // y = -270), as wide as the board, its stopwatch at the left end and its seconds at the right.
 constexpr float kCountdownY = -232;
@@ -167,7 +172,7 @@ void buildCountdown(Node& screen) {
 void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
     Node& center = node(screen, "CenterPanel", {0, 0}, screen.size());
     hud.centerPanelObj = &center;
-    iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accentFill,
+    iconButton(center, "btn-change-block-image", "palette", {kBottomRowX[0], kBottomRowY}, kButtonDiameter, palette::accentFill,
                [&hud] { hud.OnChangeBlockImageButtonPressed(); }, "txt-blocks");
 
     const game::BlockShapeSpawner* spawner = screen.get<game::BlockShapeSpawner>();
@@ -199,13 +204,24 @@ PricedButton pricedButton(Node& parent, const std::string& name, const std::stri
 // tray exchange. The exchange button pulses when half the tray fits nowhere.
 void buildAidButtons(Node& screen, game::GamePlayUI& hud) {
     Node& center = hud.centerPanelObj ? *hud.centerPanelObj : screen;
-    iconButton(center, "btn-shop", "shop", {-195, kBottomRowY}, kButtonDiameter, palette::accentFill,
+    iconButton(center, "btn-shop", "shop", {kBottomRowX[1], kBottomRowY}, kButtonDiameter, palette::accentFill,
                [&hud] { hud.OnShopButtonPressed(); }, "txt-shop");
-    iconButton(center, "btn-ads", "video", {-100, kBottomRowY}, kButtonDiameter, palette::accentFill,
+    iconButton(center, "btn-ads", "video", {kBottomRowX[2], kBottomRowY}, kButtonDiameter, palette::accentFill,
                [&hud] { hud.OnAdsButtonPressed(); }, "txt-video");
-    coinCounter(center, {50, kBottomRowY});
+    coinCounter(center, {kBottomRowX[3], kBottomRowY}, kCoinCounterWidth);
 
-    PricedButton exchange = pricedButton(center, "btn-change-block-container", "exchange", 195,
+    auto& hint = screen.add<game::Hint>();
+    hint.rules = GamePlayRules();
+    hint.txtCost = &pricedButton(center, "btn-hint", "hint", kBottomRowX[4], [&hint] { hint.OnHintButtonPressed(); }).price;
+    // The lit slot under the tray's shapes, the ghost over the board's cells.
+    if (Node* tray = screen.find("Tray")) {
+        Node& light = panel(*tray, "HintSlot", {0, 0}, {220, 220}, palette::primary.withAlpha(0.3f));
+        light.setSiblingIndex(0);
+        hint.slotLight = &light;
+    }
+    hint.ghostHolder = &node(screen, "HintGhost", {0, 0}, screen.size());
+
+    PricedButton exchange = pricedButton(center, "btn-change-block-container", "exchange", kBottomRowX[5],
                                          [&hud] { hud.OnChangeBlockContainerButtonPressed(); });
     hud.txtCostBlockChange = &exchange.price;
     auto& attention = exchange.button.add<engine::Animator>();
@@ -215,7 +231,7 @@ void buildAidButtons(Node& screen, game::GamePlayUI& hud) {
     });
     hud.animatorButtonChange = &attention;
 
-    PricedButton undo = pricedButton(center, "btn-undo-block", "undo", 290, [&hud] { hud.OnUndoBlockButtonPressed(); });
+    PricedButton undo = pricedButton(center, "btn-undo-block", "undo", kBottomRowX[6], [&hud] { hud.OnUndoBlockButtonPressed(); });
     hud.txtCostUndo = &undo.price;
     hud.btnUndo = undo.button.get<engine::Button>();
     hud.imgUndo = undo.button.find("Icon")->get<engine::Image>();

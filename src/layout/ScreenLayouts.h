@@ -42,7 +42,7 @@ engine::Node& BuildShop(engine::Node& canvas);
 // The coins that fly to the counter shown last when the balance rises ("CoinFly"), over every screen.
 engine::Node& BuildCoinFly(engine::Node& canvas);
 // The coin counter ("CoinBalance"): the balance on a dark pill, counting up to each new one.
-engine::Node& coinCounter(engine::Node& parent, engine::Vec2 pos);
+engine::Node& coinCounter(engine::Node& parent, engine::Vec2 pos, float width = 200);
 
 // The ways out of the game: the main menu's option panel (with the menu's rank button), the settings
 // screen's link buttons and its close (from `top` down), the rating request, the more-games list, the

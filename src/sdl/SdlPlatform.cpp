@@ -60,6 +60,10 @@ float SdlPlatform::dpi() const {
     return ddpi;
 }
 
+double SdlPlatform::steadySeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 engine::LocalDateTime SdlPlatform::localNow() const {
     std::time_t now = std::time(nullptr);
     std::tm local{};

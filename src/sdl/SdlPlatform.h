@@ -27,6 +27,7 @@ public:
     engine::Vec2 screenSize() const override;
     float dpi() const override;
     engine::LocalDateTime localNow() const override;
+    double steadySeconds() const override;
     std::string systemLanguage() const override;
     engine::Reachability internetReachability() const override;
     void openURL(const std::string& url) override;

@@ -39,6 +39,7 @@ void DailyGame::start() {
         practice = daily::CountTry(world().prefs(), date) > 1;
     }
     if (practiceMark) practiceMark->setActive(practice);
+    LocalizationExtention::SetTag(txtMode, "txt-daily-puzzle");
     if (const std::optional<std::uint32_t> seed = daily::SeedOfDate(date))
         parGame_ = std::make_unique<daily::ParGame>(rules, *seed);
     ShowPar();

@@ -22,6 +22,7 @@ public:
     TurnRules rules;                 // the game's own, over which the par's planner plays the deal; set by the layout
     engine::Text* txtPar = nullptr;  // beside the score: the par, or that it is being prepared
     engine::Node* practiceMark = nullptr;  // shown over a practice game
+    engine::Text* txtMode = nullptr;       // the head-up display's mode name: the puzzle's own
 
     std::string date;      // "YYYY-MM-DD": the day whose deal this is
     bool practice = false;  // a later game of the day: no result, best score, leaderboard or statistics

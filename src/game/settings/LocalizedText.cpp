@@ -34,13 +34,18 @@ void LocalizedText::SetLocalizedText() {
 
 namespace LocalizationExtention {
 
-void SetTag(engine::Text* text, const std::string& localizedTag, std::vector<SpecialTagReplacer> replacers) {
+void SetTag(engine::Text* text, const std::string& localizedTag) {
     if (!text) return;
     LocalizedText* localized = text->node().get<LocalizedText>();
     if (!localized) return;
     localized->txtTag = localizedTag;
-    localized->replacers = std::move(replacers);
     localized->SetLocalizedText();
+}
+
+void SetTag(engine::Text* text, const std::string& localizedTag, std::vector<SpecialTagReplacer> replacers) {
+    if (!text) return;
+    if (LocalizedText* localized = text->node().get<LocalizedText>()) localized->replacers = std::move(replacers);
+    SetTag(text, localizedTag);
 }
 
 std::string TagOf(const engine::Text* text) {

@@ -32,9 +32,10 @@ public:
 
 namespace LocalizationExtention {
 
-// Sets the tag of the text's LocalizedText, with the figures it carries, and refreshes it; a text
-// without one is left alone.
-void SetTag(engine::Text* text, const std::string& localizedTag, std::vector<SpecialTagReplacer> replacers = {});
+// Sets the tag of the text's LocalizedText and refreshes it; a text without one is left alone.
+void SetTag(engine::Text* text, const std::string& localizedTag);
+// The same with the figures the text carries, in place of those it had.
+void SetTag(engine::Text* text, const std::string& localizedTag, std::vector<SpecialTagReplacer> replacers);
 // The tag of the text's LocalizedText, or the empty text.
 std::string TagOf(const engine::Text* text);
 
