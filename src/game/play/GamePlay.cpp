@@ -28,6 +28,7 @@
 #include "game/play/InGameHelp.h"
 #include "game/play/Timer.h"
 #include "game/play/TutorialBoard.h"
+#include "game/play/effects/PlayEffects.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -44,6 +45,7 @@ constexpr engine::Color kBreakMarkDim{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kShapeGreyed{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kBreakMarkPulse = 1.0f;
 constexpr float kRescueDelay = 0.5f;
+constexpr float kBreakStep = 0.02f;  // between two cells of a clear
 
 // Where a dragged shape sits: lifted above the pointer so that the finger does not hide it.
 engine::Vec2 AboveFinger(engine::Vec2 pointer) {
@@ -144,6 +146,7 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     engine::tween::kill(shapeNode);
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
     shapeNode.setWorldPosition(AboveFinger(eventData.position));
+    if (effects) effects->OnPickUp(*shape);
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
     // The guide would only distract while the block is in hand; it comes back if the block does.
     if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).StopGuide();
@@ -201,6 +204,7 @@ bool GamePlay::EndTouch(int pointerId) {
     if (!input.isTouching || pointerId != touchPointerId_) return false;
     input.isTouching = false;
     touchPointerId_ = -1;
+    if (effects) effects->OnLetGo();
     // A clear that ended during the hold may have made room for a greyed shape, so its alert goes
     // with the touch whatever the shape's flag says now.
     if (holdAlertShown_) GamePlayUI::Instance(world()).CloseAlert();
@@ -314,7 +318,9 @@ void GamePlay::SetBreakMark() {
     if (!shape || highlightingBlocks.empty()) return;
     // The marks are the cells the drop here would break.
     const Block& anchor = *highlightingBlocks.front();
-    breakMarkBlocks = CellsAt(ResolveDrop(ReadBoard(), DropShapeOf(*shape), {anchor.rowID, anchor.columnID}).breaking);
+    const DropOutcome drop = ResolveDrop(ReadBoard(), DropShapeOf(*shape), {anchor.rowID, anchor.columnID});
+    breakMarkBlocks = CellsAt(drop.breaking);
+    if (effects) effects->ShowDropPreview(blockGrid, *shape, drop);
     for (Block* cell : breakMarkBlocks) {
         if (!cell->blockImage) continue;
         engine::Image& image = *cell->blockImage;
@@ -326,6 +332,7 @@ void GamePlay::SetBreakMark() {
 }
 
 void GamePlay::StopBreakMark() {
+    if (effects) effects->HideDropPreview();
     for (Block* cell : breakMarkBlocks) {
         if (!cell->blockImage) continue;
         engine::tween::kill(cell->blockImage->node());
@@ -342,6 +349,7 @@ void GamePlay::CheckBoardStatus() {
     highlightingBlocks.clear();
 
     DropOutcome outcome = ResolvePlaced(ReadBoard(), placed);
+    if (effects) effects->OnDropped(outcome);
     // The bomb turn comes once the clear has claimed its cells, so that a bomb the drop clears does
     // not count down, and before the refill, so that the move check sees the new bomb.
     const bool bombTurn = bombs::HasBombs(GameController::gameMode(world()));
@@ -384,6 +392,7 @@ engine::Task GamePlay::PlayOutClear(DropOutcome outcome) {
         }
     }
 
+    if (effects) effects->OnClear(blockGrid, outcome, kBreakStep);
     ++clearsRunning_;
     engine::Task breaking = BreakBlocks(CellsAt(outcome.breaking));
     co_await breaking;
@@ -415,7 +424,7 @@ engine::Task GamePlay::BreakBlocks(std::vector<Block*> blocks) {
             effects.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
         cell->BreakBlock();
         std::erase(claimed_, cell);
-        co_await engine::wait(0.02f);
+        co_await engine::wait(kBreakStep);
     }
     co_await engine::nextFrame();
 }
@@ -425,6 +434,7 @@ void GamePlay::CheckBestScore() {
     if (isCheckBestScore || score.bestScore <= 0 || score.Score <= score.bestScore) return;
     AudioManager::Instance(world()).PlaySound(newBestClip);
     GamePlayUI::Instance(world()).ShowBestScore();
+    if (effects) effects->OnNewBest();
     isCheckBestScore = true;
 }
 
