@@ -19,7 +19,7 @@ std::vector<std::string> PictureNames() {
         for (int k = 0; k < 4; ++k)
             for (bool patterned : {false, true}) names.push_back(layout::BlockPictureName(s, k, patterned));
     for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
-                          "tip-0", "tip-1", "tip-2", "tutorial-mixed", "tutorial-colour"})
+                          "shadow", "cell-frame", "tip-0", "tip-1", "tip-2", "tutorial-mixed", "tutorial-colour"})
         names.push_back(n);
     for (const char* n : {"sound", "music", "vibes", "colourblind", "night"})
         for (const char* state : {"-on", "-off"}) names.push_back(std::string("switch-") + n + state);
@@ -31,7 +31,8 @@ std::vector<std::string> PictureNames() {
 }
 
 const char* const kClips[] = {"click", "select", "place", "not-placed", "line-clear", "new-best", "score",
-                              "score-color", "game-over", "gain-coin", "tutorial-complete", "level-up", "alert", "music"};
+                              "score-color", "game-over", "gain-coin", "tutorial-complete", "level-up", "alert", "combo",
+                              "colour-clear", "music"};
 
 TEST(Art, EveryPictureExistsWithVisibleAntiAliasedContent) {
     const layout::Art& art = layout::Art::shared();

@@ -45,7 +45,6 @@ constexpr engine::Color kBreakMarkDim{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kShapeGreyed{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kBreakMarkPulse = 1.0f;
 constexpr float kRescueDelay = 0.5f;
-constexpr float kBreakStep = 0.02f;  // between two cells of a clear
 
 // Where a dragged shape sits: lifted above the pointer so that the finger does not hide it.
 engine::Vec2 AboveFinger(engine::Vec2 pointer) {
@@ -392,7 +391,7 @@ engine::Task GamePlay::PlayOutClear(DropOutcome outcome) {
         }
     }
 
-    if (effects) effects->OnClear(blockGrid, outcome, kBreakStep);
+    if (effects) effects->OnClear(blockGrid, outcome);
     ++clearsRunning_;
     engine::Task breaking = BreakBlocks(CellsAt(outcome.breaking));
     co_await breaking;
@@ -418,13 +417,14 @@ engine::Task GamePlay::BreakBlocks(std::vector<Block*> blocks) {
     // clear breaking it again could take away a block the player placed there in between.
     std::erase_if(blocks, [this](const Block* cell) { return Contains(claimed_, cell); });
     claimed_.insert(claimed_.end(), blocks.begin(), blocks.end());
-    EffectPool effects(actionPanels, breakEffectObjs);
+    EffectPool bursts(actionPanels, breakEffectObjs);
     for (Block* cell : blocks) {
         if (cell->blockType != BlockType::NONE && cell->blockImage)
-            effects.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
+            bursts.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
+        if (effects) effects->OnCellBreaks(*cell, cell->rowID * boardGenerator_->TotalColumns + cell->columnID);
         cell->BreakBlock();
         std::erase(claimed_, cell);
-        co_await engine::wait(kBreakStep);
+        co_await engine::wait(0.02f);
     }
     co_await engine::nextFrame();
 }

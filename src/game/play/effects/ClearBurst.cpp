@@ -2,7 +2,7 @@
 // blocks leaving for the cleared lines.
 #include "game/play/effects/ClearBurst.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/Tween.h"
 #include "game/board/Block.h"
@@ -20,7 +20,7 @@ constexpr float kLeaveScale = 0.2f;
 
 }  // namespace
 
-void ClearBurst::Play(const std::vector<Block*>& grid, const DropOutcome& clear, float step) {
+void ClearBurst::Play(const std::vector<Block*>& grid, const DropOutcome& clear) {
     std::vector<int> lineCells;
     for (const auto* group : {&clear.rows, &clear.columns, &clear.areas})
         for (const std::vector<int>& line : *group) lineCells.insert(lineCells.end(), line.begin(), line.end());
@@ -31,32 +31,28 @@ void ClearBurst::Play(const std::vector<Block*>& grid, const DropOutcome& clear,
         if (engine::Image* image = flash.Show(*grid[i], i, engine::Color::white().withAlpha(kFlashOpacity)))
             engine::tween::fade(*image, 0.0f, kFlashTime).onComplete([this, i] { flash.Hide(i); });
     }
-    if (!lineCells.empty()) centre = centre * (1.0f / static_cast<float>(lineCells.size()));
+    if (lineCells.empty()) return;
+    centre = centre * (1.0f / static_cast<float>(lineCells.size()));
+    if (leaveFor_.size() < grid.size()) leaveFor_.resize(grid.size());
+    for (int i : clear.extraCells) leaveFor_[i] = centre;
+}
 
-    for (std::size_t n = 0; n < clear.breaking.size(); ++n) {
-        const int i = clear.breaking[n];
-        const Block& cell = *grid[i];
-        // An empty cell of a rescued line, or a bomb, breaks without a piece.
-        if (cell.blockType == BlockType::NONE || !cell.blockImage || !cell.blockImage->picture) continue;
-        engine::Image* piece = pieces.Show(cell, i, engine::Color::white());
-        if (!piece) continue;
-        piece->picture = cell.blockImage->picture;
-        engine::Node& at = piece->node();
-        // The piece lies on its block until the block breaks, then goes.
-        const float breaks = step * static_cast<float>(n);
-        const bool leaving = std::find(clear.extraCells.begin(), clear.extraCells.end(), i) != clear.extraCells.end();
-        if (leaving) {
-            engine::tween::move(at, at.localPosition() + (centre - at.worldPosition()), kLeaveTime)
-                .delay(breaks)
-                .ease(engine::Ease::InBack);
-            engine::tween::scale(at, kLeaveScale, kLeaveTime).delay(breaks).ease(engine::Ease::InQuad);
-        } else {
-            engine::tween::scale(at, kSwellScale, kSwellTime).delay(breaks).ease(engine::Ease::OutCubic);
-        }
-        engine::tween::fade(*piece, 0.0f, leaving ? kLeaveTime : kSwellTime)
-            .delay(breaks)
-            .onComplete([this, i] { pieces.Hide(i); });
+void ClearBurst::Break(const Block& cell, int index) {
+    std::optional<engine::Vec2> leaveFor;
+    if (index >= 0 && index < static_cast<int>(leaveFor_.size())) leaveFor = std::exchange(leaveFor_[index], std::nullopt);
+    // An empty cell of a rescued line, or a bomb, breaks without a piece.
+    if (cell.blockType == BlockType::NONE || !cell.blockImage || !cell.blockImage->picture) return;
+    engine::Image* piece = pieces.Show(cell, index, engine::Color::white());
+    if (!piece) return;
+    piece->picture = cell.blockImage->picture;
+    engine::Node& at = piece->node();
+    if (leaveFor) {
+        engine::tween::move(at, at.localPosition() + (*leaveFor - at.worldPosition()), kLeaveTime).ease(engine::Ease::InBack);
+        engine::tween::scale(at, kLeaveScale, kLeaveTime).ease(engine::Ease::InQuad);
+    } else {
+        engine::tween::scale(at, kSwellScale, kSwellTime).ease(engine::Ease::OutCubic);
     }
+    engine::tween::fade(*piece, 0.0f, leaveFor ? kLeaveTime : kSwellTime).onComplete([this, index] { pieces.Hide(index); });
 }
 
 }  // namespace game

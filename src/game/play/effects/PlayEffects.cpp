@@ -59,12 +59,12 @@ void PlayEffects::OnDropped(const DropOutcome& drop) {
     combo.OnDrop(world(), drop.clears());
 }
 
-void PlayEffects::OnClear(const std::vector<Block*>& grid, const DropOutcome& clear, float step) {
+void PlayEffects::OnClear(const std::vector<Block*>& grid, const DropOutcome& clear) {
     AudioManager& audio = AudioManager::Instance(world());
     // The rules vibrate for the bigger clears; every clear is felt, at least once.
     if (clear.score.vibrations == 0) audio.PlayVibes();
     if (!clear.extraCells.empty()) audio.PlaySound(colourClearClip);
-    burst.Play(grid, clear, step);
+    burst.Play(grid, clear);
 }
 
 void PlayEffects::OnNewBest() {

@@ -45,8 +45,10 @@ public:
     void OnLetGo();
     // A shape landed: its tick, and the combo run.
     void OnDropped(const DropOutcome& drop);
-    // A clear begins over `grid` (a drop's or a rescue's); `step` is its time between two cells.
-    void OnClear(const std::vector<Block*>& grid, const DropOutcome& clear, float step);
+    // A clear begins over `grid` (a drop's or a rescue's).
+    void OnClear(const std::vector<Block*>& grid, const DropOutcome& clear);
+    // One of its cells (board index `index`) breaks now, before it empties.
+    void OnCellBreaks(const Block& cell, int index) { burst.Break(cell, index); }
     // The score passed the best one: the caller sees to it that this comes once a game.
     void OnNewBest();
     int newBestShown() const { return newBestShown_; }
