@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Tween.h"
+#include "sdl/NetworkInterfaces.h"
 #include "sdl/WindowApp.h"
 #include "sdl/PauseLog.h"
 
@@ -31,8 +34,7 @@ struct Window {
 
     Window()
         : dir((UseDummyDrivers(), MakeDir())),
-          window(std::make_unique<sdl::WindowApp>(
-                  sdl::WindowOptions{dir.string(), [this](engine::World& world) { build(world); }, {}, 0})),
+          window(std::make_unique<sdl::WindowApp>(Options(dir.string(), [this](engine::World& world) { build(world); }))),
           app(*window) {}
     ~Window() {
         window.reset();
@@ -40,6 +42,13 @@ struct Window {
         std::filesystem::remove_all(dir, ec);
     }
 
+    static sdl::WindowOptions Options(std::string dataDir, std::function<void(engine::World&)> build) {
+        sdl::WindowOptions options;
+        options.dataDir = std::move(dataDir);
+        options.buildScene = std::move(build);
+        options.makePlatform = sdl::MakeDesktopPlatform;
+        return options;
+    }
     // No display and no sound card: the loop under test is the same on every driver.
     static void UseDummyDrivers() {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -146,6 +155,37 @@ TEST(WindowApp, OnScreenItDrawsWhileSomethingMovesOrTheWindowIsExposedAndOtherwi
     EXPECT_EQ(w.centre(), (std::vector<int>{0, 0, 255}));
     ASSERT_TRUE(w.app.turn());
     EXPECT_EQ(w.frames(), settled + 1);
+}
+
+// A loop that is not the window's own (a browser's animation frames) calls step(), which never waits: it
+// draws only when something falls due, says when that is, and passes the idle time on the world's clock,
+// so that a timer runs on time in the first frame after it falls due.
+TEST(WindowApp, StepNeverWaitsDrawsWhenSomethingFallsDueAndRunsItOnTime) {
+    Window w;
+    ASSERT_TRUE(w.app.open());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.app.step());
+    EXPECT_EQ(w.app.secondsToNextFrame(), std::numeric_limits<double>::infinity()) << "nothing is due";
+    const int settled = w.app.framesPresented();
+    ASSERT_TRUE(w.app.step());
+    EXPECT_EQ(w.app.framesPresented(), settled);
+
+    bool called = false;
+    const double armedAt = w.app.world().time();
+    w.backdrop->node().get<PauseLog>()->invoke("later", 0.2f, [&] { called = true; });
+    EXPECT_NEAR(w.app.secondsToNextFrame(), 0.2, 0.05);
+    const Uint64 start = SDL_GetTicks64();
+    while (!called && SDL_GetTicks64() - start < 2000) {
+        ASSERT_TRUE(w.app.step());
+        SDL_Delay(2);
+    }
+    EXPECT_TRUE(called);
+    EXPECT_EQ(w.app.framesPresented(), settled + 1) << "one frame, when the call fell due";
+    EXPECT_GE(w.app.world().time() - armedAt, 0.2 - 1e-6) << "the idle time passed on the clock";
+
+    Post({{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN}});
+    ASSERT_TRUE(w.app.step());
+    EXPECT_EQ(w.pauses, std::vector<bool>{true}) << "a hidden page saves and pauses";
+    EXPECT_EQ(w.app.secondsToNextFrame(), std::numeric_limits<double>::infinity());
 }
 
 TEST(WindowApp, ClosingTheWindowEndsTheLoopAndSavesAsGoingToTheBackground) {
