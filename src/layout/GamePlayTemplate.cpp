@@ -60,7 +60,8 @@ constexpr float kSlotSpacing = 232.0f;
 constexpr Vec2 kSlotSize{220.0f, 220.0f};
 constexpr int kSlotCount = 3;
 constexpr float kTakenFrameGrow = 1.1f;     // the colour rule's frames stand out of their cells
-constexpr float kComboAboveCentre = 150.0f;  // the combo's words over the board's upper half
+// The combo's words over the board's lower third, clear of the centre pop-up and of most rows' points.
+constexpr float kComboBelowCentre = -200.0f;
 constexpr Color kComboColour{1.0f, 0.84f, 0.25f, 1.0f};
 
 // The burst colour of each colour class, close to the class's block picture.
@@ -171,7 +172,7 @@ Node& BuildGamePlay(Node& parent) {
     }
     fx.burst.pieces.Bind(&node(screen, "ClearPieces", {0, 0}, canvas), nullptr);
     fx.burst.flash.Bind(&node(screen, "ClearFlash", {0, 0}, canvas), nullptr);
-    Node& combo = node(screen, "Combo", {0, kBoardCentreY + kComboAboveCentre}, {600, 100});
+    Node& combo = node(screen, "Combo", {0, kBoardCentreY + kComboBelowCentre}, {600, 100});
     engine::Text& comboWords = combo.add<engine::Text>("", 64.0f, kComboColour);
     comboWords.bold = true;
     comboWords.outline = kOverBoardOutline;

@@ -11,8 +11,8 @@ namespace game {
 namespace {
 
 constexpr engine::Vec2 kLiftedOffset{10.0f, -16.0f};  // down and to the right, as under a light from the top left
-constexpr float kShadowOpacity = 0.32f;
-constexpr float kShadowGrow = 1.12f;
+constexpr float kShadowOpacity = 0.5f;
+constexpr float kShadowGrow = 1.15f;
 constexpr float kLiftTime = 0.15f;
 
 }  // namespace
