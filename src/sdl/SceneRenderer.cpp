@@ -241,9 +241,11 @@ bool SceneRenderer::forEachPlacedLine(const engine::Text& text, const engine::No
 void SceneRenderer::drawText(const engine::Text& text, const engine::Node& node, float alpha) {
     float a = text.color.a * alpha;
     if (a <= 0.0f) return;
-    // The outline is the same white line drawn in the outline's colour at eight offsets underneath.
+    // The outline is the same white line drawn in the outline's colour at eight offsets underneath. It
+    // fades faster than the words (with the square of their opacity): the offsets also lie under the
+    // letters, and a half-faded letter over a half-faded ring would turn grey.
     const float ring = text.outline * scale_;
-    const float outlineAlpha = text.outlineColor.a * alpha;
+    const float outlineAlpha = text.outlineColor.a * a * a;
     forEachPlacedLine(text, node, [&](const TextCache::Line& l, const SDL_FRect& d) {
         if (!l.texture) return;
         if (ring > 0.0f && outlineAlpha > 0.0f) {
