@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kestrune builds and plays with; installs only what is missing.
 # Each argument adds what one target alone needs: `test` (Google Test and JSON, for `make test`),
-# `bench` (Google Benchmark, for `make bench`), `fuzz` (clang and libFuzzer, for `make fuzz`).
+# `bench` (Google Benchmark, for `make bench`), `fuzz` (clang and libFuzzer, for `make fuzz`),
+# `contact-sheet` (ImageMagick, for `make contact-sheet`).
 # While another program is installing packages, waits for it (up to APT_LOCK_WAIT seconds, 600 by
 # default) rather than failing at once.
 set -euo pipefail
@@ -16,7 +17,8 @@ for group in "${groups[@]}"; do
     test) packages+=(libgtest-dev libgmock-dev googletest nlohmann-json3-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
-    *) echo "install-deps.sh: unknown group '$group' (test, bench or fuzz)" >&2; exit 2 ;;
+    contact-sheet) packages+=(imagemagick) ;;
+    *) echo "install-deps.sh: unknown group '$group' (test, bench, fuzz or contact-sheet)" >&2; exit 2 ;;
   esac
 done
 missing=()

@@ -121,12 +121,34 @@ Node& textButton(Node& parent, const std::string& name, const std::string& capti
     return n;
 }
 
+Node& iconTextButton(Node& parent, const std::string& name, const std::string& icon, const std::string& caption,
+                     Vec2 pos, Vec2 size, const Tone& tone, std::function<void()> onClick, float captionSize) {
+    Node& n = textButton(parent, name, caption, pos, size, tone, std::move(onClick));
+    const float side = size.y * 0.58f, iconX = -size.x / 2 + size.y * 0.6f;
+    squareImage(n, "Icon", "icon-" + icon, {iconX, 0}, side, palette::onColour);
+    // The words' box runs from just right of the icon to the button's rounded end.
+    const float left = iconX + side / 2 + 8, right = size.x / 2 - 16;
+    Node& words = *n.find("Caption");
+    words.setLocalPosition({(left + right) / 2, 0});
+    words.setSize({right - left, size.y});
+    if (captionSize > 0) words.get<engine::Text>()->fontSize = captionSize;
+    return n;
+}
+
 Node& iconButton(Node& parent, const std::string& name, const std::string& icon, Vec2 pos, float diameter,
-                 const Tone& tone, std::function<void()> onClick) {
+                 const Tone& tone, std::function<void()> onClick, const std::string& caption, const Tone& captionTone) {
     Node& n = pictureButton(parent, name, "circle", pos, {diameter, diameter}, tone, std::move(onClick));
     float side = diameter * 0.6f;
     squareImage(n, "Icon", "icon-" + icon, {0, 0}, side, palette::onColour);
+    if (!caption.empty()) captionUnder(n, caption, captionTone);
     return n;
+}
+
+Node& captionUnder(Node& button, const std::string& caption, const Tone& tone) {
+    // As wide as the button and a little more, so that neighbours a button's width apart keep apart.
+    const Vec2 size{button.size().x + space::kXl, type::kTag + space::kS};
+    return label(button, "Caption", caption, {0, -button.size().y / 2 - space::kXs - size.y / 2}, size, type::kTag,
+                 tone);
 }
 
 Node& screen(Node& parent, const std::string& name) {
