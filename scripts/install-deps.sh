@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kestrune builds, plays and tests with; installs only what is missing.
 # `install-deps.sh fuzz` also installs clang and libFuzzer, which only `make fuzz` needs.
+# `install-deps.sh web` also installs what the browser build and its tests need: emscripten, the host
+# tools that build the dependencies from Debian's sources, the font cutter and headless Chromium.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -9,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
 )
 [ "${1:-}" = "fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
+[ "${1:-}" = "web" ] && packages+=(emscripten node-acorn dpkg-dev tcl xz-utils python3-fonttools
+  chromium python3-websocket)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
