@@ -1,0 +1,114 @@
+// BrowserLoop.cpp: the page's side of the game's loop. The browser calls Step once an animation frame;
+// page.js calls the exported kestrune_* functions for what only the page hears of (the back gesture, a
+// hidden page, the test interface's lines) and is told of commits, the first frame and the quit.
+#include "web/BrowserLoop.h"
+
+#include "web/WebPlatform.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace web {
+
+namespace {
+
+struct Page {
+    BrowserOptions options;
+    std::unique_ptr<sdl::WindowApp> app;
+    std::function<CommandResult(const std::string&)> driver;
+    bool firstFrame = false;
+};
+Page* page = nullptr;  // the page's one game; never freed, as the page is never left by main returning
+
+EM_JS(int, PageAsksForDriver, (), { return new URLSearchParams(location.search).get("driver") === "1" ? 1 : 0; });
+EM_JS(void, TellFirstFrame, (), { Module.kestrunePage.firstFrame(); });
+EM_JS(void, TellCommitted, (), { Module.kestrunePage.committed(); });
+EM_JS(void, TellQuit, (), { Module.kestrunePage.quit(); });
+EM_JS(void, OfferDriver, (), { Module.kestrunePage.offerDriver(); });
+
+// Once the player has quit: everything is saved as in going to the background (the window's end), the
+// sound stops with SDL, and the page shows its still screen.
+void Quit() {
+    emscripten_cancel_main_loop();
+    page->driver = nullptr;
+    page->app.reset();
+    TellQuit();
+}
+
+void Step() {
+    if (!page->app->step()) {
+        Quit();
+        return;
+    }
+    if (!page->firstFrame && page->app->framesPresented() > 0) {
+        page->firstFrame = true;
+        TellFirstFrame();
+    }
+}
+
+void PushKey(SDL_Keycode key) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+}
+
+}  // namespace
+
+bool DriverRequested() { return PageAsksForDriver() != 0; }
+
+bool RunInBrowser(BrowserOptions options) {
+    page = new Page{std::move(options), nullptr, nullptr, false};
+    sdl::WindowOptions& window = page->options.window;
+    // The page copies the store's file to IndexedDB between commits: a rollback journal leaves each commit
+    // whole in that one file.
+    window.store = {engine::JournalMode::Delete, [] { TellCommitted(); }};
+    window.makePlatform = [](SDL_Window* w) { return std::make_unique<WebPlatform>(w); };
+    page->app = std::make_unique<sdl::WindowApp>(window);
+    if (!page->app->open()) return false;
+    engine::World& world = page->app->world();
+    if (page->options.makeDriver && DriverRequested()) {
+        page->driver = page->options.makeDriver(world);
+        OfferDriver();
+    }
+    // 0: the browser's own frame rate (requestAnimationFrame); the loop never sleeps in a page.
+    emscripten_set_main_loop(Step, 0, false);
+    return true;
+}
+
+}  // namespace web
+
+extern "C" {
+
+// The phone's back gesture or button (the page's history stepped back): the game's back button.
+EMSCRIPTEN_KEEPALIVE void kestrune_back() {
+    if (web::page && web::page->app) web::PushKey(SDLK_AC_BACK);
+}
+
+// The page was hidden (away = 1) or shown again. Hidden, the browser stops the animation frames at once, so
+// the save cannot wait for the loop: the background notice is handled where it is pushed.
+EMSCRIPTEN_KEEPALIVE void kestrune_background(int away) {
+    if (!web::page || !web::page->app) return;
+    SDL_Event e{};
+    e.type = away ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&e);
+}
+
+// One driver line, for window.kestrune.command: "1" and what it printed, or "0" and the driver's message.
+// The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* kestrune_command(const char* line) {
+    web::CommandResult result{false, "the game is not running"};
+    if (web::page && web::page->driver) result = web::page->driver(line);
+    std::string text = (result.ok ? "1" : "0") + result.output;
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+}  // extern "C"

@@ -1,0 +1,197 @@
+// page.js: the page's side of the browser build, run before the game (emcc --pre-js). It keeps the store in
+// IndexedDB, tells the game when the page is hidden or the back gesture is made, keeps the page still under
+// fingers, shows the quit screen and, with ?driver=1, the test interface (window.kestrune).
+"use strict";
+
+Module.preRun = Module.preRun || [];
+Module.kestrunePage = (function () {
+  // SDL's preference folder in a page is under /libsdl: the store lives there.
+  const storeRoot = "/libsdl";
+  // A commit reaches IndexedDB within this long; commits in the same span share one copy.
+  const syncDelayMs = 250;
+  const retryDelayMs = 1000;
+  const korean = (navigator.language || "").toLowerCase().startsWith("ko");
+  const words = korean
+    ? { notKept: "이 브라우저 창에서는 진행 상황을 저장할 수 없습니다", again: "다시 하려면 누르세요" }
+    : { notKept: "Progress cannot be kept in this browser window", again: "Tap to play again" };
+
+  let kept = false;       // the store's folder is mounted on IndexedDB and was read from it
+  let syncing = false;    // one copy at a time
+  let again = false;      // a commit came during a copy: copy once more after it
+  let timer = null;
+  let running = true;
+
+  function log(level, message) {
+    (level === "error" ? console.error : console.log)("[" + level + "] " + message);
+  }
+
+  function toast(text) {
+    const note = document.createElement("div");
+    note.className = "kestrune-note";
+    note.textContent = text;
+    document.body.appendChild(note);
+    setTimeout(() => note.remove(), 6000);
+  }
+
+  // Said once, and only when the browser refuses storage (private mode, storage switched off).
+  function cannotKeep(reason) {
+    if (kept === null) return;
+    kept = null;
+    log("error", "progress cannot be kept: " + reason);
+    toast(words.notKept);
+  }
+
+  // The copy of the store's folder into IndexedDB. It runs between the game's frames, so it never sees a
+  // commit half-written; IDBFS writes every changed file in one transaction.
+  function sync() {
+    timer = null;
+    if (kept !== true) return;
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) {
+        log("error", "saving to IndexedDB failed (" + err + "); trying again");
+        if (!timer) timer = setTimeout(sync, retryDelayMs);
+        return;
+      }
+      Module.kestrunePage.syncs++;
+      if (again) {
+        again = false;
+        sync();
+      }
+    });
+  }
+
+  function committed() {
+    if (!timer) timer = setTimeout(sync, syncDelayMs);
+  }
+
+  function flush() {
+    if (timer) clearTimeout(timer);
+    sync();
+  }
+
+  Module.preRun.push(function mountStore() {
+    FS.mkdir(storeRoot);
+    if (typeof indexedDB === "undefined") {
+      cannotKeep("this browser has no IndexedDB");
+      return;
+    }
+    try {
+      FS.mount(IDBFS, {}, storeRoot);
+    } catch (e) {
+      cannotKeep(String(e));
+      return;
+    }
+    addRunDependency("kestrune-store");
+    FS.syncfs(true, (err) => {
+      if (err) cannotKeep("IndexedDB refused the store (" + err + ")");
+      else kept = true;
+      removeRunDependency("kestrune-store");
+    });
+    if (navigator.storage && navigator.storage.persist)
+      navigator.storage.persist().then((granted) => log("info", "persistent storage " + (granted ? "granted" : "not granted")));
+  });
+
+  // Hidden or left, the page saves and pauses at once (the browser stops its frames), then copies the store.
+  function away() {
+    if (!running || !Module._kestrune_background) return;
+    Module._kestrune_background(1);
+    flush();
+  }
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") away();
+    else if (running && Module._kestrune_background) Module._kestrune_background(0);
+  });
+  window.addEventListener("pagehide", away);
+
+  // The phone's back gesture steps the page's history back: one entry of ours stands in front of the page,
+  // and each step back is the game's back button, after which the entry is put back. Browsers skip entries
+  // made without a touch, so it is made at the first one.
+  let guarded = false;
+  function guardHistory() {
+    if (guarded || !running) return;
+    guarded = true;
+    history.pushState({ kestrune: true }, "");
+  }
+  window.addEventListener("popstate", () => {
+    guarded = false;
+    if (!running) return;
+    if (Module._kestrune_back) Module._kestrune_back();
+    guardHistory();
+  });
+
+  // Fingers: the canvas takes each touch as SDL's finger events, and nothing else may. Cancelling the touch
+  // stops the browser's own gestures (scroll, zoom, pull-to-refresh) and the mouse events it would emulate
+  // from it, which the game would take as a second pointer.
+  function stillUnderFingers(canvas) {
+    const cancel = (e) => {
+      if (e.cancelable) e.preventDefault();
+    };
+    for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"])
+      canvas.addEventListener(type, cancel, { passive: false });
+    canvas.addEventListener("contextmenu", cancel);
+    document.addEventListener("gesturestart", cancel);
+    window.addEventListener("pointerdown", () => {
+      guardHistory();
+      // Browsers start sound only after a touch: SDL's audio context resumes on this one.
+      const audio = typeof SDL2 !== "undefined" && SDL2.audioContext;
+      if (audio && audio.state === "suspended") audio.resume();
+    }, { capture: true });
+  }
+
+  // The player quit: the game has saved and stopped its sound. The page keeps still until a tap starts
+  // it again; an installed app also tries to close its window.
+  function quit() {
+    running = false;
+    flush();
+    const screen = document.getElementById("quit-screen");
+    screen.textContent = words.again;
+    screen.hidden = false;
+    screen.addEventListener("click", () => location.reload(), { once: true });
+    if (matchMedia("(display-mode: standalone), (display-mode: fullscreen)").matches) window.close();
+  }
+
+  function firstFrame() {
+    const ms = performance.now();
+    Module.kestrunePage.firstFrameMs = ms;
+    if (window.kestrune) {
+      window.kestrune.firstFrameMs = ms;
+      window.kestrune.ready = true;
+    }
+    const loading = document.getElementById("loading");
+    if (loading) loading.remove();
+  }
+
+  // Web Share where the browser has it, the clipboard otherwise; a refusal (the player closed the sheet,
+  // no permission) is logged.
+  function share(subject, text) {
+    if (typeof navigator.share === "function") {
+      navigator.share({ title: subject, text: text }).catch((e) => log("info", "sharing ended: " + e));
+    } else if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch((e) => log("error", "cannot put the link on the clipboard: " + e));
+    } else {
+      log("error", "this browser can neither share nor use the clipboard");
+    }
+  }
+
+  // ?driver=1: window.kestrune.command(LINE) runs one driver line on the live game and returns what it
+  // printed; a bad line throws with the driver's message.
+  function offerDriver() {
+    window.kestrune = window.kestrune || { ready: false, firstFrameMs: null };
+    window.kestrune.command = function (line) {
+      const result = ccall("kestrune_command", "number", ["string"], [String(line)]);
+      const text = UTF8ToString(result);
+      _free(result);
+      if (text[0] !== "1") throw new Error(text.slice(1));
+      return text.slice(1);
+    };
+    window.kestrune.storage = () => ({ kept: kept === true, syncs: Module.kestrunePage.syncs, syncing: syncing || !!timer });
+  }
+
+  return { committed, quit, firstFrame, share, offerDriver, stillUnderFingers, syncs: 0, firstFrameMs: null };
+})();
