@@ -7,6 +7,7 @@
 
 #include "app/ScriptDriver.h"
 #include "layout/Scene.h"
+#include "sdl/NetworkInterfaces.h"
 #include "sdl/WindowApp.h"
 
 namespace {
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     if (!script.empty()) return Usage();
     layout::Preparation preparation;  // outlives the window, whose scene uses what it makes
     sdl::WindowApp window({dataDir, [&](engine::World& world) { layout::BuildScene(world, {resources, fps}); },
-                           [&](bool soundDevice) { preparation.start(soundDevice); }, exitAfterFrames});
+                           [&](bool soundDevice) { preparation.start(soundDevice); }, exitAfterFrames,
+                           sdl::MakeDesktopPlatform, {}});
     return window.run();
 }

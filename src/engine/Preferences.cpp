@@ -16,10 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kMemory = ":memory:";
-constexpr const char* kSchema =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=NORMAL;"
-    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+constexpr const char* kTable = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
 constexpr std::size_t kShownValueLength = 40;  // of an unusable value in its log line
 
 std::optional<int> ParseInt(const std::string& text) {
@@ -27,6 +24,17 @@ std::optional<int> ParseInt(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// A write-ahead log needs a sync only at its checkpoints to survive a crash of the machine; a rollback
+// journal needs one at each commit.
+std::string Schema(JournalMode journal) {
+    switch (journal) {
+        case JournalMode::Delete: return std::string("PRAGMA journal_mode=DELETE;PRAGMA synchronous=FULL;") + kTable;
+        case JournalMode::Truncate: return std::string("PRAGMA journal_mode=TRUNCATE;PRAGMA synchronous=FULL;") + kTable;
+        case JournalMode::WriteAhead: break;
+    }
+    return std::string("PRAGMA journal_mode=WAL;PRAGMA synchronous=NORMAL;") + kTable;
 }
 
 // The path as an SQLite URI path: only the characters that would start a query or fragment, and the
@@ -56,7 +64,10 @@ std::string FirstFinding(const std::string& verdict) {
 
 }  // namespace
 
-Preferences::Preferences(std::string path, Logger log) : path_(std::move(path)), log_(std::move(log)) { start(); }
+Preferences::Preferences(std::string path, Logger log, StoreOptions options)
+    : path_(std::move(path)), log_(std::move(log)), options_(std::move(options)) {
+    start();
+}
 
 Preferences::~Preferences() {
     if (state_ == State::Waiting) {
@@ -121,7 +132,8 @@ std::optional<Preferences::Failure> Preferences::openAt(const std::string& name,
                                                          bool patient) {
     if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) return failure("opening");
     sqlite3_busy_timeout(db_, patient ? kBusyTimeoutMs : 0);
-    if (!readOnly && sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return failure("preparing");
+    if (!readOnly && sqlite3_exec(db_, Schema(options_.journal).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failure("preparing");
     if (std::optional<Failure> damaged = check()) return damaged;
     if (sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1;", -1, &get_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_,
@@ -188,7 +200,7 @@ void Preferences::recover(const std::string& why) {
         fs::rename(path_, aside, ec);
         if (!ec) {
             movedAside_ = aside;
-            for (const char* suffix : {"-wal", "-shm"}) {
+            for (const char* suffix : {"-wal", "-shm", "-journal"}) {
                 std::error_code ignored;
                 if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, aside + suffix, ignored);
             }
@@ -317,8 +329,10 @@ bool Preferences::flush(bool patient, std::string& error) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
     }
     if (!patient) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if (ok) pending_.clear();
-    return ok;
+    if (!ok) return false;
+    pending_.clear();
+    if (options_.committed && path_ != kMemory) options_.committed();
+    return true;
 }
 
 bool Preferences::writeOne(const std::string& key, const Change& value) {

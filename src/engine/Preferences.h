@@ -1,6 +1,6 @@
 // Preferences.h: the key-value preference store (int and text values) in an SQLite file.
 //
-// Every write is committed at once (WAL journal), so a killed process loses nothing written. Only a file
+// Every write is committed at once (a WAL journal on a desktop), so a killed process loses nothing written. Only a file
 // that is really damaged (SQLite's own check fails, or it is not a store at all) is moved aside (to
 // "<file>.corrupt-<n>"), logged at error level, and replaced by a fresh one: the game never crashes on it
 // and never wipes it silently. A store that is only locked by another program, or cannot be opened at the
@@ -25,12 +25,24 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// How the file keeps a commit whole, as the platform chooses. A write-ahead log beside the file is quick
+// and loses nothing to a kill. A rollback journal, deleted or emptied as each commit ends, leaves every
+// commit in the file alone: the browser copies that one file to its own storage, and a copy of it never
+// holds half a commit.
+enum class JournalMode { WriteAhead, Delete, Truncate };
+
+struct StoreOptions {
+    JournalMode journal = JournalMode::WriteAhead;
+    // Called after each commit has reached the file (so that a copy of it can be scheduled).
+    std::function<void()> committed;
+};
+
 class Preferences {
 public:
     using Logger = std::function<void(LogLevel, const std::string&)>;
 
     // path ":memory:" keeps the store in memory (tests).
-    Preferences(std::string path, Logger log);
+    Preferences(std::string path, Logger log, StoreOptions options = {});
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -95,6 +107,7 @@ private:
 
     std::string path_;
     Logger log_;
+    StoreOptions options_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* put_ = nullptr;

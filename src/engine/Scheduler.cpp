@@ -66,8 +66,10 @@ void Scheduler::resume(Routine& r) {
     Routine* outer = running_;
     running_ = &r;
     r.wake = Routine::Wake::Running;
-    Task::Handle top = r.stack.back();
-    top.resume();
+    // Each resume runs one frame up to its next suspension; while that was a hand-over to a sub-sequence
+    // or back from one, the routine is still Running and the frame now on top goes on (a stop asked for
+    // meanwhile takes effect at the next wait, as it would inside a single frame).
+    while (r.wake == Routine::Wake::Running && !r.stack.empty()) r.stack.back().resume();
     running_ = outer;
     if (r.wake == Routine::Wake::Done || r.stopRequested) destroy(r);
 }

@@ -5,25 +5,26 @@
 
 namespace engine {
 
-std::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle self) noexcept {
+// Both hand-overs leave the routine Running with the frame to go on with on top of its stack; the
+// scheduler's loop resumes it.
+void Task::FinalAwaiter::await_suspend(Handle self) noexcept {
     promise_type& p = self.promise();
     Routine* r = p.routine;
-    if (p.continuation) {
+    if (!r) return;
+    if (p.awaited) {
         // A sub-sequence ended: its frame stays with the named Task that holds it; the awaiting frame goes on.
-        if (r && !r->stack.empty() && r->stack.back() == self) r->stack.pop_back();
-        return p.continuation;
+        if (!r->stack.empty() && r->stack.back() == self) r->stack.pop_back();
+        return;
     }
     // The outermost frame ended: the scheduler destroys it once control is back.
-    if (r) r->wake = Routine::Wake::Done;
-    return std::noop_coroutine();
+    r->wake = Routine::Wake::Done;
 }
 
-std::coroutine_handle<> Task::SubAwaiter::await_suspend(Handle parent) noexcept {
+void Task::SubAwaiter::await_suspend(Handle parent) noexcept {
     Routine* r = parent.promise().routine;
     child.promise().routine = r;
-    child.promise().continuation = parent;
+    child.promise().awaited = true;
     if (r) r->stack.push_back(child);
-    return child;
 }
 
 Task& Task::operator=(Task&& o) noexcept {

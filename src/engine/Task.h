@@ -17,11 +17,16 @@
 // - A sequence belongs to the Behaviour that started it and is stopped (its frames destroyed) when that
 //   behaviour is disabled or destroyed; a sequence that stops its own owner is destroyed only once it has
 //   suspended, never while it runs.
+// - A frame never resumes another from inside itself (no symmetric transfer): awaiting a sub-sequence,
+//   or ending one, suspends the frame and returns to the scheduler, which resumes the next frame of the
+//   stack. Symmetric transfer is a tail call, and WebAssembly has those only where the browser does, so
+//   the browser build could not rely on it; a loop in the scheduler keeps the stack flat everywhere.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/Compat.h"
 
 namespace engine {
 
@@ -30,20 +35,20 @@ class Routine;
 class Task {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutine_handle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle self) noexcept;
+        void await_suspend(Handle self) noexcept;
         void await_resume() const noexcept {}
     };
 
     struct promise_type {
         Routine* routine = nullptr;              // the running sequence this frame belongs to
-        std::coroutine_handle<> continuation;    // the frame awaiting this one; none for the outermost
+        bool awaited = false;                    // a sub-sequence, whose end resumes the frame awaiting it
 
         Task get_return_object() noexcept { return Task(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() const noexcept { return {}; }
+        suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() const noexcept { std::terminate(); }
@@ -53,7 +58,7 @@ public:
     struct SubAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept {}
     };
 

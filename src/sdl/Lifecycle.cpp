@@ -16,8 +16,10 @@ Lifecycle::Lifecycle(engine::World& world) : world_(world), mainThread_(std::thi
 
 Lifecycle::~Lifecycle() { SDL_SetEventFilter(nullptr, nullptr); }
 
+// The end of the application (a page unloaded, a phone ending it) saves as going to the background does:
+// nothing runs after it, and no destructor will.
 int Lifecycle::Filter(void* self, SDL_Event* event) {
-    if (event->type != SDL_APP_WILLENTERBACKGROUND) return 1;
+    if (event->type != SDL_APP_WILLENTERBACKGROUND && event->type != SDL_APP_TERMINATING) return 1;
     static_cast<Lifecycle*>(self)->enterBackground();
     return 0;  // handled here; the queue would deliver it too late
 }

@@ -3,8 +3,9 @@
 // A phone may kill an application soon after it has gone to the background, so the game must have saved
 // by the time the operating system's notice returns: SDL delivers that notice through an event filter,
 // possibly on another thread, and the filter waits until the main loop has stepped the pause through the
-// world. A minimised window and the end of the run pause the same way, so nothing is lost on a desktop
-// either.
+// world. The notice that the application ends (SDL_APP_TERMINATING: a page being unloaded, where main
+// never returns and no destructor runs) is answered the same way. A minimised window and the end of the
+// run pause the same way, so nothing is lost on a desktop either.
 #pragma once
 
 #include <SDL.h>

@@ -1,10 +1,6 @@
 // SdlPlatform.cpp: platform calls answered with SDL and the C library.
 #include "sdl/SdlPlatform.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/socket.h>
-
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -31,7 +27,8 @@ const char* LevelName(engine::LogLevel level) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(SDL_Window* window) : window_(window) {
+SdlPlatform::SdlPlatform(SDL_Window* window, ReachabilityCheck reachability)
+    : window_(window), reachability_(std::move(reachability)) {
     if (!SDL_WasInit(SDL_INIT_HAPTIC) || SDL_NumHaptics() <= 0) return;
     haptic_ = SDL_HapticOpen(0);
     if (haptic_ && (SDL_HapticRumbleSupported(haptic_) != SDL_TRUE || SDL_HapticRumbleInit(haptic_) != 0)) {
@@ -96,19 +93,8 @@ std::string SdlPlatform::systemLanguage() const {
     return LanguageName(code);
 }
 
-// SDL cannot tell whether the internet is reachable; a desktop that has a network interface up (other than
-// the loopback) with an address on it is taken as connected through its local network.
 engine::Reachability SdlPlatform::internetReachability() const {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return engine::Reachability::NotReachable;
-    bool up = false;
-    for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
-        if (!i->ifa_addr || (i->ifa_flags & IFF_LOOPBACK) || !(i->ifa_flags & IFF_UP) || !(i->ifa_flags & IFF_RUNNING))
-            continue;
-        up = i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6;
-    }
-    freeifaddrs(list);
-    return up ? engine::Reachability::ViaLocalAreaNetwork : engine::Reachability::NotReachable;
+    return reachability_ ? reachability_() : engine::Reachability::NotReachable;
 }
 
 void SdlPlatform::openURL(const std::string& url) {

@@ -1,10 +1,12 @@
 // SdlPlatform.h: the device as the desktop build sees it: the window's size, the display's DPI, the local
-// clock, the system language, reachability from the network interfaces, links, the clipboard as the share
-// sheet, rumble through a haptic device when there is one, quitting, frame pacing and the log on stderr.
+// clock, the system language, reachability as the build answers it (see NetworkInterfaces.h), links, the
+// clipboard as the share sheet, rumble through a haptic device when there is one, quitting, frame pacing
+// and the log on stderr.
 #pragma once
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/Platform.h"
@@ -13,8 +15,11 @@ namespace sdl {
 
 class SdlPlatform : public engine::Platform {
 public:
-    // The window may be null (no screen yet): the screen size is then the primary display's.
-    explicit SdlPlatform(SDL_Window* window);
+    using ReachabilityCheck = std::function<engine::Reachability()>;
+
+    // The window may be null (no screen yet): the screen size is then the primary display's. SDL cannot
+    // tell whether the internet is reachable: the build gives the answer (none: never reachable).
+    SdlPlatform(SDL_Window* window, ReachabilityCheck reachability);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -40,6 +45,7 @@ public:
 
 private:
     SDL_Window* window_;
+    ReachabilityCheck reachability_;
     SDL_Haptic* haptic_ = nullptr;  // none is normal on a desktop
     bool quitRequested_ = false;
     int targetFrameRate_ = 0;       // 0: as fast as the display's refresh allows

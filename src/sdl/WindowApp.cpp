@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -146,7 +147,11 @@ struct WindowApp::Devices {
             std::fprintf(stderr, "[error] cannot open the window: %s\n", SDL_GetError());
             return nullptr;
         }
-        d->platform = std::make_unique<SdlPlatform>(d->window.get());
+        if (!options.makePlatform) {
+            std::fprintf(stderr, "[error] the window was given no platform\n");
+            return nullptr;
+        }
+        d->platform = options.makePlatform(d->window.get());
         d->audio = MixerAudio::Open(LogTo(*d->platform));
         bool soundDevice = d->audio != nullptr;
         if (!soundDevice) d->audio = std::make_unique<engine::SilentAudio>();
@@ -167,7 +172,7 @@ public:
         : devices_(devices),
           platform_(*devices.platform),
           prefsPath_(PreferencePath(options.dataDir, platform_)),
-          prefs_(OpenPreferences(prefsPath_, platform_)),
+          prefs_(OpenPreferences(prefsPath_, platform_, options.store)),
           scene_(devices.renderer.get()),
           world_(platform_, *prefs_, *devices.audio),
           input_(world_, scene_, devices.window.get()),
@@ -191,16 +196,21 @@ public:
     engine::World& world() { return world_; }
 
     bool turn() {
-        lifecycle_.service();
         SDL_Event e;
         // Hidden, minimised or in the background, the game does not run; on screen with nothing to draw,
         // it does not draw. Either way it sleeps until an event comes or the world has something due.
         // The event is handled here: pushed back, it would queue behind the marker that ends SDL's poll,
-        // the poll below would never reach it and the loop would spin.
+        // the poll in step() would never reach it and the loop would spin.
         if (Uint32 ms = sleepMs()) {
             if (!lifecycle_.paused()) sleptToward_ = world_.nextFrameDue();
             if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) handle(e);
         }
+        return step();
+    }
+
+    bool step() {
+        lifecycle_.service();
+        SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         quit_ = quit_ || platform_.quitRequested();
         if (quit_) return false;
@@ -211,23 +221,43 @@ public:
             sleptToward_.reset();
             return true;
         }
-        if (sleepMs() > 0) return true;  // woken by an event that changes nothing, or a while short of due
+        if (sleepMs() > 0) {
+            // Woken by an event that changes nothing, or a while short of due. A loop that does not sleep
+            // here idles all the same: its clock passes over the idle time toward what falls due next.
+            if (!sleptToward_) sleptToward_ = world_.nextFrameDue();
+            return true;
+        }
         frame(now);
-        if (exitAfterFrames_ > 0 && ++presented_ >= exitAfterFrames_) quit_ = true;
+        ++presented_;
+        if (exitAfterFrames_ > 0 && presented_ >= exitAfterFrames_) quit_ = true;
         return !quit_;
     }
 
+    int framesPresented() const { return presented_; }
+
+    double secondsToNextFrame() const {
+        if (lifecycle_.paused()) return std::numeric_limits<double>::infinity();
+        if (mustDraw()) return 0;
+        return std::max(0.0, world_.nextFrameDue() - world_.time() - SecondsSince(last_));
+    }
+
 private:
-    static std::unique_ptr<engine::Preferences> OpenPreferences(const std::string& path, SdlPlatform& platform) {
+    static std::unique_ptr<engine::Preferences> OpenPreferences(const std::string& path, SdlPlatform& platform,
+                                                                const engine::StoreOptions& store) {
         if (path.empty()) platform.log(engine::LogLevel::Error, "progress is kept in memory only and ends with this run");
-        return std::make_unique<engine::Preferences>(path.empty() ? ":memory:" : path, LogTo(platform));
+        return std::make_unique<engine::Preferences>(path.empty() ? ":memory:" : path, LogTo(platform), store);
+    }
+
+    // Whether the next frame is drawn whatever the world has due. A playing video moves and counts down on
+    // every frame.
+    bool mustDraw() const {
+        return redraw_ || video_.playing() || (exitAfterFrames_ > 0 && presented_ < exitAfterFrames_);
     }
 
     // How long the loop may sleep before its next frame; 0 when one is due now.
     Uint32 sleepMs() const {
         if (lifecycle_.paused()) return pacing::kLongestWaitMs;
-        // A playing video moves and counts down on every frame.
-        if (redraw_ || video_.playing() || (exitAfterFrames_ > 0 && presented_ < exitAfterFrames_)) return 0;
+        if (mustDraw()) return 0;
         return pacing::SleepMs(world_.nextFrameDue(), world_.time(), SecondsSince(last_));
     }
 
@@ -296,7 +326,7 @@ private:
 
 WindowApp::WindowApp(WindowOptions options) : options_(std::move(options)) {}
 
-WindowApp::~WindowApp() = default;
+WindowApp::~WindowApp() { close(); }
 
 bool WindowApp::open() {
     devices_ = Devices::Open(options_);
@@ -307,14 +337,26 @@ bool WindowApp::open() {
 
 bool WindowApp::turn() { return running_->turn(); }
 
+bool WindowApp::step() { return running_->step(); }
+
+void WindowApp::close() {
+    running_.reset();  // saves, as going to the background does
+    devices_.reset();
+}
+
 engine::World& WindowApp::world() { return running_->world(); }
 
 SDL_Renderer* WindowApp::renderer() { return devices_->renderer.get(); }
+
+int WindowApp::framesPresented() const { return running_->framesPresented(); }
+
+double WindowApp::secondsToNextFrame() const { return running_->secondsToNextFrame(); }
 
 int WindowApp::run() {
     if (!open()) return 1;
     while (turn()) {
     }
+    close();
     return 0;
 }
 

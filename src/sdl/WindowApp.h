@@ -1,4 +1,7 @@
 // WindowApp.h: runs the game in a real window: SDL start-up, the main loop, input, drawing and pacing.
+// The desktop's loop is run(): it sleeps while nothing can change the picture. A loop that is not the
+// program's own (a browser calls the page once an animation frame) calls open(), then step() each time,
+// and close() or the destructor at the end.
 #pragma once
 
 #include <SDL.h>
@@ -8,9 +11,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/Preferences.h"
 #include "engine/World.h"
 
 namespace sdl {
+
+class SdlPlatform;
 
 struct WindowOptions {
     std::string dataDir;  // empty: the user's preference folder for the game
@@ -22,6 +28,10 @@ struct WindowOptions {
     // When more than 0, the run ends (as closing the window does) once that many frames are presented,
     // drawing every frame until then: start-up is measured to the first frames on screen.
     int exitAfterFrames = 0;
+    // Makes the platform calls for the window (MakeDesktopPlatform on a desktop, see NetworkInterfaces.h).
+    std::function<std::unique_ptr<SdlPlatform>(SDL_Window*)> makePlatform;
+    // How the store keeps its commits, and who hears of each.
+    engine::StoreOptions store;
 };
 
 // How the main loop spends time, apart from SDL's clock so that it can be checked on a manual one.
@@ -54,7 +64,7 @@ FrameTime SplitFrameTime(double sinceFrame, std::optional<double> sleptToward, d
 class WindowApp {
 public:
     explicit WindowApp(WindowOptions options);
-    // Saves as going to the background does, when the window was open.
+    // close(), when the window is still open.
     ~WindowApp();
     WindowApp(const WindowApp&) = delete;
     WindowApp& operator=(const WindowApp&) = delete;
@@ -65,14 +75,26 @@ public:
     // run() in its pieces, for a caller that turns the loop itself.
     // Opens the window and builds the scene; false, with the reason on standard error, when it cannot.
     bool open();
-    // One turn of the main loop: every event so far, then a frame when something can change the picture.
-    // Otherwise (or while the game is paused) it first sleeps until an event, the world's next due time
-    // or a tenth of a second, whichever comes first, and draws only if there is then something to draw.
-    // False once the player has quit.
+    // One turn of the desktop's loop: while nothing can change the picture (or the game is paused) it
+    // sleeps until an event, the world's next due time or a tenth of a second, whichever comes first;
+    // then step(). False once the player has quit.
     bool turn();
-    // After a successful open().
+    // Never waits: every event so far, then a frame when something can change the picture (nothing while
+    // the game is paused). False once the player has quit.
+    bool step();
+    // Saves as going to the background does, then ends the scene, the sound and the window. Nothing after
+    // it but the destructor.
+    void close();
+
+    // After a successful open(), until close().
     engine::World& world();
     SDL_Renderer* renderer();
+    // Frames drawn and presented so far.
+    int framesPresented() const;
+    // Seconds until the next step() draws a frame: 0 when it would now; the time to the world's next due
+    // timer or wait on an idle screen; infinity while paused or when nothing at all is due (only an event
+    // brings the next frame then).
+    double secondsToNextFrame() const;
 
 private:
     struct Devices;

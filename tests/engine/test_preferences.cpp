@@ -120,6 +120,51 @@ TEST(Preferences, ValuesSurviveReopening) {
     EXPECT_TRUE(platform.logs.empty());
 }
 
+// A browser copies the store's file alone to its own storage when it is told of a commit. With a rollback
+// journal that file holds the commit as soon as it is told; with the desktop's write-ahead log the commit
+// sits in the log beside it. A change the store could not take is not told.
+TEST(Preferences, EachCommitIsToldAndARollbackJournalLeavesItInTheFileAlone) {
+    const struct {
+        engine::JournalMode mode;
+        const char* name;
+        bool inTheFileAlone;
+    } cases[] = {
+            {engine::JournalMode::WriteAhead, "write-ahead log", false},
+            {engine::JournalMode::Delete, "deleted journal", true},
+            {engine::JournalMode::Truncate, "truncated journal", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Logged log;
+        const fs::path file = dir.path / "prefs.db";
+        std::vector<std::string> copied;  // "coinBalance" as a copy of the file alone holds it at each commit
+        engine::StoreOptions options{c.mode, [&] {
+                                         const fs::path copy = dir.path / ("copy-" + std::to_string(copied.size()) + ".db");
+                                         fs::copy_file(file, copy);
+                                         copied.push_back(OtherConnection(copy.string()).value("coinBalance"));
+                                     }};
+        engine::Preferences p(file.string(), log.logger(), options);
+        EXPECT_TRUE(p.setInt("coinBalance", 30));
+        EXPECT_TRUE(p.setInt("coinBalance", 80));
+        const std::vector<std::string> whole{"30", "80"}, none{"(none)", "(none)"};
+        EXPECT_EQ(copied, c.inTheFileAlone ? whole : none);
+
+        OtherConnection other(file.string());
+        ASSERT_EQ(other.exec("BEGIN EXCLUSIVE; UPDATE kv SET value = value;"), SQLITE_OK) << sqlite3_errmsg(other.db);
+        EXPECT_FALSE(p.setInt("coinBalance", 90));
+        EXPECT_EQ(copied.size(), 2u) << "a change kept in memory is not a commit";
+        other.exec("COMMIT;");
+        p.update(engine::Preferences::kRetryInterval);
+        EXPECT_EQ(copied.size(), 3u) << "told once the waiting change is written";
+
+        // What lies beside the file between commits: the log, nothing, or an emptied journal.
+        EXPECT_EQ(fs::exists(file.string() + "-wal"), c.mode == engine::JournalMode::WriteAhead);
+        EXPECT_EQ(fs::exists(file.string() + "-journal"), c.mode == engine::JournalMode::Truncate);
+        if (c.mode == engine::JournalMode::Truncate) EXPECT_EQ(fs::file_size(file.string() + "-journal"), 0u);
+    }
+}
+
 TEST(Preferences, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
     TempDir dir;
     engine::FakePlatform platform;

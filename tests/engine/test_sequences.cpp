@@ -31,6 +31,25 @@ public:
         co_await engine::endOfFrame();
         log.push_back("end of frame");
     }
+    // Sub-sequences that end without a wait, one after another and nested `depth` deep.
+    Task Instant() { co_return; }
+    Task Nested(int depth) {
+        if (depth > 0) {
+            Task inner = Nested(depth - 1);
+            co_await inner;
+        }
+    }
+    Task ManyInstant(int count, int depth) {
+        for (int i = 0; i < count; ++i) {
+            Task sub = Instant();
+            co_await sub;
+        }
+        Task deep = Nested(depth);
+        co_await deep;
+        log.push_back("all ended");
+        co_await engine::nextFrame();
+        log.push_back("next frame");
+    }
     Task StopsItself() {
         log.push_back("stopping");
         stopAllCoroutines();
@@ -63,6 +82,17 @@ TEST(Sequences, WaitsResumeOnTheClockInOrder) {
     EXPECT_EQ(s.log, (std::vector<std::string>{"begin", "next frame", "one second", "sub", "sub done", "after sub",
                                                "end of frame"}));
     EXPECT_EQ(w.world.scheduler().runningCount(s), 0u);
+}
+
+// Every hand-over to and from a sub-sequence goes back through the scheduler, so neither a long run of
+// sub-sequences nor a deep nest of them grows the call stack (without tail calls each would have).
+TEST(Sequences, SubSequencesEndingAtOnceKeepTheStackFlat) {
+    EngineWorld w;
+    Sequencer& s = Make(w);
+    s.startCoroutine(s.ManyInstant(200000, 20000));
+    EXPECT_EQ(s.log, (std::vector<std::string>{"all ended"})) << "ran at once up to its first wait";
+    w.frames(1);
+    EXPECT_EQ(s.log.back(), "next frame");
 }
 
 TEST(Sequences, StopOnDisableAndSelfStopIsSafe) {

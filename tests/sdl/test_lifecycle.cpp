@@ -32,25 +32,38 @@ struct Lived {
     }
 };
 
+// Going to the background and the end of the application (a page unloaded: no destructor runs after it)
+// both save before the notice returns.
 TEST(Lifecycle, ANoticeFromAnotherThreadWaitsUntilTheGameHasHeardIt) {
+    for (Uint32 notice : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_TERMINATING}) {
+        SCOPED_TRACE(notice);
+        Lived l;
+        sdl::Lifecycle lifecycle(l.env.world);
+        std::atomic<bool> returned = false;
+        std::vector<bool> heardWhenReturned;
+        std::thread os([&] {
+            SDL_Event e{};
+            e.type = notice;
+            SDL_PushEvent(&e);  // runs the event filter on this thread
+            heardWhenReturned = l.calls;
+            returned = true;
+        });
+        while (!returned) lifecycle.service();
+        os.join();
+        EXPECT_EQ(heardWhenReturned, std::vector<bool>{true});
+        EXPECT_TRUE(lifecycle.paused());
+        SDL_Event e;
+        EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, notice, notice), 0) << "handled by the filter, not queued for later";
+    }
+}
+
+TEST(Lifecycle, TheEndOfTheApplicationOnTheMainThreadSavesAtOnce) {
     Lived l;
     sdl::Lifecycle lifecycle(l.env.world);
-    std::atomic<bool> returned = false;
-    std::vector<bool> heardWhenReturned;
-    std::thread os([&] {
-        SDL_Event e{};
-        e.type = SDL_APP_WILLENTERBACKGROUND;
-        SDL_PushEvent(&e);  // runs the event filter on this thread
-        heardWhenReturned = l.calls;
-        returned = true;
-    });
-    while (!returned) lifecycle.service();
-    os.join();
-    EXPECT_EQ(heardWhenReturned, std::vector<bool>{true});
-    EXPECT_TRUE(lifecycle.paused());
-    SDL_Event e;
-    EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_APP_WILLENTERBACKGROUND, SDL_APP_WILLENTERBACKGROUND), 0)
-            << "handled by the filter, not queued for later";
+    SDL_Event e{};
+    e.type = SDL_APP_TERMINATING;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(l.calls, std::vector<bool>{true}) << "as a page's unload handler would: before it returns";
 }
 
 TEST(Lifecycle, MinimiseAndRestoreAreToldOnceEach) {

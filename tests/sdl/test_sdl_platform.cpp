@@ -20,7 +20,8 @@ TEST(SdlPlatform, LanguageNamesFromLocaleCodes) {
 TEST(SdlPlatform, AnswersWithoutAWindowOrDevices) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();  // the dummy driver in tests
     {
-        sdl::SdlPlatform platform(nullptr);
+        sdl::SdlPlatform platform(nullptr, [] { return engine::Reachability::ViaCarrierDataNetwork; });
+        EXPECT_EQ(platform.internetReachability(), engine::Reachability::ViaCarrierDataNetwork) << "as the build answers it";
         EXPECT_GT(platform.dpi(), 10.0f) << "a default where the display cannot tell";
         platform.vibrate();  // no haptic device: nothing happens, nothing fails
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Tween.h"
+#include "sdl/NetworkInterfaces.h"
 #include "sdl/WindowApp.h"
 #include "sdl/PauseLog.h"
 
@@ -32,7 +34,8 @@ struct Window {
     Window()
         : dir((UseDummyDrivers(), MakeDir())),
           window(std::make_unique<sdl::WindowApp>(
-                  sdl::WindowOptions{dir.string(), [this](engine::World& world) { build(world); }, {}, 0})),
+                  sdl::WindowOptions{dir.string(), [this](engine::World& world) { build(world); }, {}, 0,
+                                     sdl::MakeDesktopPlatform, {}})),
           app(*window) {}
     ~Window() {
         window.reset();
@@ -146,6 +149,37 @@ TEST(WindowApp, OnScreenItDrawsWhileSomethingMovesOrTheWindowIsExposedAndOtherwi
     EXPECT_EQ(w.centre(), (std::vector<int>{0, 0, 255}));
     ASSERT_TRUE(w.app.turn());
     EXPECT_EQ(w.frames(), settled + 1);
+}
+
+// A loop that is not the window's own (a browser's animation frames) calls step(), which never waits: it
+// draws only when something falls due, says when that is, and passes the idle time on the world's clock,
+// so that a timer runs on time in the first frame after it falls due.
+TEST(WindowApp, StepNeverWaitsDrawsWhenSomethingFallsDueAndRunsItOnTime) {
+    Window w;
+    ASSERT_TRUE(w.app.open());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.app.step());
+    EXPECT_EQ(w.app.secondsToNextFrame(), std::numeric_limits<double>::infinity()) << "nothing is due";
+    const int settled = w.app.framesPresented();
+    ASSERT_TRUE(w.app.step());
+    EXPECT_EQ(w.app.framesPresented(), settled);
+
+    bool called = false;
+    const double armedAt = w.app.world().time();
+    w.backdrop->node().get<PauseLog>()->invoke("later", 0.2f, [&] { called = true; });
+    EXPECT_NEAR(w.app.secondsToNextFrame(), 0.2, 0.05);
+    const Uint64 start = SDL_GetTicks64();
+    while (!called && SDL_GetTicks64() - start < 2000) {
+        ASSERT_TRUE(w.app.step());
+        SDL_Delay(2);
+    }
+    EXPECT_TRUE(called);
+    EXPECT_EQ(w.app.framesPresented(), settled + 1) << "one frame, when the call fell due";
+    EXPECT_GE(w.app.world().time() - armedAt, 0.2 - 1e-6) << "the idle time passed on the clock";
+
+    Post({{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN}});
+    ASSERT_TRUE(w.app.step());
+    EXPECT_EQ(w.pauses, std::vector<bool>{true}) << "a hidden page saves and pauses";
+    EXPECT_EQ(w.app.secondsToNextFrame(), std::numeric_limits<double>::infinity());
 }
 
 TEST(WindowApp, ClosingTheWindowEndsTheLoopAndSavesAsGoingToTheBackground) {

@@ -45,8 +45,9 @@ TEST(UITheme, ReadsTagsInOrderAndFindsTheFirstExactMatch) {
       <UIThemeTag tagName="Accent" r="0" g="1" b="0"/>
       <UIThemeTag tagName="accent" r="0" g="0" b="1"/>
       <UIThemeTag tagName="half" r="0.5" g="0.25" b="0.125"/>
+      <UIThemeTag tagName="tenths" r="0.10" g=".3" b="1.000"/>
     </UITheme>)");
-    ASSERT_EQ(theme.UIStyle.size(), 4u);
+    ASSERT_EQ(theme.UIStyle.size(), 5u);
     ASSERT_TRUE(theme.find("accent"));
     EXPECT_EQ(theme.find("accent")->UIColor.r, 1.0f) << "the first of two equal names";
     EXPECT_EQ(theme.find("Accent")->UIColor.g, 1.0f) << "case counts";
@@ -57,6 +58,10 @@ TEST(UITheme, ReadsTagsInOrderAndFindsTheFirstExactMatch) {
     EXPECT_EQ(half.g, 0.25f);
     EXPECT_EQ(half.b, 0.125f);
     EXPECT_EQ(half.a, 1.0f) << "a theme gives hues; opacity is the layout's";
+    const engine::Color tenths = theme.find("tenths")->UIColor;
+    EXPECT_EQ(tenths.r, 0.1f) << "the float nearest to the decimal written";
+    EXPECT_EQ(tenths.g, 0.3f);
+    EXPECT_EQ(tenths.b, 1.0f);
 }
 
 TEST(UITheme, RefusesADocumentThatIsNotAThemeWhole) {
@@ -72,6 +77,10 @@ TEST(UITheme, RefusesADocumentThatIsNotAThemeWhole) {
             {R"(<UITheme><UIThemeTag tagName="a" r="1" g="red" b="1"/></UITheme>)", "\"a\""},
             {R"(<UITheme><UIThemeTag tagName="a" r="1" g="1" b=""/></UITheme>)", "\"a\""},
             {R"(<UITheme><UIThemeTag tagName="a" r="nan" g="1" b="1"/></UITheme>)", "\"a\""},
+            {R"(<UITheme><UIThemeTag tagName="a" r="1e-1" g="+0.5" b="1"/></UITheme>)", "\"a\""},
+            {R"(<UITheme><UIThemeTag tagName="a" r="0.5.5" g="1" b="1"/></UITheme>)", "\"a\""},
+            {R"(<UITheme><UIThemeTag tagName="a" r="." g="1" b="1"/></UITheme>)", "\"a\""},
+            {R"(<UITheme><UIThemeTag tagName="a" r=" 0.5" g="1" b="1"/></UITheme>)", "\"a\""},
             {R"(<UITheme><UIThemeTag tagName="a" r="1" g="1"/></UITheme>)", "\"a\""},
             {R"(<UITheme><UIThemeTag tagName="ok" r="0" g="0" b="0"/><UIThemeTag tagName="a" r="0.5x" g="0" b="0"/></UITheme>)",
              "\"a\""},

@@ -1,8 +1,6 @@
 // UITheme.cpp: looking up a theme's colours and reading theme documents.
 #include "game/settings/UITheme.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstring>
 
 #include <pugixml.hpp>
@@ -11,15 +9,33 @@ namespace game {
 
 namespace {
 
-// A channel written as a plain number from 0 to 1; nothing else is a colour. Read the same whatever the
-// locale's decimal mark.
+// Digits with at most one decimal point among them ("1", "0.25", ".5"), read with a point whatever the
+// locale's decimal mark; anything else (a sign, an exponent, a space) is no number. The digits are summed
+// as a whole number and divided once, so "0.1" reads as the float nearest to a tenth.
+std::optional<double> PlainDecimal(std::string_view text) {
+    double whole = 0, scale = 1;
+    int digits = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            whole = whole * 10 + (c - '0');
+            if (point) scale *= 10;
+            ++digits;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    return whole / scale;
+}
+
+// A channel written as a plain number from 0 to 1; nothing else is a colour.
 std::optional<float> Channel(const pugi::xml_node& tag, const char* name) {
-    const char* text = tag.attribute(name).value();
-    const char* end = text + std::strlen(text);
-    float value = 0;
-    const auto [stop, error] = std::from_chars(text, end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value) || value < 0.0f || value > 1.0f) return std::nullopt;
-    return value;
+    const std::optional<double> value = PlainDecimal(tag.attribute(name).value());
+    if (!value || !(*value <= 1.0)) return std::nullopt;  // a run of digits too long for a double is no channel
+    return static_cast<float>(*value);
 }
 
 }  // namespace
