@@ -12,12 +12,18 @@ EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_
 EM_JS(int, HasShareSheet, (), { return typeof navigator.share === "function" ? 1 : 0; });
 EM_JS(void, ShareInPage, (const char* subject, const char* text),
       { Module.kestrunePage.share(UTF8ToString(subject), UTF8ToString(text)); });
+EM_JS(int, BrowserOnline, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(void, VibrateInPage, (int ms), { if (typeof navigator.vibrate === "function") navigator.vibrate(ms); });
 
 // As long as a phone's short buzz for a placed shape or a clear.
 constexpr int kVibrationMs = 40;
 
 }  // namespace
+
+WebPlatform::WebPlatform(SDL_Window* window)
+    : SdlPlatform(window, [] {
+          return BrowserOnline() ? engine::Reachability::ViaLocalAreaNetwork : engine::Reachability::NotReachable;
+      }) {}
 
 void WebPlatform::openURL(const std::string& url) {
     log(engine::LogLevel::Info, "opening " + url);

@@ -1,6 +1,7 @@
 // WebPlatform.h: the device as a browser page sees it: the desktop's calls, except that sharing goes to the
-// Web Share sheet where the browser has one (the clipboard otherwise), links open a new tab and vibration
-// goes through navigator.vibrate. What left the game is also kept, for the test interface's dump.
+// Web Share sheet where the browser has one (the clipboard otherwise), links open a new tab, vibration goes
+// through navigator.vibrate and the internet is reachable when the browser says it is online. What left the
+// game is also kept, for the test interface's dump.
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ namespace web {
 
 class WebPlatform : public sdl::SdlPlatform {
 public:
-    using SdlPlatform::SdlPlatform;
+    // Reachability is the browser's navigator.onLine.
+    explicit WebPlatform(SDL_Window* window);
 
     void openURL(const std::string& url) override;
     void shareText(const std::string& subject, const std::string& text) override;
