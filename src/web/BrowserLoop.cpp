@@ -20,6 +20,7 @@ struct Page {
     std::unique_ptr<sdl::WindowApp> app;
     std::function<CommandResult(const std::string&)> driver;
     bool firstFrame = false;
+    bool sleeping = false;  // the loop is paused until kestrune_wake: resuming a running loop would start a second
 };
 Page* page = nullptr;  // the page's one game; never freed, as the page is never left by main returning
 
@@ -28,6 +29,7 @@ EM_JS(void, TellFirstFrame, (), { Module.kestrunePage.firstFrame(); });
 EM_JS(void, TellCommitted, (), { Module.kestrunePage.committed(); });
 EM_JS(void, TellQuit, (), { Module.kestrunePage.quit(); });
 EM_JS(void, OfferDriver, (), { Module.kestrunePage.offerDriver(); });
+EM_JS(void, SleepUntilWoken, (double seconds), { Module.kestrunePage.sleep(seconds); });
 
 // Once the player has quit: everything is saved as in going to the background (the window's end), the
 // sound stops with SDL, and the page shows its still screen.
@@ -47,6 +49,13 @@ void Step() {
         page->firstFrame = true;
         TellFirstFrame();
     }
+    // Nothing on screen moves: the page stops asking for animation frames until an input, a resize or the
+    // world's next due time wakes it (page.js), so a still screen costs nothing.
+    if (double seconds = page->app->secondsToNextFrame(); seconds > 0) {
+        emscripten_pause_main_loop();
+        page->sleeping = true;
+        SleepUntilWoken(seconds);
+    }
 }
 
 void PushKey(SDL_Keycode key) {
@@ -64,7 +73,7 @@ void PushKey(SDL_Keycode key) {
 bool DriverRequested() { return PageAsksForDriver() != 0; }
 
 bool RunInBrowser(BrowserOptions options) {
-    page = new Page{std::move(options), nullptr, nullptr, false};
+    page = new Page{std::move(options), nullptr, nullptr, false, false};
     sdl::WindowOptions& window = page->options.window;
     // The page copies the store's file to IndexedDB between commits: a rollback journal leaves each commit
     // whole in that one file.
@@ -98,6 +107,13 @@ EMSCRIPTEN_KEEPALIVE void kestrune_background(int away) {
     SDL_Event e{};
     e.type = away ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
     SDL_PushEvent(&e);
+}
+
+// Input, a resize, a command or the due time: the loop steps again from the next animation frame.
+EMSCRIPTEN_KEEPALIVE void kestrune_wake() {
+    if (!web::page || !web::page->app || !web::page->sleeping) return;
+    web::page->sleeping = false;
+    emscripten_resume_main_loop();
 }
 
 // One driver line, for window.kestrune.command: "1" and what it printed, or "0" and the driver's message.

@@ -122,6 +122,7 @@ Module.kestrunePage = (function () {
     guarded = false;
     if (!running) return;
     if (Module._kestrune_back) Module._kestrune_back();
+    wake();
     guardHistory();
   });
 
@@ -156,6 +157,23 @@ Module.kestrunePage = (function () {
     if (matchMedia("(display-mode: standalone), (display-mode: fullscreen)").matches) window.close();
   }
 
+  // The game's loop sleeps while nothing moves; anything that may change the picture wakes it.
+  let alarm = null;
+  function wake() {
+    if (alarm) clearTimeout(alarm);
+    alarm = null;
+    if (running && Module._kestrune_wake) Module._kestrune_wake();
+  }
+  function sleep(seconds) {
+    if (alarm) clearTimeout(alarm);
+    alarm = isFinite(seconds) ? setTimeout(wake, Math.max(0, seconds * 1000 - 4)) : null;
+  }
+  for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel", "touchstart", "touchmove",
+                      "touchend", "touchcancel", "mousedown", "mousemove", "mouseup", "wheel", "keydown", "keyup",
+                      "resize", "orientationchange", "focus", "blur"])
+    window.addEventListener(type, wake, { capture: true, passive: true });
+  document.addEventListener("visibilitychange", wake);
+
   function firstFrame() {
     const ms = performance.now();
     Module.kestrunePage.firstFrameMs = ms;
@@ -187,11 +205,16 @@ Module.kestrunePage = (function () {
       const result = ccall("kestrune_command", "number", ["string"], [String(line)]);
       const text = UTF8ToString(result);
       _free(result);
+      wake();
       if (text[0] !== "1") throw new Error(text.slice(1));
       return text.slice(1);
     };
+    // Mouse presses that reached the canvas: a touch must bring none (the browser's emulated ones are
+    // cancelled), or the game would take one finger as two pointers.
+    window.kestrune.mouseDowns = 0;
+    Module.canvas.addEventListener("mousedown", () => window.kestrune.mouseDowns++);
     window.kestrune.storage = () => ({ kept: kept === true, syncs: Module.kestrunePage.syncs, syncing: syncing || !!timer });
   }
 
-  return { committed, quit, firstFrame, share, offerDriver, stillUnderFingers, syncs: 0, firstFrameMs: null };
+  return { committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, syncs: 0, firstFrameMs: null };
 })();

@@ -60,7 +60,7 @@ class Web(unittest.TestCase):
         """Drags the tray slot's shape with one finger so that its first block lands on the cell, as the
         driver's `drop` does with the pointer: the shape lifts above the finger, and keeps that offset."""
         b = self.browser
-        start = json.loads(b.command(f"where slot {slot}"))["at"]
+        start = self.settled(f"where slot {slot}")["at"]
         target = json.loads(b.command(f"where cell {row} {col}"))["at"]
         a = b.canvas_to_page(*start)
         b.touch("touchStart", [a])
@@ -76,8 +76,20 @@ class Web(unittest.TestCase):
         b.touch("touchEnd", [])
         b.next_frames(2)
 
+    def settled(self, line, seconds=10):
+        """`where`'s answer once it holds still (a tray slides in, a screen opens with a tween)."""
+        deadline = time.time() + seconds
+        last = json.loads(self.browser.command(line))
+        while time.time() < deadline:
+            self.browser.next_frames(4)
+            now = json.loads(self.browser.command(line))
+            if now == last:
+                return now
+            last = now
+        raise AssertionError(f"'{line}' kept moving: {last}")
+
     def touch_tap(self, path):
-        x, y = json.loads(self.browser.command(f"where {path}"))["at"]
+        x, y = self.settled(f"where {path}")["at"]
         self.browser.tap(x, y)
 
     # --- the tests ---
