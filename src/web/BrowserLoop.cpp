@@ -29,6 +29,7 @@ EM_JS(void, TellFirstFrame, (), { Module.kestrunePage.firstFrame(); });
 EM_JS(void, TellCommitted, (), { Module.kestrunePage.committed(); });
 EM_JS(void, TellQuit, (), { Module.kestrunePage.quit(); });
 EM_JS(void, OfferDriver, (), { Module.kestrunePage.offerDriver(); });
+EM_JS(int, FingerHeld, (), { return Module.kestrunePage.held() ? 1 : 0; });
 EM_JS(void, SleepUntilWoken, (double seconds), { Module.kestrunePage.sleep(seconds); });
 
 // Once the player has quit: everything is saved as in going to the background (the window's end), the
@@ -50,8 +51,9 @@ void Step() {
         TellFirstFrame();
     }
     // Nothing on screen moves: the page stops asking for animation frames until an input, a resize or the
-    // world's next due time wakes it (page.js), so a still screen costs nothing.
-    if (double seconds = page->app->secondsToNextFrame(); seconds > 0) {
+    // world's next due time wakes it (page.js), so a still screen costs nothing. A finger on the glass keeps
+    // the frames coming: a browser delivers its moves with the frames, and a drag must follow at 60 a second.
+    if (double seconds = page->app->secondsToNextFrame(); seconds > 0 && !FingerHeld()) {
         emscripten_pause_main_loop();
         page->sleeping = true;
         SleepUntilWoken(seconds);
@@ -115,6 +117,9 @@ EMSCRIPTEN_KEEPALIVE void kestrune_wake() {
     web::page->sleeping = false;
     emscripten_resume_main_loop();
 }
+
+// Frames presented so far, for the test interface's figures.
+EMSCRIPTEN_KEEPALIVE int kestrune_frames() { return web::page && web::page->app ? web::page->app->framesPresented() : 0; }
 
 // One driver line, for window.kestrune.command: "1" and what it printed, or "0" and the driver's message.
 // The caller frees the text.

@@ -159,6 +159,11 @@ Module.kestrunePage = (function () {
 
   // The game's loop sleeps while nothing moves; anything that may change the picture wakes it.
   let alarm = null;
+  const fingers = new Set();
+  window.addEventListener("pointerdown", (e) => fingers.add(e.pointerId), { capture: true });
+  for (const type of ["pointerup", "pointercancel"])
+    window.addEventListener(type, (e) => fingers.delete(e.pointerId), { capture: true });
+  window.addEventListener("blur", () => fingers.clear());
   function wake() {
     if (alarm) clearTimeout(alarm);
     alarm = null;
@@ -213,8 +218,10 @@ Module.kestrunePage = (function () {
     // cancelled), or the game would take one finger as two pointers.
     window.kestrune.mouseDowns = 0;
     Module.canvas.addEventListener("mousedown", () => window.kestrune.mouseDowns++);
+    window.kestrune.frames = () => Module._kestrune_frames();
     window.kestrune.storage = () => ({ kept: kept === true, syncs: Module.kestrunePage.syncs, syncing: syncing || !!timer });
   }
 
-  return { committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, syncs: 0, firstFrameMs: null };
+  const held = () => fingers.size > 0;
+  return { committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, syncs: 0, firstFrameMs: null };
 })();
