@@ -157,6 +157,31 @@ class Web(unittest.TestCase):
         # The page is still there: the gesture went to the game, not away from it.
         self.assertTrue(b.eval("location.search === '?driver=1'"))
 
+    def test_quit_from_the_menu_saves_and_leaves_a_still_screen(self):
+        b = self.browser
+        self.returning_player()
+        b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
+        self.touch_tap("MainScreen/btn-play")  # a first touch: the page's history entry for the back gesture
+        b.wait_dump(lambda s: s["mode"] == "CLASSIC" and s["tray"] and all(s["tray"]), what="a classic game")
+        self.touch_tap("GamePlay/btn-pause")
+        b.wait_dump(lambda s: on_stack(s, "Paused"), what="the pause screen")
+        self.touch_tap("Paused/btn-home")
+        b.wait_dump(lambda s: s["stack"][-1] == "MainScreen" and s["game"] is None, what="the menu again")
+        b.next_frames(30)
+        b.eval("history.back()")
+        b.wait_dump(lambda s: on_stack(s, "Quit-Confirm-Game"), what="the quit window")
+        self.touch_tap("Quit-Confirm-Game/btn-quit")
+        b.wait_for("!document.getElementById('quit-screen').hidden", what="the still screen")
+        self.assertIn("play again", b.eval("document.getElementById('quit-screen').textContent"))
+        frames = b.eval("window.kestrune.frames()")
+        b.next_frames(10)
+        self.assertEqual(b.eval("window.kestrune.frames()"), frames)  # still: the game draws no more
+        self.assertRaises(JsError, b.command, "dump")
+        # A tap starts it again, over what was saved.
+        b.eval("document.getElementById('quit-screen').click()")
+        b.wait_for("window.kestrune && window.kestrune.ready === true", what="the game again")
+        self.assertEqual(b.dump()["stack"][-1], "MainScreen")
+
     def test_daily_reward_survives_a_killed_browser(self):
         b = self.browser
         self.start()
