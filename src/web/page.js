@@ -219,7 +219,9 @@ Module.kestrunePage = (function () {
     window.kestrune.mouseDowns = 0;
     Module.canvas.addEventListener("mousedown", () => window.kestrune.mouseDowns++);
     window.kestrune.frames = () => Module._kestrune_frames();
-    window.kestrune.storage = () => ({ kept: kept === true, syncs: Module.kestrunePage.syncs, syncing: syncing || !!timer });
+    // syncing: a copy is due or under way; copying: under way.
+    window.kestrune.storage = () =>
+      ({ kept: kept === true, syncs: Module.kestrunePage.syncs, syncing: syncing || !!timer, copying: syncing });
   }
 
   const held = () => fingers.size > 0;

@@ -201,6 +201,34 @@ class Web(unittest.TestCase):
         self.assertTrue(state["daily"]["received"].startswith("True"))
         self.assertFalse(on_stack(state, "DailyReward"))
 
+    def test_a_kill_during_the_copy_to_indexeddb_leaves_a_whole_commit(self):
+        b = self.browser
+        self.start()
+        b.command("pref set counter 0")
+        self.stored()
+        # Commits as fast as the page takes them, and the kill while a copy is under way.
+        written = b.eval("""new Promise((done) => {
+            let i = 0;
+            const step = () => {
+              window.kestrune.command("pref set counter " + ++i);
+              window.kestrune.command("pref set note written " + i);
+              if (i > 5 && window.kestrune.storage().copying) return done(i);
+              if (i > 5000) return done(-1);
+              setTimeout(step, 1);
+            };
+            step();
+          })""")
+        self.assertGreater(written, 0, "no copy was seen under way")
+        b.restart()
+        b.wait_ready(self.url)
+        counter = json.loads(b.command("pref get counter"))["value"]
+        note = json.loads(b.command("pref get note"))["value"]
+        self.assertIsInstance(counter, int)
+        self.assertLessEqual(counter, written)
+        # Each key is a commit of its own: the copy holds a prefix of them, whole.
+        self.assertIn(note, (f"written {counter}", f"written {counter - 1}") if counter > 0 else (None,))
+        self.assertFalse(any("moved aside" in line or "corrupt" in line for line in b.console), b.console)
+
     def test_starts_offline_from_the_service_worker(self):
         b = self.browser
         self.start()
