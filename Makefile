@@ -1,4 +1,6 @@
 # Kestrune: `make play` builds and opens the game, `make test` builds with sanitizers and runs every test.
+# `make build` builds the game, its scripted driver (the same program) and the bot; the tests and the
+# benchmarks, and the libraries only they need, come with `make test` and `make bench`.
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build play test test-build bench torture soak fuzz monkey clean web serve-web bench-web
@@ -8,7 +10,7 @@ deps:
 
 build: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build -j $(JOBS)
+	@cmake --build build -j $(JOBS) --target kestrune kestrune-bot
 
 play: build
 	./build/kestrune
@@ -16,8 +18,9 @@ play: build
 test: test-build web
 	@cd build-asan && ctest --output-on-failure -j $(JOBS)
 
-test-build: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON >/dev/null
+test-build:
+	@bash scripts/install-deps.sh test
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_TESTS=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
 # Kills the real game at random instants on one data folder and checks the store after each kill.
@@ -27,13 +30,16 @@ torture: test-build
 
 # After the benchmark table, start-up beside a bare SDL2 window, where an X server can be had (Xvfb).
 bench: build
+	@bash scripts/install-deps.sh bench
+	@cmake -S . -B build -DKESTRUNE_BENCH=ON >/dev/null
+	@cmake --build build -j $(JOBS) --target kestrune_bench
 	./build/kestrune_bench
 	@if command -v Xvfb >/dev/null; then bench/startup build/kestrune; else echo "bench/startup skipped: no Xvfb"; fi
 
 # Seeded games of every mode through the real scene, checked after every move.
 GAMES ?= 200
 soak: test-build
-	@cd build-asan && KESTRUNE_SOAK_GAMES=$(GAMES) ./kestrune_tests --gtest_filter='Soak.*' | grep -E '\[soak\]|Failure|OK|FAILED|seed'
+	@cd build-asan && KESTRUNE_SOAK_GAMES=$(GAMES) ./kestrune_tests --gtest_filter='Soak.*' | grep -E '\[soak\]|Failure|OK|FAILED|seed|replay'
 
 # An optimised clang build with libFuzzer beside the g++ ones; each target runs FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60

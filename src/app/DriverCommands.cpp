@@ -3,12 +3,14 @@
 #include "app/DriverCommands.h"
 
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@
 #include "engine/StandInRewardedVideo.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "game/Const.h"
 #include "game/GameTypes.h"
 #include "game/StoredValues.h"
 #include "game/board/Block.h"
@@ -166,6 +169,11 @@ public:
             if (text) j.value(text->text);
             else j.null();
             out_ << j.endObject().str() << std::endl;
+        } else if (cmd == "nodes") {
+            args(1);
+            engine::Node* n = findPath(w[1]);
+            if (!n) throw BadLine{"no node at '" + w[1] + "'"};
+            nodes(*n, w[1]);
         } else if (cmd == "where") {
             where(w);
         } else if (cmd == "dump") {
@@ -381,6 +389,31 @@ public:
                 for (auto [r, c] : blockCells(e)) j.beginArray().value(r).value(c).endArray();
                 j.endArray().endObject();
             }
+        out_ << j.endArray().endObject().str() << std::endl;
+    }
+
+    // The node and every shown node under it, depth-first in drawing order, each with the path that
+    // names it from `path`, its words as shown (null without an enabled text) and its rectangle in layout
+    // pixels: from the layout's top left corner, y down.
+    void nodes(const engine::Node& top, const std::string& path) {
+        Json j;
+        j.beginObject().key("nodes").beginArray();
+        std::function<void(const engine::Node&, const std::string&)> visit = [&](const engine::Node& n,
+                                                                                 const std::string& at) {
+            if (!n.activeInHierarchy()) return;
+            const engine::Text* text = n.get<engine::Text>();
+            const engine::Rect r = n.worldRect();
+            const float w = std::fabs(r.size.x), h = std::fabs(r.size.y);
+            j.beginObject().key("path").value(at).key("text");
+            text && text->enabled ? j.value(text->text) : j.null();
+            j.key("rect").beginArray();
+            for (float v : {r.centre.x - w / 2 + game::Const::DISPLAY_WIDTH / 2.0f,
+                            game::Const::DISPLAY_HEIGHT / 2.0f - (r.centre.y + h / 2), w, h})
+                j.value(std::round(v * 100.0) / 100.0);
+            j.endArray().endObject();
+            for (const auto& child : n.children()) visit(*child, at + "/" + child->name());
+        };
+        visit(top, path);
         out_ << j.endArray().endObject().str() << std::endl;
     }
 

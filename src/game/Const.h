@@ -54,6 +54,10 @@ struct Const {
     static constexpr float SCREEN_FADE_TIME = 0.8f;
     static constexpr float GAMEOVER_FADE_TIME = 0.4f;
     static constexpr float INPUT_LOCK_TIME = 0.25f;
+    // The rescue offer holds input while its sound plays, then while its alert shows: the longest hold of
+    // a game.
+    static constexpr float RESCUE_SOUND_TIME = 0.5f;
+    static constexpr float RESCUE_ALERT_TIME = 1.5f;
     static constexpr float INPUT_FAILSAFE_TIME = 30.0f;
     static constexpr float POPUP_CLOSE_TIME = 0.2f;
 };

@@ -146,14 +146,13 @@ void buildCountdown(Node& screen) {
     if (auto* play = screen.get<game::GamePlay>()) play->timeSlider = &timer;
 }
 
-// Below the tray: the block-picture button and its image sets, plain and with the colour-blind marks.
+// Below the tray: the block-picture button and its image sets, plain and with the colour-blind marks. The
+// video button is the aid row's (buildAidButtons), left of the coin counter.
 void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
     Node& center = node(screen, "CenterPanel", {0, 0}, screen.size());
     hud.centerPanelObj = &center;
     iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accent,
                [&hud] { hud.OnChangeBlockImageButtonPressed(); });
-    iconButton(center, "btn-ads", "video", {290, kBottomRowY}, kButtonDiameter, palette::accent,
-               [&hud] { hud.OnAdsButtonPressed(); });
 
     const game::BlockShapeSpawner* spawner = screen.get<game::BlockShapeSpawner>();
     const int perSet = spawner ? spawner->blockTypeCount : 0;

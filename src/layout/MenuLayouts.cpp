@@ -1,11 +1,13 @@
-// MenuLayouts.cpp: the main menu, the mode-selection pop-up, the quit confirmation, and the plain pop-ups
-// that stand for screens whose content comes later.
+// MenuLayouts.cpp: the main menu, the mode-selection pop-up, the two confirmations (quitting the game from
+// the menu, leaving a game from its home button), and the plain pop-ups that stand for screens whose
+// content comes later.
 #include "engine/Image.h"
 #include "engine/World.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/StackManager.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/GameModeData.h"
+#include "game/screens/LeaveConfirmGame.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/QuitconfirmGame.h"
 #include "game/screens/SelectMode.h"
@@ -118,13 +120,27 @@ Node& BuildQuitConfirmGame(Node& canvas) {
     Node& root = *window.parent();
     auto& quit = root.add<game::QuitconfirmGame>();
     closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
-    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {520, 120}, 38, palette::windowText);
+    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {540, 120}, 36, palette::windowText);
     textButton(window, "btn-stay", "txt-stay", {-130, -170}, {230, 96}, palette::primary,
                [&quit] { quit.OnStayButtonPressed(); });
     textButton(window, "btn-quit", "txt-quit", {130, -170}, {230, 96}, palette::danger,
                [&quit] { quit.OnQuitButtonPressed(); });
     textButton(window, "btn-more-game", "txt-more-games", {0, -60}, {490, 80}, palette::secondary,
                [&quit] { quit.OnMoreGameButtonPressed(0); });
+    return root;
+}
+
+Node& BuildLeaveConfirmGame(Node& canvas) {
+    Node& window = titledPopup(canvas, "Leave-Confirm-Game", {600, 460}, "txt-leave-game");
+    Node& root = *window.parent();
+    auto& leave = root.add<game::LeaveConfirmGame>();
+    closeButton(window, [&leave] { leave.OnCloseButtonPressed(); });
+    label(window, "Message", "txt-leave-this-game-it-will-not", {0, 30}, {520, 120}, 38, palette::windowText);
+    // Staying is the safe answer, in the colour of going on; leaving in the colour of quitting.
+    textButton(window, "btn-stay", "txt-stay", {-130, -130}, {230, 96}, palette::primary,
+               [&leave] { leave.OnStayButtonPressed(); });
+    textButton(window, "btn-leave", "txt-leave", {130, -130}, {230, 96}, palette::danger,
+               [&leave] { leave.OnLeaveButtonPressed(); });
     return root;
 }
 

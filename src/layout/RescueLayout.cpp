@@ -4,7 +4,9 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/Const.h"
 #include "game/screens/Rescue.h"
+#include "game/settings/LocalizedText.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
 #include "layout/WindowParts.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr Vec2 kOfferButton{440, 110};
 constexpr float kOfferIconSide = 64;
+// Smaller than a plain button's caption: the words share the button with the icon.
+constexpr float kOfferCaptionSize = 40;
 
 // An offer button: the icon on the left, its words to the right of it.
 Node& offerButton(Node& window, const std::string& name, const std::string& icon, const std::string& words, float y,
@@ -27,6 +31,7 @@ Node& offerButton(Node& window, const std::string& name, const std::string& icon
     engine::Text& caption = *button.find("Caption")->get<engine::Text>();
     caption.node().setLocalPosition({40, 0});
     caption.node().setSize({kOfferButton.x - 140, kOfferButton.y});
+    caption.fontSize = kOfferCaptionSize;
     return button;
 }
 
@@ -40,8 +45,11 @@ Node& BuildRescue(Node& canvas) {
     closeButton(window, [&rescue] { rescue.OnCloseButtonPressed(); });
 
     squareImage(window, "Icon", "icon-replay", {0, 170}, 150, palette::accent);
-    label(window, "Message", "txt-clear-the-middle-of-the-board", {0, 40}, {540, 80}, 30,
-          palette::windowText);
+    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, 40}, {540, 80}, 27, palette::windowText);
+    rescue.txtMessage = message.get<engine::Text>();
+    // By GameOverReason: the middle cleared, the bombs wound back, the countdown's extra seconds.
+    rescue.messageTags = {"txt-rescue-out-of-moves", "txt-rescue-bomb-counter-zero", "txt-rescue-time-over"};
+    message.get<game::LocalizedText>()->replacers = {{"{n}", std::to_string(game::Const::RESCUE_TIME_SECONDS)}};
 
     Node& coins = offerButton(window, "btn-rescue-using-coins", "coin", "100", -90, palette::primary,
                               [&rescue] { rescue.OnRescueUsingCoins(); });

@@ -100,6 +100,7 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     stack.tutorialCompleteScreen = &BuildTutorialComplete(screens);
     stack.moreGameScreen = &BuildMoreGame(screens);
     stack.shopScreen = &BuildShop(screens);
+    stack.leaveConfirmGameScreen = &BuildLeaveConfirmGame(screens);
     BuildHelpPopup(screens);
     BuildStatistics(screens);
     BuildSelectMode(screens);

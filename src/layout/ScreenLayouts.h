@@ -13,10 +13,12 @@ class GameOver;
 
 namespace layout {
 
-// Main menu, mode selection, quit confirmation and the screens whose content comes with later work.
+// Main menu, mode selection, the quit and leave-game confirmations and the screens whose content comes
+// with later work.
 engine::Node& BuildMainScreen(engine::Node& canvas);
 engine::Node& BuildSelectMode(engine::Node& canvas);
 engine::Node& BuildQuitConfirmGame(engine::Node& canvas);
+engine::Node& BuildLeaveConfirmGame(engine::Node& canvas);
 engine::Node& BuildPlaceholderScreen(engine::Node& canvas, const char* name, const char* title);
 // The figures of the finished games per mode, from the main menu.
 engine::Node& BuildStatistics(engine::Node& canvas);

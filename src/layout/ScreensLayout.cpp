@@ -47,7 +47,7 @@ template <class SwitchT>
 SwitchT& switchButton(Node& parent, const std::string& name, const char* caption, Vec2 pos) {
     Node& button = pictureButton(parent, "btn-" + name, "switch-" + name + "-on", pos,
                                  {kSwitchDiameter, kSwitchDiameter}, Fixed(engine::Color::white()), {});
-    boldText(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {kSwitchSpacing, 40}, 20,
+    boldText(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {kSwitchSpacing, 40}, 19,
              palette::windowText, false);
     return button.add<SwitchT>();
 }
@@ -140,7 +140,8 @@ Node& BuildGameOver(Node& canvas) {
 
     Node& best = window.addChild("NewBestPanel");
     best.setSize(window.size());
-    windowTitle(best, "txt-new-best-score");
+    // The longest title of the windows: a size smaller, so that it keeps the others' margins.
+    windowTitle(best, "txt-new-best-score").get<engine::Text>()->fontSize = 48;
     gameOver.imgCrown = &squareImage(best, "Crown", "icon-crown", {0, 230}, 150, palette::accent);
     gameOver.txtBestScore = &boldText(best, "BestScore", "0", {0, 70}, {520, 120}, 110, palette::accent, true);
     gameOver.imgBestScore = &squareImage(best, "Badge", "icon-trophy", {0, -90}, 120, palette::accent);

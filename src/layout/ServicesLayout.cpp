@@ -114,7 +114,7 @@ Node& BuildReview(Node& canvas) {
 }
 
 Node& BuildSelectLanguage(Node& canvas) {
-    Node& window = popup(canvas, "SelectLanguage", {600, 560});
+    Node& window = popup(canvas, "SelectLanguage", {680, 560});
     Node& root = *window.parent();
     auto& select = root.add<game::SelectLanguage>();
     windowTitle(window, "txt-select-language");

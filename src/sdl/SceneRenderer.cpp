@@ -208,11 +208,11 @@ void ForEachLine(std::string_view text, Fn fn) {
 
 }  // namespace
 
-void SceneRenderer::drawText(const engine::Text& text, const engine::Node& node, float alpha) {
-    float a = text.color.a * alpha;
-    if (a <= 0.0f) return;
-    // Glyphs are rasterised at the canvas scale and stretched by the node's scale, so that a scale tween
-    // reuses one texture instead of opening a font size per frame.
+// Each line of the text with where it lands in output pixels; false when a line cannot be set (no font).
+// Glyphs are rasterised at the canvas scale and stretched by the node's scale, so that a scale tween
+// reuses one texture instead of opening a font size per frame.
+template <class Fn>
+bool SceneRenderer::forEachPlacedLine(const engine::Text& text, const engine::Node& node, Fn fn) {
     int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale_)));
     engine::Vec2 nodeScale = node.worldScale();
     float sx = std::fabs(nodeScale.x), sy = std::fabs(nodeScale.y);
@@ -224,22 +224,43 @@ void SceneRenderer::drawText(const engine::Text& text, const engine::Node& node,
         if (const TextCache::Line* l = text_.line(s, pixelSize, text.bold)) height += l->height * sy;
         else missing = true;
     });
-    if (missing) return;
+    if (missing) return false;
     float y = rect.y + (rect.h - height) * 0.5f;
     ForEachLine(text.text, [&](std::string_view s) {
         const TextCache::Line* l = text_.line(s, pixelSize, text.bold);
         float w = l->width * sx, h = l->height * sy;
-        if (l->texture) {
-            float x = text.align == engine::Text::Align::Left    ? rect.x
-                      : text.align == engine::Text::Align::Right ? rect.x + rect.w - w
-                                                                 : rect.x + (rect.w - w) * 0.5f;
-            SDL_FRect d{x, y, w, h};
-            SDL_SetTextureColorMod(l->texture, Channel(text.color.r), Channel(text.color.g), Channel(text.color.b));
-            SDL_SetTextureAlphaMod(l->texture, Channel(a));
-            SDL_RenderCopyF(renderer_, l->texture, nullptr, &d);
-        }
+        float x = text.align == engine::Text::Align::Left    ? rect.x
+                  : text.align == engine::Text::Align::Right ? rect.x + rect.w - w
+                                                             : rect.x + (rect.w - w) * 0.5f;
+        fn(*l, SDL_FRect{x, y, w, h});
         y += h;
     });
+    return true;
+}
+
+void SceneRenderer::drawText(const engine::Text& text, const engine::Node& node, float alpha) {
+    float a = text.color.a * alpha;
+    if (a <= 0.0f) return;
+    forEachPlacedLine(text, node, [&](const TextCache::Line& l, const SDL_FRect& d) {
+        if (!l.texture) return;
+        SDL_SetTextureColorMod(l.texture, Channel(text.color.r), Channel(text.color.g), Channel(text.color.b));
+        SDL_SetTextureAlphaMod(l.texture, Channel(a));
+        SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
+    });
+}
+
+std::optional<engine::Rect> SceneRenderer::textExtent(const engine::Text& text, const engine::Node& node) {
+    layoutCanvas();
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    bool set = forEachPlacedLine(text, node, [&](const TextCache::Line& l, const SDL_FRect& d) {
+        if (!l.texture) return;
+        left = std::min(left, d.x), top = std::min(top, d.y);
+        right = std::max(right, d.x + d.w), bottom = std::max(bottom, d.y + d.h);
+    });
+    if (!set || left > right) return std::nullopt;
+    const engine::Vec2 centre{((left + right) * 0.5f - originX_) / scale_ - kCanvasWidth * 0.5f,
+                              kCanvasHeight * 0.5f - ((top + bottom) * 0.5f - originY_) / scale_};
+    return engine::Rect{centre, {(right - left) / scale_, (bottom - top) / scale_}};
 }
 
 void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter, float alpha) {

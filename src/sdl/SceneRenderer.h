@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -40,12 +41,18 @@ public:
     engine::Vec2 toCanvas(float px, float py);
     void outputSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
     std::size_t cachedTextLines() const { return text_.lineCount(); }
+    // Where the text's glyphs land on the canvas (centre and size, in canvas units) when drawn over its
+    // node at the output's size: the font's own measure, for checking that words fit where they are put.
+    // None for a text with nothing to draw or without a font.
+    std::optional<engine::Rect> textExtent(const engine::Text& text, const engine::Node& node);
 
 private:
     void layoutCanvas();
     void drawNode(const engine::Node& node, float alpha);
     void drawImage(const engine::Image& image, const engine::Node& node, float alpha);
     void drawText(const engine::Text& text, const engine::Node& node, float alpha);
+    template <class Fn>
+    bool forEachPlacedLine(const engine::Text& text, const engine::Node& node, Fn fn);
     void drawParticles(const engine::ParticleEmitter& emitter, float alpha);
     void drawPicture(SDL_Texture* texture, const engine::Picture& picture, const SDL_FRect& dest);
     float sliceScale(const engine::Picture& picture, float w, float h) const;

@@ -30,11 +30,12 @@ TEST(DriverRescue, AHopelessBoardOffersTheRescue) {
     EXPECT_TRUE(fresh.lastDump()["game"]["reason"].is_null()) << "no ending decided yet";
     EXPECT_EQ(fresh.lastDump()["game"]["rescues"], json::parse("[0, 0]"));
 
-    auto r = RunDriver(LostGame(0));
+    auto r = RunDriver(LostGame(0) + "text Rescue/Message\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const json& d = r.lastDump();
     EXPECT_EQ(d["stack"].back(), "Rescue");
     EXPECT_EQ(d["game"]["reason"], "OUT_OF_MOVES");
+    EXPECT_EQ(r.lines.back()["text"], "Clear the three middle rows\nand columns and play on.");
     EXPECT_EQ(d["game"]["rescues"], json::parse("[0, 0]"));
     const auto& p = d["played"];
     EXPECT_NE(std::find(p.begin(), p.end(), "failed"), p.end());

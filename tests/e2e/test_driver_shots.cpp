@@ -1,6 +1,6 @@
 // Headless pictures through the driver: the main menu and the board come out as real pictures, the
 // experience bar and the sound switches look as a player expects at every amount and in both states, and
-// the theme switch repaints the screens and survives a restart.
+// the theme switch repaints the screens and survives a restart; the help overlay leaves the board as it was.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -294,6 +294,42 @@ TEST(DriverShots, TheStatisticsScreenAfterTenGamesPlotsThemWithTheBestMarked) {
     }
     EXPECT_EQ(bars, 10);
     EXPECT_EQ(gold, 1);
+    std::filesystem::remove_all(dir);
+}
+
+std::size_t DifferingPixels(const Picture& a, const Picture& b) {
+    if (a.pixels.size() != b.pixels.size()) return std::max(a.pixels.size(), b.pixels.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) differ += a.pixels[i] != b.pixels[i];
+    return differ;
+}
+
+// The help's "show me" overlay, closed by a tap before its hand shows, while the overlay fades in and
+// while the hand moves: each time the board is left exactly as it was before the help opened.
+TEST(DriverShots, TheHelpOverlayLeavesTheBoardAsItWas) {
+    const std::string dir = TempDir();
+    ASSERT_FALSE(dir.empty());
+    const float closeAfter[] = {0.5f, 1.2f, 3.2f};
+    std::string script = RETURNING_PLAYER "seed 3\ntap MainScreen/btn-play\nwait 1.5\nshot " + dir + "/before.png\n";
+    for (float t : closeAfter)
+        script += "tap TopPanel/btn-help\nwait 0.5\ntap HelpPopup/btn-show-me\nwait " + std::to_string(t) + "\nshot " +
+                  dir + "/during-" + std::to_string(t) + ".png\ntap HelpClassic\nwait 1\nshot " + dir + "/after-" +
+                  std::to_string(t) + ".png\n";
+    auto r = testing_support::RunDriver(script + "dump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lastDump()["stack"], nlohmann::json::array({"GamePlay"}));
+
+    const Picture before = Load(dir + "/before.png");
+    ExpectRealPicture(before, "board");
+    for (float t : closeAfter) {
+        SCOPED_TRACE(t);
+        // The overlay stays clear for its first second.
+        if (t > 1.0f) {
+            EXPECT_GT(DifferingPixels(before, Load(dir + "/during-" + std::to_string(t) + ".png")), 1000u)
+                << "the overlay shows";
+        }
+        EXPECT_EQ(DifferingPixels(before, Load(dir + "/after-" + std::to_string(t) + ".png")), 0u);
+    }
     std::filesystem::remove_all(dir);
 }
 

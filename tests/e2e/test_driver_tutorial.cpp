@@ -63,4 +63,18 @@ TEST(DriverTutorial, AFreshStorePlaysTheTutorialThroughIntoAClassicGame) {
     EXPECT_EQ(dumps[7]["coins"], 1030) << "the tutorial pays nothing the second time; the day's 30 coins stay";
 }
 
+// A new player who misses: before every step's right drop the block lands on the cell beside
+// the centre and in a corner, and goes back to the tray; the tutorial still ends on its complete screen.
+TEST(DriverTutorial, MissedDropsStillLeadToTheEnd) {
+    std::string script = "seed 5\nframes 2\n";
+    for (int step = 0; step < 4; ++step) script += "drop 0 4 3\nwait 0.5\ndrop 0 0 0\nwait 0.5\ndrop 0 4 4\nwait 2\ndump\n";
+    auto r = RunDriver(script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto dumps = r.dumps();
+    ASSERT_EQ(dumps.size(), 4u);
+    for (int step = 0; step < 4; ++step) EXPECT_EQ(dumps[step]["game"]["tutorialStep"], step + 1) << step;
+    EXPECT_EQ(dumps[3]["stack"].back(), "TutorialComplete");
+    EXPECT_EQ(dumps[3]["coins"], 1000);
+}
+
 }  // namespace

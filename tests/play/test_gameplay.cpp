@@ -454,6 +454,35 @@ TEST(MoveCheck, FindsTheLastEmptyCellAndGreysWhatFitsNowhere) {
     EXPECT_EQ(one->ShapeBlocks[0].block->get<engine::Image>()->color, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
 }
 
+TEST(MoveCheck, TheExchangeButtonsAnimationRunsOnThroughChecksThatChangeNothing) {
+    PlayGame g;
+    Rows full(9, "ABABABABA");
+    full[8] = "ABABABAB.";
+    g.fill(full);
+    game::ShapeInfo* one = g.give(0, kOne, {A});
+    game::ShapeInfo* row = g.give(1, kRow3, {A, B, A});
+    game::ShapeInfo* column = g.give(2, kColumn3, {B, A, B});
+    ASSERT_TRUE(one && row && column);
+    engine::Node& button = game::GamePlayUI::Instance(g.h.world).animatorButtonChange->node();
+
+    g.play->CanExistingBlocksPlaced({one, row, column});  // two of three fit nowhere
+    g.h.advance(0.3f);
+    const engine::Vec2 moving = button.localScale();
+    ASSERT_NE(moving, engine::Vec2(1, 1)) << "the attention animation runs";
+    g.play->CanExistingBlocksPlaced({one, row, column});
+    EXPECT_EQ(button.localScale(), moving) << "the same verdict does not restart it";
+
+    g.cell(0, 0).BreakBlock();
+    g.cell(1, 0).BreakBlock();
+    g.cell(2, 0).BreakBlock();
+    g.cell(0, 1).BreakBlock();
+    g.cell(0, 2).BreakBlock();
+    g.play->CanExistingBlocksPlaced({one, row, column});  // all three fit now
+    EXPECT_EQ(button.localScale(), engine::Vec2(1, 1)) << "stopped at rest";
+    EXPECT_TRUE(row->canPlace && column->canPlace);
+    EXPECT_EQ(row->ShapeBlocks[1].block->get<engine::Image>()->color, engine::Color::white());
+}
+
 TEST(MoveCheck, FitTestAtOneAnchor) {
     PlayGame g;
     g.fill({"......A.."});

@@ -1,6 +1,6 @@
 // The rescue: when the offer is made and when the game simply ends, the offer waiting for the level-up
 // screen, paying with coins at and below the price, a video earned or closed early, and what each
-// reason's rescue undoes.
+// reason's rescue undoes and what the screen says it will.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -257,6 +257,37 @@ TEST(Rescue, EachReasonUndoesItsOwnCause) {
         g.h.advance(2.5f);
         EXPECT_EQ(g.row(4), c.middleCleared ? "........." : Mixed()[4]);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(g.cell(0, columns[i]).bombCounter, c.counters[i]) << "bomb " << i;
+    }
+}
+
+// The rescue screen says what this rescue does, for the reason of the ending, in either language; the
+// extra seconds are the countdown's own allowance.
+TEST(Rescue, TheMessageSaysWhatThisRescueDoes) {
+    const std::string seconds = std::to_string(game::Const::RESCUE_TIME_SECONDS);
+    struct Case {
+        const char* lang;
+        game::GameMode mode;
+        GameOverReason reason;
+        std::string message;
+    } cases[] = {
+        {"en", game::GameMode::CLASSIC, GameOverReason::OUT_OF_MOVES, "Clear the three middle rows\nand columns and play on."},
+        {"en", game::GameMode::BLAST, GameOverReason::BOMB_COUNTER_ZERO,
+         "Give the bombs about to go off\nmore moves and play on."},
+        {"en", game::GameMode::TIMED, GameOverReason::TIME_OVER, "Get " + seconds + " more seconds\nand play on."},
+        {"ko", game::GameMode::CLASSIC, GameOverReason::OUT_OF_MOVES,
+         "가운데 가로 세 줄과 세로 세 줄을\n비우고 계속 플레이하세요."},
+        {"ko", game::GameMode::BLAST, GameOverReason::BOMB_COUNTER_ZERO,
+         "곧 터질 폭탄에 이동 횟수를 더 주고\n계속 플레이하세요."},
+        {"ko", game::GameMode::TIMED, GameOverReason::TIME_OVER, seconds + "초를 더 받고\n계속 플레이하세요."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lang << " " << static_cast<int>(c.reason));
+        PlayGame g({.textPrefs = {{"currentLangCode", c.lang}}}, c.mode);
+        game::GamePlayUI::Instance(g.h.world).ShowRescue(c.reason);
+        g.h.advance(kOfferTime);
+        game::StackManager& stack = game::StackManager::Instance(g.h.world);
+        ASSERT_EQ(stack.Peek(), "Rescue");
+        EXPECT_EQ(stack.rescueScreen->findDeep("Message")->get<engine::Text>()->text, c.message);
     }
 }
 

@@ -1,5 +1,5 @@
 // The tutorial on the real scene: each step's prepared board, the centre cell as the only drop target,
-// the ghost block that stops once the shape is in hand, the reward badge, the skip button, and the
+// the ghost block that stops while the shape is in hand and comes back after a miss, the reward badge, the skip button, and the
 // help pop-up's hooks with the classic help overlay.
 #include <gtest/gtest.h>
 
@@ -93,13 +93,20 @@ TEST(Tutorial, TheGhostBlockLoopsUntilTheShapeIsTouched) {
     EXPECT_TRUE(hud.tutorialHandImage->enabled);
     EXPECT_GT(ghost.localScale().x, 0.6f);
 
-    // Touching the shape stops it; a drop on a wrong cell does not bring it back before the next step.
-    g.hold(TrayShape(g), 0, 0);
-    EXPECT_FALSE(ghost.activeSelf());
-    g.release();
-    g.h.advance(4.0f);
-    EXPECT_FALSE(ghost.activeSelf());
+    // Touching the shape stops it; a drop on a wrong cell brings it back, and its run still ends on the
+    // centre cell, so following it finishes the step.
+    for (auto [row, column] : {std::pair{0, 0}, {4, 3}}) {
+        SCOPED_TRACE(testing::Message() << row << "," << column);
+        g.hold(TrayShape(g), row, column);
+        EXPECT_FALSE(ghost.activeSelf());
+        g.release();
+        g.h.advance(0.35f);
+        ASSERT_TRUE(ghost.activeSelf());
+        g.h.advance(2.2f);
+        EXPECT_LT((ghost.worldPosition() - g.cell(4, 4).node().worldPosition()).length(), 1.0f);
+    }
     PlayStep(g);
+    EXPECT_EQ(g.play->tutorialStep, 1);
     EXPECT_TRUE(ghost.activeSelf());
 }
 

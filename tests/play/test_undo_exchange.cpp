@@ -120,6 +120,36 @@ TEST(Undo, TakesBackADropThatClearedARowButNotTheExperienceOrTheMove) {
     EXPECT_EQ(g.play->undoCount, 1);
 }
 
+TEST(Undo, OfADropMadeDuringAClearBringsBackNothingTheClearTook) {
+    PlayGame g = WithCoins(100);
+    g.fill({"AAAAAA..."});
+    game::ShapeInfo* row = g.give(0, kRow3, {BlockType::B, BlockType::A, BlockType::B});
+    game::ShapeInfo* one = g.give(1, kOne, {BlockType::C});
+    ASSERT_TRUE(row && one);
+    g.drop(*row, 0, 6);
+    const int scoreAfterClear = g.score->Score;
+
+    // The next drop comes while row 0 is still breaking; the undo waits for the clears to end.
+    g.drop(*one, 4, 4);
+    ASSERT_NE(g.row(0), ".........") << "the drop came after the clear had ended";
+    ASSERT_EQ(g.row(4), "....C....");
+    g.h.advance(1.0f);
+    ASSERT_FALSE(g.play->IsClearing());
+    ASSERT_TRUE(Press(g, "btn-undo-block"));
+
+    EXPECT_EQ(g.row(0), ".........") << "the cleared row stays cleared";
+    EXPECT_EQ(g.row(4), ".........") << "the last drop is taken back";
+    EXPECT_EQ(g.score->Score, scoreAfterClear);
+    EXPECT_EQ(Coins(g), 70);
+    for (int c = 0; c < 9; ++c) {
+        const engine::Image& image = *g.cell(0, c).blockImage;
+        EXPECT_TRUE(image.picture == nullptr && image.color.a == 0.0f) << "column " << c << " shows a block";
+    }
+    game::ShapeInfo* back = g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]);
+    ASSERT_TRUE(back) << "the undone shape is back in the tray";
+    EXPECT_EQ(back->ShapeBlocks.size(), 1u);
+}
+
 TEST(Undo, TooFewCoinsOpenTheCoinShortageScreenAndChangeNothing) {
     // 40 coins: the undo is paid (10 left), then the exchange cannot be.
     PlayGame g = WithCoins(40);

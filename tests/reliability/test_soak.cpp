@@ -5,7 +5,9 @@
 // restarts of the whole program (a new scene on the same store, resuming the saved game), undos, tray
 // exchanges and rescues bought with coins are mixed in between the drops.
 //
-// KESTRUNE_SOAK_GAMES sets how many games are played in all (the soak target plays as many as asked).
+// KESTRUNE_SOAK_GAMES sets how many games are played in all (the soak target plays as many as asked);
+// KESTRUNE_SOAK_SEED plays the one game of that seed alone. Each game's draws come from its own seed only,
+// so a game that fails in a long soak fails the same way alone, and the failure names the command.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,8 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "Harness.h"
 #include "game/Const.h"
@@ -40,8 +44,11 @@ constexpr game::GameMode kModes[] = {game::GameMode::CLASSIC, game::GameMode::BL
                                      game::GameMode::CHALLENGE};
 // Past this a game counts as played out: a soak game that never ends must not hold the suite up.
 constexpr int kMaxMovesPerGame = 150;
-// The longest lock a screen change may hold input for; the failsafe would only step in at 30 s.
-constexpr float kLongestFairLock = 3.0f;
+constexpr std::uint32_t kFirstSeed = 7000;  // game i plays from seed kFirstSeed + i, in mode i of kModes
+// The longest a game holds input: the rescue offer's sound and alert, which may begin while a button's
+// gate still holds it, counted in whole frames. The failsafe would only step in at 30 s.
+constexpr float kLongestFairLock = game::Const::INPUT_LOCK_TIME + game::Const::RESCUE_SOUND_TIME +
+                                   game::Const::RESCUE_ALERT_TIME + kFrame;
 
 struct Figures {
     int games = 0, moves = 0, pauses = 0, restarts = 0, popUpsClosed = 0, gameOvers = 0;
@@ -91,7 +98,9 @@ private:
         // Enough coins for every aid the soak buys.
         options.intPrefs = {{"coinBalance", 100000}};
         h_ = std::make_unique<Harness>(options);
-        game::GameRandom::Seed(h_->world, seed_ + static_cast<std::uint32_t>(figures_.restarts));
+        // A program started again draws afresh, from this game's own stream, and starts with input open.
+        game::GameRandom::Seed(h_->world, random_());
+        locked_ = 0;
         game::GameController::gameMode(h_->world) = mode_;
         game::StackManager::Instance(h_->world).ActivateGamePlay();
         if (std::string why = Advance(1.0f); !why.empty()) return why;
@@ -353,6 +362,22 @@ int SoakGames() {
     return env && std::atoi(env) > 0 ? std::atoi(env) : 20;
 }
 
+// The games to play: the one of KESTRUNE_SOAK_SEED, or the first KESTRUNE_SOAK_GAMES.
+std::pair<int, int> SoakRange() {
+    if (const char* env = std::getenv("KESTRUNE_SOAK_SEED")) {
+        const long seed = std::atol(env);
+        if (seed >= kFirstSeed) return {static_cast<int>(seed - kFirstSeed), static_cast<int>(seed - kFirstSeed) + 1};
+        ADD_FAILURE() << "KESTRUNE_SOAK_SEED " << env << ": the soak's seeds start at " << kFirstSeed;
+        return {0, 0};
+    }
+    return {0, SoakGames()};
+}
+
+std::string ReplayCommand(std::uint32_t seed) {
+    return "KESTRUNE_SOAK_SEED=" + std::to_string(seed) + " " + fs::read_symlink("/proc/self/exe").string() +
+           " --gtest_filter='Soak.*'";
+}
+
 }  // namespace
 
 TEST(Soak, EveryModePlaysOnWithTheRulesAndTheScreensInStep) {
@@ -360,13 +385,14 @@ TEST(Soak, EveryModePlaysOnWithTheRulesAndTheScreensInStep) {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path dir = pattern;
     Figures figures;
-    const int games = SoakGames();
-    for (int i = 0; i < games; ++i) {
+    const auto [first, end] = SoakRange();
+    for (int i = first; i < end; ++i) {
         const game::GameMode mode = kModes[i % std::size(kModes)];
         const fs::path store = dir / ("game-" + std::to_string(i) + ".db");
-        std::string why = SoakGame(mode, 7000u + static_cast<std::uint32_t>(i), store, figures).Play();
+        const std::uint32_t seed = kFirstSeed + static_cast<std::uint32_t>(i);
+        std::string why = SoakGame(mode, seed, store, figures).Play();
         ++figures.games;
-        ASSERT_TRUE(why.empty()) << why;
+        ASSERT_TRUE(why.empty()) << why << "\nreplay this game alone: " << ReplayCommand(seed);
     }
     fs::remove_all(dir);
     std::cout << "[soak] " << figures.games << " games, " << figures.moves << " moves, " << figures.pauses

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/FakePlatform.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/hud/GamePlayUI.h"
 #include "game/play/Timer.h"
 #include "game/save/GameProgressManager.h"
 #include "play/PlayGame.h"
@@ -122,6 +124,26 @@ TEST(SavedGame, BombsComeBackThroughTheirOwnElement) {
         EXPECT_EQ(bomb.bombCounter, counter);
         EXPECT_EQ(bomb.blockID, -1);
     }
+}
+
+TEST(SavedGame, AGameClosedDuringABombsRescueOfferComesBackToTheOffer) {
+    // Left at 0, the bomb would never go off again: the next move would take it to -1, a counter no saved
+    // game may hold, and the game after that would be lost.
+    PlayGame g({}, GameMode::BLAST);
+    g.fill({"A........"});
+    g.cell(3, 3).ConvertToBomb(0);
+    g.h.pauseApp(true);
+
+    StartAgain(g, GameMode::BLAST);
+    ASSERT_EQ(g.cell(3, 3).bombCounter, 0);
+    g.h.advance(game::Const::RESCUE_SOUND_TIME + game::Const::RESCUE_ALERT_TIME + 0.2f);
+    EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
+    EXPECT_EQ(game::GamePlayUI::Instance(g.h.world).currentGameOverReson, game::GameOverReason::BOMB_COUNTER_ZERO);
+    game::CurrencyManager::Instance(g.h.world).AddCoinBalance(game::Const::RESCUE_COIN);
+    ASSERT_TRUE(g.h.tap("Rescue/btn-rescue-using-coins"));
+    g.h.advance(1.0f);
+    EXPECT_EQ(g.cell(3, 3).bombCounter, 3) << "the rescue gives the bomb its moves back";
+    EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek(), "GamePlay");
 }
 
 TEST(SavedGame, TheCountdownComesBackInWholeSeconds) {

@@ -1,14 +1,24 @@
 // Stored levels and best scores outside their range (text, negative, past the integer range) are read as
-// the defaults everywhere the game shows them, with one log line naming the key.
+// the defaults everywhere the game shows them, with one log line naming the key; a damaged on/off flag
+// never replays what was done and leaves a switch as it starts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ScoreGame.h"
 #include "engine/Text.h"
+#include "game/StoredValues.h"
+#include "game/services/Review.h"
+#include "game/settings/AudioManager.h"
+#include "game/settings/ColourBlindMode.h"
+#include "game/settings/UIThemeManager.h"
 
+using game::StoredFlag;
 using score_testing::ScoreGame;
+using testing_support::Harness;
 using testing_support::HarnessOptions;
 
 TEST(StoredValues, UnusableLevelsAndBestScoresShowAsTheDefaults) {
@@ -40,4 +50,70 @@ TEST(StoredValues, UnusableLevelsAndBestScoresShowAsTheDefaults) {
                                    [&](const auto& l) { return l.second.find(c.key) != std::string::npos; });
         EXPECT_EQ(lines, c.logged ? 1 : 0) << "read by the menu and the game, logged once";
     }
+}
+
+TEST(StoredValues, EachFlagReadsAsItsKeyMeansAndADamagedOneAsDoneOrTheSwitchsDefault) {
+    struct Case {
+        StoredFlag flag;
+        const char* key;
+        bool whenZero;     // done / on while 0 or absent; 1 says the opposite
+        bool whenDamaged;  // done for a once-only flag, the default for a switch
+    } cases[] = {
+        {StoredFlag::FirstGame, "isFirstGame", false, true},
+        {StoredFlag::TutorialReward, "isTutorialReward", false, true},
+        {StoredFlag::Review, "isReview", false, true},
+        {StoredFlag::BasicHelpShown, "isBasicHelpShown", false, true},
+        {StoredFlag::Sound, "isSoundEnabled", true, true},
+        {StoredFlag::Music, "isMusicEnabled", true, true},
+        {StoredFlag::Vibes, "isVibesEnabled", true, true},
+        {StoredFlag::DarkTheme, "isDarkThemeEnabled", true, true},
+        {StoredFlag::ColourBlind, "isColourBlindEnabled", false, false},
+    };
+    const std::optional<std::string> damaged[] = {"2", "-1", "x", "", "1.0", "99999999999"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_STREQ(game::FlagKey(c.flag), c.key);
+        std::vector<std::string> logs;
+        engine::Preferences prefs(":memory:", [&](engine::LogLevel, const std::string& m) { logs.push_back(m); });
+        EXPECT_EQ(game::ReadFlag(prefs, c.flag), c.whenZero) << "absent";
+        prefs.setString(c.key, "0");
+        EXPECT_EQ(game::ReadFlag(prefs, c.flag), c.whenZero) << "0";
+        prefs.setString(c.key, "1");
+        EXPECT_EQ(game::ReadFlag(prefs, c.flag), !c.whenZero) << "1";
+        for (const auto& value : damaged) {
+            prefs.setString(c.key, *value);
+            EXPECT_EQ(game::ReadFlag(prefs, c.flag), c.whenDamaged) << '"' << *value << '"';
+        }
+        EXPECT_EQ(logs.size(), std::size(damaged)) << "each damaged value is logged";
+
+        // Stored the way round the key keeps it, whatever was there.
+        for (bool value : {!c.whenZero, c.whenZero}) {
+            ASSERT_TRUE(game::StoreFlag(prefs, c.flag, value));
+            EXPECT_EQ(prefs.getString(c.key), value == c.whenZero ? "0" : "1");
+            EXPECT_EQ(game::ReadFlag(prefs, c.flag), value);
+        }
+    }
+}
+
+TEST(StoredValues, DamagedFlagsAtStartUpReplayNothingAndLeaveTheSwitchesAsTheyStart) {
+    HarnessOptions options;
+    options.firstRunDone = false;
+    for (const char* key : {"isFirstGame", "isTutorialReward", "isReview", "isBasicHelpShown", "isSoundEnabled",
+                            "isMusicEnabled", "isVibesEnabled", "isDarkThemeEnabled", "isColourBlindEnabled"})
+        options.textPrefs[key] = "2";
+    Harness h(options);
+    h.step();
+    auto& stack = game::StackManager::Instance(h.world);
+    EXPECT_EQ(stack.screenStack, std::vector<std::string>{"MainScreen"}) << "the tutorial is not replayed";
+    EXPECT_FALSE(game::Review::IsOffered(h.world));
+    auto& audio = game::AudioManager::Instance(h.world);
+    EXPECT_TRUE(audio.isSoundEnabled && audio.isMusicEnabled && audio.isVibesEnabled);
+    EXPECT_TRUE(game::UIThemeManager::IsDarkTheme(h.world));
+    EXPECT_FALSE(game::ColourBlindMode::IsEnabled(h.world));
+
+    // The tutorial started by hand promises no reward that was paid.
+    game::GameController::gameMode(h.world) = game::GameMode::TUTORIAL;
+    stack.ActivateGamePlay();
+    h.advance(1.0f);
+    EXPECT_FALSE(game::GamePlayUI::Instance(h.world).tutorialRewardObj->activeSelf());
 }

@@ -7,10 +7,12 @@
 namespace game::ExtentionMethods {
 
 void Activate(engine::Node& target) {
-    target.setActive(true);
+    // In front and on the stack before it shows: a screen that opens another as it shows (the menu opening
+    // the day's reward) must find itself already there, or the one it opens ends up beneath it.
     target.setAsLastSibling();
-    OnWindowActivateLoad(target);
     StackManager::Instance(target.world()).Push(target.name());
+    target.setActive(true);
+    OnWindowActivateLoad(target);
 }
 
 void Deactivate(engine::Node& target, bool onAnimate) {

@@ -94,7 +94,8 @@ void StackManager::CloseScreensAboveGamePlay() {
 engine::Node* StackManager::FindScreen(const std::string& name) const {
     for (engine::Node* screen : {mainMenu, settingsScreen, pauseScreen, rescueScreen, gameOverScreen,
                                  quitConfirmGameScreen, levelUpScreen, tipScreen, adsScreen, rewardScreen,
-                                 dailyRewardScreen, reviewScreen, tutorialCompleteScreen, moreGameScreen, shopScreen})
+                                 dailyRewardScreen, reviewScreen, tutorialCompleteScreen, moreGameScreen, shopScreen,
+                                 leaveConfirmGameScreen})
         if (screen && screen->name() == name) return screen;
     if (const GameController* controller = GameController::Find(world()); controller && controller->UICanvas)
         for (const auto& child : controller->UICanvas->children())
@@ -142,6 +143,7 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
              open(mainMenu);
          }},
         {"Quit-Confirm-Game", [&] { closeAnimated(quitConfirmGameScreen); }},
+        {"Leave-Confirm-Game", [&] { closeAnimated(leaveConfirmGameScreen); }},
         {"Tip", [&] { closeAnimated(tipScreen); }},
         {"Ads", [&] { closeAnimated(adsScreen); }},
         {"Reward", [&] { closeAnimated(rewardScreen); }},

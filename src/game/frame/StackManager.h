@@ -32,6 +32,7 @@ public:
     engine::Node* tutorialCompleteScreen = nullptr;
     engine::Node* moreGameScreen = nullptr;
     engine::Node* shopScreen = nullptr;
+    engine::Node* leaveConfirmGameScreen = nullptr;  // asked by the head-up display's home button
     engine::Ref<engine::Node> gamePlayScreen;
     engine::Image* loadingImage = nullptr;
 

@@ -48,8 +48,6 @@ constexpr float kBestScoreGrowTime = 1.5f;
 constexpr float kBestScoreFadeTime = 1.0f;
 
 constexpr float kLevelUpDelay = 1.0f;
-constexpr float kRescueSoundTime = 0.5f;
-constexpr float kRescueAlertTime = 1.5f;
 
 constexpr float kInactiveAlpha = 0.45f;
 
@@ -133,7 +131,7 @@ void GamePlayUI::ShowTutorialAlert() {
     if (tutorialImage) tutorialImage->setActive(mixedStep);
     if (tutorialImage2) tutorialImage2->setActive(colourStep);
     if (tutorialText2) tutorialText2->node().setActive(colourStep);
-    if (tutorialRewardObj) tutorialRewardObj->setActive(StoredFlag(world().prefs(), "isTutorialReward") == 0);
+    if (tutorialRewardObj) tutorialRewardObj->setActive(!ReadFlag(world().prefs(), StoredFlag::TutorialReward));
     ShowGuide();
 }
 
@@ -181,7 +179,7 @@ void GamePlayUI::ShowGuideAction() {
 }
 
 void GamePlayUI::OnTutorialSkipButtonPressed() {
-    if (AcceptButtonPress(world())) startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
+    if (AcceptButtonPress(world())) ReturnHome();
 }
 
 // --- best score and level marks ---
@@ -267,7 +265,7 @@ engine::Task GamePlayUI::RescueSequence() {
     InputManager::Instance(world()).DisableTouch();
     rescueHoldsInput_ = true;
     if (GamePlay* play = GamePlay::Find(world())) AudioManager::Instance(world()).PlaySound(play->failedClip);
-    co_await engine::wait(kRescueSoundTime);
+    co_await engine::wait(Const::RESCUE_SOUND_TIME);
 
     // The alert keeps its own words for the drag; the offer's are the reason's.
     const std::string placingTag = LocalizationExtention::TagOf(alertTxt);
@@ -275,7 +273,7 @@ engine::Task GamePlayUI::RescueSequence() {
     if (reason < rescueAlertTexts.size() && !rescueAlertTexts[reason].empty())
         LocalizationExtention::SetTag(alertTxt, rescueAlertTexts[reason]);
     ShowAlert(AlertPostion::CENTER, true, false, 0.0f);
-    co_await engine::wait(kRescueAlertTime);
+    co_await engine::wait(Const::RESCUE_ALERT_TIME);
     CloseAlert();
     LocalizationExtention::SetTag(alertTxt, placingTag);
 
@@ -411,8 +409,18 @@ void GamePlayUI::OnShopButtonPressed() {
 }
 
 void GamePlayUI::OnHomeButtonPressed() {
-    if (AcceptButtonPress(world())) startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
+    if (!AcceptButtonPress(world())) return;
+    // This way home throws the game away (the pause screen's keeps it): once there is something to lose,
+    // a stray tap must not lose it.
+    const GamePlay* play = GamePlay::Find(world());
+    engine::Node* question = StackManager::Instance(world()).leaveConfirmGameScreen;
+    if (play && play->MoveCount > 0 && question)
+        Open(question);
+    else
+        ReturnHome();
 }
+
+void GamePlayUI::ReturnHome() { startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME)); }
 
 engine::Task GamePlayUI::ActiveHomeDelay(float delayTime) {
     engine::Task fade = FadeSwitch(world(), delayTime);

@@ -108,7 +108,10 @@ public:
     void OnAdsButtonPressed();
     void OnPauseButtonPressed();
     void OnTipButtonPressed();
+    // Home at once before the first drop; once a shape is down, the question whether to leave the game.
     void OnHomeButtonPressed();
+    // The return home behind the screen-change fade; the game is neither saved nor deleted.
+    void ReturnHome();
     // Fades to black, and at the darkest opens the main menu and removes the game-play screen.
     engine::Task ActiveHomeDelay(float delayTime);
 

@@ -35,8 +35,11 @@ void HelpClassic::onEnable() {
 
 void HelpClassic::onDisable() {
     cancelInvoke(kStartHelp);
-    if (handImage) engine::tween::kill(handImage->node());
     engine::tween::kill(node());
+    if (!handImage) return;
+    // The hand is drawn above the tray, outside this overlay, so closing the overlay does not hide it.
+    engine::tween::kill(handImage->node());
+    handImage->node().setActive(false);
 }
 
 void HelpClassic::StartHelp() {

@@ -18,6 +18,7 @@ public:
 
     // Each time the overlay shows: transparent, with the help a second later.
     void onEnable() override;
+    // Closed: the hand goes with it and stops.
     void onDisable() override;
 
     void StartHelp();

@@ -64,6 +64,13 @@ std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
     return cells;
 }
 
+// A bomb at 0 still waiting for its ending: a counter goes off only on its step onto 0, so an ending held
+// back (behind another offer, or in a game saved during its own) has to be brought back.
+bool HasBombAtZero(const std::vector<Block*>& blockGrid) {
+    return std::any_of(blockGrid.begin(), blockGrid.end(),
+                       [](const Block* cell) { return cell->isBomb && cell->bombCounter <= 0; });
+}
+
 DropShape DropShapeOf(const ShapeInfo& shape) {
     DropShape drop{shape.ShapeID, ShapeCells(shape), {}};
     drop.classes.reserve(shape.ShapeBlocks.size());
@@ -91,6 +98,9 @@ void GamePlay::start() {
         BlockPlaceDisable();
     } else {
         GameInfo::Instance(world()).CheckLogin();
+        // The program was closed while this bomb's rescue was on offer: the offer is made again, as the
+        // tray's move check makes it again for a board without moves.
+        if (bombs::HasBombs(GameController::gameMode(world())) && HasBombAtZero(blockGrid)) OnBombCounterOver();
     }
 
     const ScoreManager& score = ScoreManager::Instance(world());
@@ -135,7 +145,7 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
     shapeNode.setWorldPosition(AboveFinger(eventData.position));
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
-    // Once the player has the block in hand the guide has shown enough; it comes back with the next step.
+    // The guide would only distract while the block is in hand; it comes back if the block does.
     if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).StopGuide();
     if (!shape->canPlace) {
         GamePlayUI::Instance(world()).ShowAlert(AlertPostion::TOP, true, false, 2.0f);
@@ -211,6 +221,9 @@ void GamePlay::SendShapeBack(ShapeInfo& shape) {
         });
     AudioManager::Instance(world()).PlaySound(blockNotPlacedSound);
     currentShape.reset();
+    // A block that missed the cell the guide points at: the guide shows the move again, from the tray
+    // where the block is back by the time its run starts.
+    if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).ShowGuide();
 }
 
 bool GamePlay::CanPlaceShape(Block& currentHittingBlock) {
@@ -446,18 +459,27 @@ bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* pl
 }
 
 bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
+    // The verdicts first, on the rules' board; then the scene is touched only where one changed. The
+    // check runs after every refill, undo and exchange, and a tray that looks the same must cost nothing.
     const BoardState board = ReadBoard();
     int can = 0, cannot = 0;
     for (ShapeInfo* shape : OnBoardBlockShapes) {
         if (!shape) continue;
         const bool fits = placement::FitsAnywhere(board, ShapeCells(*shape));
-        shape->canPlace = fits;
         ++(fits ? can : cannot);
+        // A new shape comes placeable and untinted, so its look follows this flag.
+        if (fits == shape->canPlace) continue;
+        shape->canPlace = fits;
         for (const ShapeBlock& b : shape->ShapeBlocks)
             if (engine::Image* image = b.block ? b.block->get<engine::Image>() : nullptr)
                 Tint(*image, fits ? engine::Color::white() : kShapeGreyed);
     }
-    GamePlayUI::Instance(world()).ActiveChangeButtonAnimation(cannot >= can);
+    // Restarting the attention animation on every check would make it stutter and pile up its tweens.
+    const bool attention = cannot >= can;
+    if (attention != exchangeAttention_) {
+        exchangeAttention_ = attention;
+        GamePlayUI::Instance(world()).ActiveChangeButtonAnimation(attention);
+    }
     return can > 0;
 }
 
@@ -520,9 +542,7 @@ void GamePlay::ExecuteRescue() {
     // An ending held back while the offer was up comes now: a bomb already at 0 (its counter reaches 0
     // only once), or a board without moves (the centre's clear runs the move check itself). A countdown at
     // 0 ends again at its next tick.
-    if (bombs::HasBombs(mode))
-        for (const Block* cell : blockGrid)
-            if (cell->isBomb && cell->bombCounter <= 0) return RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO);
+    if (bombs::HasBombs(mode) && HasBombAtZero(blockGrid)) return RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO);
     if (reason != GameOverReason::OUT_OF_MOVES) BlockShapeSpawner::Instance(world()).CheckOnBoardShapeStatus();
 }
 
@@ -621,7 +641,7 @@ void GamePlay::OnHelpPopupClosed() {
 }
 
 void GamePlay::ShowBasicHelp() {
-    if (StoredFlag(world().prefs(), "isBasicHelpShown") != 0 || node().get<InGameHelp>()) return;
+    if (ReadFlag(world().prefs(), StoredFlag::BasicHelpShown) || node().get<InGameHelp>()) return;
     node().add<InGameHelp>();
 }
 

@@ -5,6 +5,7 @@
 // step's prepared board and leaves one cell to drop on.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/AudioClip.h"
@@ -164,6 +165,7 @@ private:
     bool gameOverStarted_ = false;  // the ending runs once, however many checks find no move
     int clearsRunning_ = 0;         // clearing sequences still breaking their cells
     std::vector<Block*> claimed_;   // cells a running clear is yet to break
+    std::optional<bool> exchangeAttention_;  // what the move check last told the exchange button
 };
 
 }  // namespace game

@@ -10,11 +10,17 @@
 namespace game {
 
 void GamePlay::SetCurrentState() {
-    gameStateData.boardState = ReadBoard();
+    // A clear still breaking its cells has scored them already: the snapshot is the board as it will
+    // stand once that clear is done, so an undo never brings back what it took.
+    gameStateData.boardState = SettledBoard();
+    const std::vector<BoardCell>& settled = gameStateData.boardState->cells;
     gameStateData.blockImageSprites.clear();
     gameStateData.blockImageSprites.reserve(blockGrid.size());
-    for (const Block* cell : blockGrid)
-        gameStateData.blockImageSprites.push_back(cell->isFilled && cell->blockImage ? cell->blockImage->picture : nullptr);
+    for (std::size_t i = 0; i < blockGrid.size(); ++i) {
+        const Block* cell = blockGrid[i];
+        const bool stays = i < settled.size() && settled[i].isFilled;
+        gameStateData.blockImageSprites.push_back(stays && cell->blockImage ? cell->blockImage->picture : nullptr);
+    }
     // The shape being dropped is still in its slot, so the tray's part holds it.
     if (BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) tray->SetCurrentState(gameStateData);
     if (const ScoreManager* score = ScoreManager::Find(world())) gameStateData.score = score->Score;

@@ -27,14 +27,14 @@ void MainScreen::onEnable() {
 
 void MainScreen::start() {
     SetDragThreshold();
-    if (StoredFlag(world().prefs(), "isFirstGame") != 0) {
+    if (ReadFlag(world().prefs(), StoredFlag::FirstGame)) {
         GameInfo::Instance(world()).CheckLogin();
         return;
     }
     // First run ever: straight into the tutorial; the check-in waits until the menu is shown again.
     GameController::gameMode(world()) = GameMode::TUTORIAL;
     StackManager::Instance(world()).ActivateGamePlay();
-    world().prefs().setInt("isFirstGame", 1);
+    StoreFlag(world().prefs(), StoredFlag::FirstGame, true);
     ExtentionMethods::Deactivate(node(), true);
     isTutorial = true;
 }

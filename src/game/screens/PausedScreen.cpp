@@ -5,7 +5,6 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
-#include "game/play/GamePlay.h"
 #include "game/play/Timer.h"
 #include "game/save/GameProgressManager.h"
 #include "game/screens/ButtonPress.h"
@@ -15,17 +14,6 @@ namespace game {
 
 using ExtentionMethods::Activate;
 using ExtentionMethods::Deactivate;
-
-namespace {
-
-// The countdown of the game on screen, when that game is a timed one.
-Timer* RunningCountdown(engine::World& world) {
-    if (!StackManager::Instance(world).gamePlayScreen || !Timer::RunsIn(GameController::gameMode(world))) return nullptr;
-    GamePlay* play = GamePlay::Find(world);
-    return play ? play->timeSlider : nullptr;
-}
-
-}  // namespace
 
 void PausedScreen::onEnable() {
     hasGameExit = false;

@@ -2,6 +2,9 @@
 // or declined, which ends it.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Text.h"
 
@@ -10,8 +13,11 @@ namespace game {
 class Rescue : public engine::Behaviour {
 public:
     engine::Text* txtCostRescue = nullptr;
+    // What this rescue does, in the words of the tag for the ending's GameOverReason.
+    engine::Text* txtMessage = nullptr;
+    std::array<std::string, 3> messageTags;
 
-    void onEnable() override;   // shows the price
+    void onEnable() override;   // shows the price and what the rescue does
     void onDisable() override;  // the offer is over: GamePlay.isRescueOnScreen goes false
 
     // Pays Const::RESCUE_COIN; too few coins opens the coin-shortage screen above this one instead.

@@ -1,8 +1,10 @@
-// ScreenChange.cpp: the fade switch and the replacement of the game-play screen.
+// ScreenChange.cpp: the fade switch, the replacement of the game-play screen and its countdown.
 #include "game/screens/ScreenChange.h"
 
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
+#include "game/play/GamePlay.h"
+#include "game/play/Timer.h"
 
 namespace game {
 
@@ -18,6 +20,12 @@ engine::Task ReplaceGamePlay(engine::World& world, GameMode mode) {
     co_await engine::endOfFrame();
     GameController::gameMode(world) = mode;
     stack.ActivateGamePlay();
+}
+
+Timer* RunningCountdown(engine::World& world) {
+    if (!StackManager::Instance(world).gamePlayScreen || !Timer::RunsIn(GameController::gameMode(world))) return nullptr;
+    GamePlay* play = GamePlay::Find(world);
+    return play ? play->timeSlider : nullptr;
 }
 
 }  // namespace game

@@ -19,19 +19,15 @@ namespace game {
 using ExtentionMethods::Activate;
 using ExtentionMethods::Deactivate;
 
-namespace {
-constexpr const char* kRewardKey = "isTutorialReward";
-}
-
 void TutorialComplete::onEnable() {
     AudioManager::Instance(world()).PlayTutorialCompleteSound();
     engine::Preferences& prefs = world().prefs();
-    bool rewardDue = StoredFlag(prefs, kRewardKey) == 0;
+    bool rewardDue = !ReadFlag(prefs, StoredFlag::TutorialReward);
     if (rewardObj) rewardObj->setActive(rewardDue);
     if (rewardDue) {
         if (rewardTxt) rewardTxt->text = std::to_string(Const::TUTORIAL_REWARD_COIN);
         CurrencyManager::Instance(world()).AddCoinBalance(Const::TUTORIAL_REWARD_COIN);
-        prefs.setInt(kRewardKey, 1);
+        StoreFlag(prefs, StoredFlag::TutorialReward, true);
     }
     AnalyticsManager::Report(world(), "TutorialComplete");
 }

@@ -8,17 +8,13 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kReviewKey = "isReview";
-}  // namespace
-
-bool Review::IsOffered(const engine::World& world) { return StoredFlag(world.prefs(), kReviewKey) == 0; }
+bool Review::IsOffered(const engine::World& world) { return !ReadFlag(world.prefs(), StoredFlag::Review); }
 
 void Review::OnGoToReviewButtonPressed() {
     if (!AcceptButtonPress(world())) return;
     // No internet check: the store application copes with being offline on its own.
     world().platform().openURL(GameInfo::ReviewURL(world()));
-    world().prefs().setInt(kReviewKey, 1);
+    StoreFlag(world().prefs(), StoredFlag::Review, true);
     ExtentionMethods::Deactivate(node(), true);
 }
 

@@ -8,18 +8,9 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSoundKey = "isSoundEnabled";
-constexpr const char* kMusicKey = "isMusicEnabled";
-constexpr const char* kVibesKey = "isVibesEnabled";
-
-// The store holds whether a switch is off (despite the key names), so that an absent key means on.
-bool ReadSwitch(engine::World& world, const char* key) { return StoredFlag(world.prefs(), key) == 0; }
-
-void Toggle(engine::World& world, bool& state, const char* key, engine::Event<bool>& changed) {
-    bool wasOn = state;
-    state = !wasOn;
-    // The state before the toggle is exactly whether the switch is now off.
-    world.prefs().setInt(key, wasOn ? 1 : 0);
+void Toggle(engine::World& world, bool& state, StoredFlag flag, engine::Event<bool>& changed) {
+    state = !state;
+    StoreFlag(world.prefs(), flag, state);
     changed.raise(state);
 }
 
@@ -34,18 +25,24 @@ void AudioManager::awake() {
 void AudioManager::onEnable() { initAudioStatus(); }
 
 void AudioManager::initAudioStatus() {
-    isSoundEnabled = ReadSwitch(world(), kSoundKey);
-    isMusicEnabled = ReadSwitch(world(), kMusicKey);
-    isVibesEnabled = ReadSwitch(world(), kVibesKey);
+    isSoundEnabled = ReadFlag(world().prefs(), StoredFlag::Sound);
+    isMusicEnabled = ReadFlag(world().prefs(), StoredFlag::Music);
+    isVibesEnabled = ReadFlag(world().prefs(), StoredFlag::Vibes);
     // Only a switch that is off is announced: listeners start from "on".
     if (!isSoundEnabled) OnSoundStatusChangedEvent.raise(false);
     if (!isMusicEnabled) OnMusicStatusChangedEvent.raise(false);
     if (!isVibesEnabled) OnVibesStatusChangedEvent.raise(false);
 }
 
-void AudioManager::ToggleSoundStatus() { Toggle(world(), isSoundEnabled, kSoundKey, OnSoundStatusChangedEvent); }
-void AudioManager::ToggleMusicStatus() { Toggle(world(), isMusicEnabled, kMusicKey, OnMusicStatusChangedEvent); }
-void AudioManager::ToggleVibesStatus() { Toggle(world(), isVibesEnabled, kVibesKey, OnVibesStatusChangedEvent); }
+void AudioManager::ToggleSoundStatus() {
+    Toggle(world(), isSoundEnabled, StoredFlag::Sound, OnSoundStatusChangedEvent);
+}
+void AudioManager::ToggleMusicStatus() {
+    Toggle(world(), isMusicEnabled, StoredFlag::Music, OnMusicStatusChangedEvent);
+}
+void AudioManager::ToggleVibesStatus() {
+    Toggle(world(), isVibesEnabled, StoredFlag::Vibes, OnVibesStatusChangedEvent);
+}
 
 void AudioManager::PlayButtonClickSound() { PlaySound(clickSound); }
 

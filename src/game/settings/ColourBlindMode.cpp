@@ -5,19 +5,14 @@
 
 namespace game {
 
-namespace {
-// Unlike the sound switches this one is stored as it reads: it starts off, so an absent key means off.
-constexpr const char* kColourBlindKey = "isColourBlindEnabled";
-}  // namespace
-
 void ColourBlindMode::awake() {
     if (!RegisterInstance()) return;
-    isColourBlindEnabled = StoredFlag(world().prefs(), kColourBlindKey) == 1;
+    isColourBlindEnabled = ReadFlag(world().prefs(), StoredFlag::ColourBlind);
 }
 
 void ColourBlindMode::ToggleColourBlindStatus() {
     isColourBlindEnabled = !isColourBlindEnabled;
-    world().prefs().setInt(kColourBlindKey, isColourBlindEnabled ? 1 : 0);
+    StoreFlag(world().prefs(), StoredFlag::ColourBlind, isColourBlindEnabled);
     OnColourBlindStatusChangedEvent.raise(isColourBlindEnabled);
 }
 

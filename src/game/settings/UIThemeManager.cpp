@@ -7,15 +7,10 @@
 
 namespace game {
 
-namespace {
-// Stored the other way round from what it is called: it starts on, so an absent key must mean on.
-constexpr const char* kDarkThemeKey = "isDarkThemeEnabled";
-}  // namespace
-
 void UIThemeManager::onEnable() { initThemeStatus(); }
 
 void UIThemeManager::initThemeStatus() {
-    isDarkThemeEnabled = StoredFlag(world().prefs(), kDarkThemeKey) == 0;
+    isDarkThemeEnabled = ReadFlag(world().prefs(), StoredFlag::DarkTheme);
     SetTheme();
     if (!isDarkThemeEnabled) OnUIThemeChangedEvent.raise(false);
 }
@@ -41,7 +36,7 @@ void UIThemeManager::SetTheme() {
 void UIThemeManager::ToggleThemeStatus() {
     isDarkThemeEnabled = !isDarkThemeEnabled;
     SetTheme();
-    world().prefs().setInt(kDarkThemeKey, isDarkThemeEnabled ? 0 : 1);
+    StoreFlag(world().prefs(), StoredFlag::DarkTheme, isDarkThemeEnabled);
     OnUIThemeChangedEvent.raise(isDarkThemeEnabled);
 }
 

@@ -1,0 +1,60 @@
+// `nodes PATH` over the mode selection, whose rectangles follow from its layout: a 600 x 860 window in
+// the middle of the 720 x 1280 layout, its list 50 units below the centre and the first mode button
+// 240 above that. Rectangles are in layout pixels from the top left, y down; texts as shown, in the
+// language in force; hidden nodes are left out.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "e2e/DriverRun.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::RunDriver;
+
+constexpr const char* kOpenModes = RETURNING_PLAYER "wait 0.5\ntap MainScreen/btn-modes\nwait 1\n";
+
+// The listed nodes by path.
+std::map<std::string, json> ByPath(const json& line) {
+    std::map<std::string, json> out;
+    for (const json& n : line["nodes"]) out[n["path"]] = n;
+    return out;
+}
+
+TEST(DriverNodes, ListTheShownNodesUnderAPathWithTheirWordsAndLayoutRectangles) {
+    struct Case {
+        const char* lang;
+        const char* classic;
+    };
+    for (const Case& c : {Case{"en", "CLASSIC"}, Case{"ko", "\xED\x81\xB4\xEB\x9E\x98\xEC\x8B\x9D"}}) {
+        auto r = RunDriver(std::string("pref set currentLangCode ") + c.lang + "\n" + kOpenModes +
+                           "nodes SelectMode\nnodes Settings\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 2u);
+        auto nodes = ByPath(r.lines[0]);
+        ASSERT_TRUE(nodes.count("SelectMode")) << r.lines[0];
+        EXPECT_EQ(nodes["SelectMode"]["rect"], json::parse("[0, 0, 720, 1280]"));
+        EXPECT_TRUE(nodes["SelectMode"]["text"].is_null());
+        EXPECT_EQ(nodes["SelectMode/Window"]["rect"], json::parse("[60, 210, 600, 860]"));
+        const json& classic = nodes["SelectMode/Window/Modes/btn-classic"];
+        EXPECT_EQ(classic["rect"], json::parse("[150, 402, 420, 96]")) << c.lang;
+        EXPECT_TRUE(classic["text"].is_null());
+        EXPECT_EQ(nodes["SelectMode/Window/Modes/btn-classic/Caption"]["text"], c.classic) << c.lang;
+        // The list is complete: the window's title is there, with the close button's icon.
+        EXPECT_TRUE(nodes.count("SelectMode/Window/Title"));
+        EXPECT_TRUE(nodes.count("SelectMode/Window/btn-close/Icon"));
+        // A screen that is not open lists nothing.
+        EXPECT_TRUE(r.lines[1]["nodes"].empty()) << r.lines[1];
+    }
+}
+
+TEST(DriverNodes, AnUnknownPathIsABadLine) {
+    auto r = RunDriver(kOpenModes + std::string("nodes SelectMode/no-such-node\n"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("no node at 'SelectMode/no-such-node'"), std::string::npos) << r.err;
+}
+
+}  // namespace
