@@ -4,8 +4,10 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "app/ScriptDriver.h"
+#include "engine/JobRunner.h"
 #include "layout/Scene.h"
 #include "sdl/NetworkInterfaces.h"
 #include "sdl/WindowApp.h"
@@ -52,9 +54,14 @@ int main(int argc, char** argv) {
         return app::RunScript({script, dataDir, resources, fps}, std::cout, std::cerr);
     }
     if (!script.empty()) return Usage();
-    layout::Preparation preparation;  // outlives the window, whose scene uses what it makes
-    sdl::WindowApp window({dataDir, [&](engine::World& world) { layout::BuildScene(world, {resources, fps}); },
-                           [&](bool soundDevice) { preparation.start(soundDevice); }, exitAfterFrames,
-                           sdl::MakeDesktopPlatform, {}});
+    engine::ThreadJobRunner threads;
+    layout::Preparation preparation(threads);  // outlives the window, whose scene uses what it makes
+    sdl::WindowOptions options;
+    options.dataDir = dataDir;
+    options.buildScene = [&](engine::World& world) { layout::BuildScene(world, {resources, fps}); };
+    options.prepare = [&](bool soundDevice) { preparation.start(soundDevice); };
+    options.exitAfterFrames = exitAfterFrames;
+    options.makePlatform = sdl::MakeDesktopPlatform;
+    sdl::WindowApp window(std::move(options));
     return window.run();
 }

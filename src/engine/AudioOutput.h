@@ -17,6 +17,8 @@ public:
     virtual void resume(int voice) = 0;
     virtual void stop(int voice) = 0;
     virtual bool isPlaying(int voice) const = 0;  // playing and not paused
+    // Once a frame, before the behaviours update.
+    virtual void update() {}
 };
 
 // No device: keeps the voices' state so that players behave, and plays nothing.

@@ -54,7 +54,8 @@ const char* DependencyStatusName(DependencyStatus status) {
     return "UnavailableOther";
 }
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::string path, Platform& platform) : path_(std::move(path)), platform_(platform) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::string path, Platform& platform, std::shared_ptr<JobRunner> jobs)
+    : path_(std::move(path)), platform_(platform), jobs_(std::move(jobs)) {}
 
 JsonLinesAnalytics::~JsonLinesAnalytics() {
     waitForCheck();
@@ -62,14 +63,15 @@ JsonLinesAnalytics::~JsonLinesAnalytics() {
 }
 
 void JsonLinesAnalytics::waitForCheck() {
-    if (check_.joinable()) check_.join();
+    if (check_) check_->finish();
 }
 
 void JsonLinesAnalytics::checkAndFixDependencies(std::function<void(DependencyStatus)> done) {
     waitForCheck();
-    check_ = std::thread([this, done = std::move(done)] {
+    check_ = jobs_->start([this, done = std::move(done)] {
         DependencyStatus status = openFile();
         if (done) done(status);
+        return false;
     });
 }
 

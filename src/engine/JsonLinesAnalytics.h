@@ -1,24 +1,28 @@
 // JsonLinesAnalytics.h: the desktop's analytics services: every event, user property and tracker call is
 // one JSON object on one line of a file in the data folder. The dependency check (can the folder and the
-// file be written?) runs on a worker thread, as the real service's does.
+// file be written?) runs away from the frames, as the real service's does: on a worker thread, or where
+// the platform has none, between frames (see JobRunner).
 #pragma once
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/Analytics.h"
+#include "engine/JobRunner.h"
 #include "engine/Platform.h"
 
 namespace engine {
 
 class JsonLinesAnalytics : public Analytics {
 public:
-    // Log lines go to `platform` (from whichever thread writes); the file is opened by the check.
-    JsonLinesAnalytics(std::string path, Platform& platform);
-    ~JsonLinesAnalytics() override;  // waits for a check still running
+    // Log lines go to `platform` (from whichever thread writes); the file is opened by the check, which
+    // runs on `jobs`.
+    JsonLinesAnalytics(std::string path, Platform& platform,
+                       std::shared_ptr<JobRunner> jobs = std::make_shared<ThreadJobRunner>());
+    ~JsonLinesAnalytics() override;  // finishes a check still running
     JsonLinesAnalytics(const JsonLinesAnalytics&) = delete;
     JsonLinesAnalytics& operator=(const JsonLinesAnalytics&) = delete;
 
@@ -50,7 +54,8 @@ private:
     bool trackerStarted_ = false;
     bool failureLogged_ = false;
     std::function<void(const std::string&)> onToken_, onMessage_;
-    std::thread check_;
+    std::shared_ptr<JobRunner> jobs_;
+    std::unique_ptr<JobRunner::Job> check_;
 };
 
 }  // namespace engine

@@ -250,6 +250,7 @@ void World::step(float dt) {
     tick_ = static_cast<std::uint64_t>(std::floor(time_ / kPhysicsStep + 1e-7));
 
     dispatchInput();
+    audio_.update();
     startPending();
     updateBehaviours();
     scheduler_.runDue();

@@ -3,9 +3,11 @@
 // panels and buttons, the white icons and the tip illustrations.
 #include "layout/Art.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "layout/ArtCanvas.h"
@@ -599,18 +601,25 @@ std::unique_ptr<engine::Picture> TutorialFigure(const char* name, const char* ro
     return c.picture(name);
 }
 
+// Whether shared() defers the painting; see deferPainting.
+std::atomic<bool> deferring{false};
+
 }  // namespace
 
 std::string BlockPictureName(int set, int colourClass, bool patterned) {
     return "block-" + std::to_string(set) + "-" + std::to_string(colourClass) + (patterned ? "-pattern" : "");
 }
 
+void Art::deferPainting() { deferring = true; }
+
 const Art& Art::shared() {
-    static const Art art;
+    static const Art art(deferring);
     return art;
 }
 
-Art::Art() {
+Art::Art(bool deferPainting) {
+    std::optional<Recording::Scope> recording;
+    if (deferPainting) recording.emplace(unpainted_);
     auto put = [this](std::unique_ptr<engine::Picture> p) { pictures_[p->name] = std::move(p); };
     for (int s = 0; s < kImageSets; ++s)
         for (int k = 0; k < 4; ++k) {

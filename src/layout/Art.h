@@ -1,5 +1,7 @@
 // Art.h: every picture of the game, generated once at start-up: block images per colour class and image
-// set, the two area shades, the bomb, panels, buttons, icons, tip illustrations, particles.
+// set, the two area shades, the bomb, panels, buttons, icons, tip illustrations, particles. Where the
+// start-up has no thread to paint them on (a browser), they are handed out at once and painted when a
+// screen first shows them or in slices between frames.
 //
 // Names:
 //   "block-S-K"   block picture of image set S (0..2) for colour class K (0..3)
@@ -34,6 +36,7 @@
 #include <string_view>
 
 #include "engine/Picture.h"
+#include "layout/ArtCanvas.h"
 
 namespace layout {
 
@@ -42,16 +45,29 @@ std::string BlockPictureName(int set, int colourClass, bool patterned);
 
 class Art {
 public:
-    // Pictures are immutable once made, so one set serves every world of the process.
+    // Pictures are immutable once painted, so one set serves every world of the process. Made on first
+    // use, by whichever thread comes first; a thread asking meanwhile waits for it.
     static const Art& shared();
+    // Said before the first shared(): the shared set is made with its painting deferred.
+    static void deferPainting();
+
+    // Deferred, the set is made at once with every picture unpainted (no pixels, so it draws nothing
+    // yet), each painted in place (its address never changes) by paint() or paintNext() on the thread
+    // that made the set.
+    explicit Art(bool deferPainting);
+    // Paints that picture now if it is one of the set still unpainted.
+    void paint(const engine::Picture& picture) const { unpainted_.paint(picture); }
+    // Paints the picture whose turn it is; false once none is left unpainted.
+    bool paintNext() const { return unpainted_.paintNext(); }
+    bool painted() const { return unpainted_.empty(); }
     // The picture of that name; an unknown name is a programming error and aborts with its name.
     const engine::Picture& get(std::string_view name) const;
     const engine::Picture* find(std::string_view name) const;
     std::size_t count() const { return pictures_.size(); }
 
 private:
-    Art();
     std::map<std::string, std::unique_ptr<engine::Picture>, std::less<>> pictures_;
+    mutable art::Recording unpainted_;
 };
 
 }  // namespace layout

@@ -13,6 +13,9 @@ P Sub(P a, P b) { return {a.x - b.x, a.y - b.y}; }
 float Dot(P a, P b) { return a.x * b.x + a.y * b.y; }
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
+// The recording in force on this thread, if any.
+thread_local Recording* recording = nullptr;
+
 }  // namespace
 
 Rgba Mix(Rgba a, Rgba b, float t) {
@@ -117,12 +120,30 @@ Sdf Scale(Sdf a, P c, float k) {
     return [=](P p) { return a({c.x + (p.x - c.x) / k, c.y + (p.y - c.y) / k}) * k; };
 }
 
-Canvas::Canvas(int width, int height) : w_(width), h_(height), px_(static_cast<std::size_t>(width) * height, {0, 0, 0, 0}) {}
+Canvas::Canvas(int width, int height) : w_(width), h_(height), recording_(recording != nullptr) {
+    if (!recording_) px_.assign(static_cast<std::size_t>(width) * height, {0, 0, 0, 0});
+}
+
+Canvas::Canvas(int width, int height, PaintNow)
+    : w_(width), h_(height), px_(static_cast<std::size_t>(width) * height, {0, 0, 0, 0}) {}
+
+Canvas Canvas::painted() const {
+    Canvas out(w_, h_, PaintNow{});
+    for (const Op& op : ops_) op(out);
+    return out;
+}
+
+void Canvas::fill(const Sdf& shape, const std::function<Rgba(P)>& paint, float soft) {
+    if (recording_)
+        ops_.push_back([shape, paint, soft](Canvas& c) { c.fillNow(shape, paint, soft); });
+    else
+        fillNow(shape, paint, soft);
+}
 
 // Every shape here is a distance bound (never more than the true distance to its edge), so a tile whose
 // centre lies farther outside than its half-diagonal cannot be touched and is skipped whole: most shapes
 // cover a small part of their canvas, and this keeps start-up short.
-void Canvas::fill(const Sdf& shape, const std::function<Rgba(P)>& paint, float soft) {
+void Canvas::fillNow(const Sdf& shape, const std::function<Rgba(P)>& paint, float soft) {
     constexpr int kTile = 8;
     const float reach = kTile * 0.7072f + 0.5f * soft;
     for (int ty = 0; ty < h_; ty += kTile)
@@ -145,7 +166,16 @@ void Canvas::fill(const Sdf& shape, Rgba colour, float soft) {
     fill(shape, [colour](P) { return colour; }, soft);
 }
 
-void Canvas::draw(const Canvas& other, int x0, int y0, float opacity) {
+void Canvas::draw(const Canvas& other, int x, int y, float opacity) {
+    if (recording_)
+        ops_.push_back([other, x, y, opacity](Canvas& c) { c.draw(other, x, y, opacity); });
+    else if (other.recording_)
+        drawNow(other.painted(), x, y, opacity);
+    else
+        drawNow(other, x, y, opacity);
+}
+
+void Canvas::drawNow(const Canvas& other, int x0, int y0, float opacity) {
     for (int y = std::max(0, -y0); y < other.h_ && y + y0 < h_; ++y)
         for (int x = std::max(0, -x0); x < other.w_ && x + x0 < w_; ++x) {
             const Rgba& o = other.px_[static_cast<std::size_t>(y) * other.w_ + x];
@@ -156,15 +186,48 @@ void Canvas::draw(const Canvas& other, int x0, int y0, float opacity) {
 }
 
 std::unique_ptr<engine::Picture> Canvas::picture(const std::string& name) const {
-    auto pic = std::make_unique<engine::Picture>(name, w_, h_);
-    pic->pixels.resize(px_.size());
+    auto pic = std::make_unique<engine::Picture>();
+    pic->name = name;
+    pic->width = w_;
+    pic->height = h_;
+    if (!recording_)
+        toPixels(*pic);
+    else if (recording)
+        recording->waiting_.push_back({pic.get(), *this});
+    else
+        painted().toPixels(*pic);
+    return pic;
+}
+
+void Canvas::toPixels(engine::Picture& pic) const {
+    pic.pixels.resize(px_.size());
     for (std::size_t i = 0; i < px_.size(); ++i) {
         const Rgba& c = px_[i];
         auto ch = [&](float v) { return static_cast<std::uint32_t>(Clamp01(c.a > 0 ? v / c.a : 0) * 255.0f + 0.5f); };
         std::uint32_t a = static_cast<std::uint32_t>(Clamp01(c.a) * 255.0f + 0.5f);
-        pic->pixels[i] = a << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
+        pic.pixels[i] = a << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
     }
-    return pic;
+}
+
+Recording::Scope::Scope(Recording& r) : outer_(recording) { recording = &r; }
+
+Recording::Scope::~Scope() { recording = outer_; }
+
+void Recording::paint(std::vector<Waiting>::iterator it) {
+    Waiting waiting = std::move(*it);
+    waiting_.erase(it);
+    waiting.canvas.painted().toPixels(*waiting.picture);
+}
+
+void Recording::paint(const engine::Picture& picture) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.picture == &picture; });
+    if (it != waiting_.end()) paint(it);
+}
+
+bool Recording::paintNext() {
+    if (waiting_.empty()) return false;
+    paint(waiting_.begin());
+    return true;
 }
 
 }  // namespace layout::art

@@ -8,6 +8,7 @@
 
 #include "engine/Image.h"
 #include "engine/LocalGameServices.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/OutsideServices.h"
 #include "engine/Text.h"
 #include "game/GameTypes.h"
@@ -109,14 +110,33 @@ void buildScreens(Node& screens, game::StackManager& stack) {
 }  // namespace
 
 void Preparation::start(bool composeSounds) {
-    Sounds::setComposing(composeSounds);
-    // Each set is made by its function-local static, which hands it over to every other thread complete.
-    workers_.emplace_back([] { Art::shared(); });
-    workers_.emplace_back([] { Sounds::shared(); });
+    using Composing = Sounds::Composing;
+    if (runner_.concurrent()) {
+        Sounds::setComposing(composeSounds ? Composing::Now : Composing::Never);
+        // Each set is made by its function-local static, which hands it over to every other thread complete.
+        jobs_.push_back(runner_.start([] {
+            Art::shared();
+            return false;
+        }));
+        jobs_.push_back(runner_.start([] {
+            Sounds::shared();
+            return false;
+        }));
+        return;
+    }
+    Sounds::setComposing(composeSounds ? Composing::Later : Composing::Never);
+    Art::deferPainting();
+    // The music is wanted a second after start-up; a picture is painted when shown if its turn is later.
+    jobs_.push_back(runner_.start([] { return Sounds::shared().composeNext(); }));
+    jobs_.push_back(runner_.start([] { return Art::shared().paintNext(); }));
 }
 
-Preparation::~Preparation() {
-    for (std::thread& worker : workers_) worker.join();
+void Preparation::paintShown(const engine::World& world, const Art& art) {
+    if (art.painted()) return;
+    for (const engine::Image* image : world.root().getAllInChildren<engine::Image>())
+        if (image->enabled && image->picture && image->picture->pixels.empty()) art.paint(*image->picture);
+    for (const engine::ParticleEmitter* emitter : world.root().getAllInChildren<engine::ParticleEmitter>())
+        if (emitter->picture && emitter->picture->pixels.empty()) art.paint(*emitter->picture);
 }
 
 void BuildScene(engine::World& world, const SceneOptions& options) {

@@ -59,38 +59,57 @@ const std::vector<Note> kMelody[kBars] = {
         {{0, 2, 74}, {2, 1, 71}, {3, 1, 74}},
 };
 
-// The track wraps: the last chord's release and the last notes' tails ring on into the first bar, so the
-// loop point is inaudible.
-std::unique_ptr<engine::AudioClip> Music() {
-    const double bar = 4 * kBeat;
-    Track t(kBars * bar, true);
-    for (int b = 0; b < kBars; ++b) {
-        double at = b * bar;
-        for (int m : kChords[b]) t.pad(at, bar, Pitch(m), 0.09f, 0.6);
-        t.pluck(at, 2 * kBeat, Pitch(kBass[b]), 0.32f);
-        t.pluck(at + 2 * kBeat, 2 * kBeat, Pitch(kBass[b] + 7), 0.24f);
-        for (const Note& n : kMelody[b]) t.pluck(at + n.beat * kBeat, n.beats * kBeat + 0.35, Pitch(n.midi), 0.3f);
-        // A soft brush on the off-beats.
-        for (int k = 0; k < 4; ++k) t.noise(at + (k + 0.5) * kBeat, 0.08, 0.05f, 6000, 3000, 0.03);
-    }
+constexpr double kBar = 4 * kBeat;
+
+// Lays bar `b` of the music into its track. The track wraps: the last chord's release and the last
+// notes' tails ring on into the first bar, so the loop point is inaudible.
+void MusicBar(Track& t, int b) {
+    const double at = b * kBar;
+    for (int m : kChords[b]) t.pad(at, kBar, Pitch(m), 0.09f, 0.6);
+    t.pluck(at, 2 * kBeat, Pitch(kBass[b]), 0.32f);
+    t.pluck(at + 2 * kBeat, 2 * kBeat, Pitch(kBass[b] + 7), 0.24f);
+    for (const Note& n : kMelody[b]) t.pluck(at + n.beat * kBeat, n.beats * kBeat + 0.35, Pitch(n.midi), 0.3f);
+    // A soft brush on the off-beats.
+    for (int k = 0; k < 4; ++k) t.noise(at + (k + 0.5) * kBeat, 0.08, 0.05f, 6000, 3000, 0.03);
+}
+
+std::unique_ptr<engine::AudioClip> MusicClip(const Track& t) {
     return std::make_unique<engine::AudioClip>("music", synth::kRate, t.pcm(kMusicPeak));
 }
 
-// Whether shared() composes; see setComposing.
-std::atomic<bool> composing{true};
+// How shared() composes; see setComposing.
+std::atomic<Sounds::Composing> composing{Sounds::Composing::Now};
 
 }  // namespace
 
-void Sounds::setComposing(bool compose) { composing = compose; }
+void Sounds::setComposing(Composing how) { composing = how; }
 
 const Sounds& Sounds::shared() {
     static const Sounds sounds(composing);
     return sounds;
 }
 
-Sounds::Sounds(bool compose) {
-    auto effect = [this, compose](const std::string& name, double seconds, const std::function<void(Track&)>& notes) {
-        clips_[name] = compose ? Effect(name, seconds, notes) : Silent(name);
+bool Sounds::composeNext() const {
+    if (later_.empty()) return false;
+    if (!later_.front()()) later_.pop_front();
+    return !later_.empty();
+}
+
+Sounds::Sounds(Composing how) {
+    // A clip composed now, or named now and composed later in place.
+    auto put = [this, how](const std::string& name, std::function<std::unique_ptr<engine::AudioClip>()> compose) {
+        if (how == Composing::Now) {
+            clips_[name] = compose();
+            return;
+        }
+        engine::AudioClip* clip = (clips_[name] = Silent(name)).get();
+        if (how == Composing::Later) later_.push_back([clip, compose] {
+            *clip = std::move(*compose());
+            return false;
+        });
+    };
+    auto effect = [&put](const std::string& name, double seconds, const std::function<void(Track&)>& notes) {
+        put(name, [name, seconds, notes] { return Effect(name, seconds, notes); });
     };
     effect("click", 0.06, [](Track& t) {
         t.glide(0, 0.05, 1500, 1100, 0.8f, 0.2f, 0.012);
@@ -152,7 +171,23 @@ Sounds::Sounds(bool compose) {
         t.glide(0, 0.35, Pitch(64), Pitch(60), 0.5f, 0.5f, 1.0);
         t.glide(0.4, 0.45, Pitch(59), Pitch(52), 0.5f, 0.5f, 1.0);
     });
-    clips_["music"] = compose ? Music() : Silent("music");
+    // The music is the longest by far: composed later, it is laid in a bar a slice.
+    if (how == Composing::Now) {
+        Track t(kBars * kBar, true);
+        for (int b = 0; b < kBars; ++b) MusicBar(t, b);
+        clips_["music"] = MusicClip(t);
+        return;
+    }
+    engine::AudioClip* music = (clips_["music"] = Silent("music")).get();
+    if (how == Composing::Never) return;
+    later_.push_back([music, track = std::make_shared<Track>(kBars * kBar, true), bar = 0]() mutable {
+        if (bar < kBars) {
+            MusicBar(*track, bar++);
+            return true;
+        }
+        *music = std::move(*MusicClip(*track));
+        return false;
+    });
 }
 
 const engine::AudioClip* Sounds::find(std::string_view name) const {

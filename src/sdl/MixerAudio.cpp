@@ -47,11 +47,11 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
+    if (clip.samples.empty()) return nullptr;  // not composed yet, or silent: nothing to play
     if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second.chunk;
     Converted converted;
     SDL_AudioCVT cvt;
-    if (!clip.samples.empty() &&
-        SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(channels_), frequency_) >= 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(channels_), frequency_) >= 0) {
         std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
         converted.pcm.resize(bytes * std::max(cvt.len_mult, 1));
         std::memcpy(converted.pcm.data(), clip.samples.data(), bytes);
@@ -92,6 +92,12 @@ int MixerAudio::freeVoiceChannel() const {
 }
 
 void MixerAudio::play(int voice, const engine::AudioClip& clip, bool loop, float volume) {
+    if (clip.samples.empty()) {
+        stop(voice);
+        waiting_[voice] = {&clip, loop, volume};
+        return;
+    }
+    waiting_.erase(voice);
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
     int channel = channelOf(voice);
@@ -107,21 +113,36 @@ void MixerAudio::play(int voice, const engine::AudioClip& clip, bool loop, float
 }
 
 void MixerAudio::pause(int voice) {
+    if (auto it = waiting_.find(voice); it != waiting_.end()) it->second.paused = true;
     if (int ch = channelOf(voice); ch >= 0) Mix_Pause(ch);
 }
 
 void MixerAudio::resume(int voice) {
+    if (auto it = waiting_.find(voice); it != waiting_.end()) it->second.paused = false;
     if (int ch = channelOf(voice); ch >= 0) Mix_Resume(ch);
 }
 
 void MixerAudio::stop(int voice) {
     if (int ch = channelOf(voice); ch >= 0) Mix_HaltChannel(ch);
     voiceChannels_.erase(voice);
+    waiting_.erase(voice);
 }
 
 bool MixerAudio::isPlaying(int voice) const {
+    // A waiting voice plays as soon as it can: asked again, it would only wait again.
+    if (auto it = waiting_.find(voice); it != waiting_.end()) return !it->second.paused;
     int ch = channelOf(voice);
     return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+}
+
+void MixerAudio::update() {
+    std::vector<int> ready;
+    for (const auto& [voice, w] : waiting_)
+        if (!w.paused && !w.clip->samples.empty()) ready.push_back(voice);
+    for (int voice : ready) {
+        const Waiting w = waiting_.at(voice);
+        play(voice, *w.clip, w.loop, w.volume);
+    }
 }
 
 }  // namespace sdl

@@ -3,7 +3,9 @@
 // never cuts the music.
 //
 // Clips are converted to the device's format once and kept by the clip's address (clips live as long as
-// the process).
+// the process). A clip may still be silent when it is asked for (composed after the first frame): a
+// one-shot of it is dropped, and a voice asked to play it waits and starts in the first frame after it is
+// composed.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -37,8 +39,15 @@ public:
     void resume(int voice) override;
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
+    void update() override;
 
 private:
+    struct Waiting {
+        const engine::AudioClip* clip;
+        bool loop;
+        float volume;
+        bool paused = false;
+    };
     struct Converted {
         std::vector<Uint8> pcm;  // in the device's format; the chunk points into it
         Mix_Chunk* chunk = nullptr;
@@ -56,6 +65,7 @@ private:
     int nextVoice_ = 1;
     std::unordered_map<const engine::AudioClip*, Converted> chunks_;
     std::map<int, int> voiceChannels_;  // voice -> reserved channel, while the voice sounds or is paused
+    std::map<int, Waiting> waiting_;    // voices asked to play a clip not composed yet
 };
 
 }  // namespace sdl

@@ -284,6 +284,9 @@ void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter, float 
 }
 
 SDL_Texture* SceneRenderer::texture(const engine::Picture& picture) {
+    // Not painted yet (painted between frames where there are no threads): nothing to draw this frame,
+    // and nothing to remember.
+    if (picture.pixels.empty()) return nullptr;
     auto it = textures_.find(&picture);
     if (it != textures_.end()) return it->second;
     SDL_Texture* tex = nullptr;

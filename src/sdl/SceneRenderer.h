@@ -2,7 +2,8 @@
 // whatever the output is, and maps output pixels back to canvas coordinates for input.
 //
 // It owns every SDL resource made for drawing: picture textures (by the Picture's address: pictures live
-// as long as the process) and, through its text cache, fonts and rendered lines.
+// as long as the process; one not painted yet is skipped) and, through its text cache, fonts and
+// rendered lines.
 #pragma once
 
 #include <SDL.h>

@@ -179,14 +179,16 @@ public:
           video_(world_, devices.renderer.get(), devices.window.get()),
           lifecycle_(world_),
           exitAfterFrames_(options.exitAfterFrames) {
-        world_.setRenderer([this] {
+        world_.setRenderer([this, beforeDraw = options.beforeDraw] {
+            if (beforeDraw) beforeDraw(world_);
             scene_.draw(world_);
             video_.draw();
         });
         // The analytics file lives beside the store; without a data folder there is no analytics.
         if (!prefsPath_.empty())
             world_.state<engine::OutsideServices>().analytics = std::make_shared<engine::JsonLinesAnalytics>(
-                (std::filesystem::path(prefsPath_).parent_path() / "analytics.jsonl").string(), platform_);
+                (std::filesystem::path(prefsPath_).parent_path() / "analytics.jsonl").string(), platform_,
+                options.jobs ? options.jobs : std::make_shared<engine::ThreadJobRunner>());
         if (options.buildScene) options.buildScene(world_);
         last_ = SDL_GetPerformanceCounter();
     }

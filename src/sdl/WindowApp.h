@@ -1,7 +1,9 @@
 // WindowApp.h: runs the game in a real window: SDL start-up, the main loop, input, drawing and pacing.
 // The desktop's loop is run(): it sleeps while nothing can change the picture. A loop that is not the
 // program's own (a browser calls the page once an animation frame) calls open(), then step() each time,
-// and close() or the destructor at the end.
+// and close() or the destructor at the end. Without threads it gives one engine::FrameJobRunner as
+// WindowOptions::jobs and to layout::Preparation (started from `prepare`), sets `beforeDraw` to
+// Preparation::paintShown, and lets the runner run for what is left of each animation frame after step().
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/JobRunner.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 
@@ -32,6 +35,10 @@ struct WindowOptions {
     std::function<std::unique_ptr<SdlPlatform>(SDL_Window*)> makePlatform;
     // How the store keeps its commits, and who hears of each.
     engine::StoreOptions store;
+    // Where the window's own work away from the frames runs (the analytics check); none: on threads.
+    std::shared_ptr<engine::JobRunner> jobs;
+    // Called before each frame is drawn, after the world has stepped.
+    std::function<void(engine::World&)> beforeDraw;
 };
 
 // How the main loop spends time, apart from SDL's clock so that it can be checked on a manual one.

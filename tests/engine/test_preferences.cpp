@@ -161,7 +161,9 @@ TEST(Preferences, EachCommitIsToldAndARollbackJournalLeavesItInTheFileAlone) {
         // What lies beside the file between commits: the log, nothing, or an emptied journal.
         EXPECT_EQ(fs::exists(file.string() + "-wal"), c.mode == engine::JournalMode::WriteAhead);
         EXPECT_EQ(fs::exists(file.string() + "-journal"), c.mode == engine::JournalMode::Truncate);
-        if (c.mode == engine::JournalMode::Truncate) EXPECT_EQ(fs::file_size(file.string() + "-journal"), 0u);
+        if (c.mode == engine::JournalMode::Truncate) {
+            EXPECT_EQ(fs::file_size(file.string() + "-journal"), 0u);
+        }
     }
 }
 

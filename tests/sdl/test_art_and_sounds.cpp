@@ -276,3 +276,55 @@ TEST(Sounds, TheMusicIsSeveralBarsAndLoopsWithoutAClick) {
 }
 
 }  // namespace
+
+// Where there is no thread to make them on, the sets are made at once with every picture and clip named
+// but empty, and each is painted or composed later in place: at the address handed out at once, exactly
+// as the set made whole has it.
+TEST(Art, PicturesPaintedLaterInPlaceAreThePicturesPaintedAtOnce) {
+    const layout::Art& whole = layout::Art::shared();
+    const layout::Art later(true);
+    ASSERT_EQ(later.count(), whole.count());
+    std::vector<const engine::Picture*> handedOut;
+    for (const std::string& name : PictureNames()) {
+        const engine::Picture& p = later.get(name);
+        EXPECT_TRUE(p.pixels.empty()) << name << " is not painted yet";
+        EXPECT_EQ(p.width, whole.get(name).width) << name << ": its size is known at once";
+        handedOut.push_back(&p);
+    }
+    later.paint(later.get("tip-2"));
+    EXPECT_EQ(later.get("tip-2").pixels, whole.get("tip-2").pixels) << "painted when first needed";
+    while (later.paintNext()) {
+    }
+    EXPECT_TRUE(later.painted());
+    const std::vector<std::string> names = PictureNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const engine::Picture& a = later.get(names[i]);
+        const engine::Picture& b = whole.get(names[i]);
+        EXPECT_EQ(&a, handedOut[i]);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.height, b.height);
+        EXPECT_EQ((std::vector<int>{a.sliceLeft, a.sliceRight, a.sliceTop, a.sliceBottom}),
+                  (std::vector<int>{b.sliceLeft, b.sliceRight, b.sliceTop, b.sliceBottom}));
+        EXPECT_TRUE(a.pixels == b.pixels);
+    }
+}
+
+TEST(Sounds, ClipsComposedLaterInPlaceAreTheClipsComposedAtOnce) {
+    const layout::Sounds& whole = layout::Sounds::shared();
+    const layout::Sounds later(layout::Sounds::Composing::Later);
+    std::vector<const engine::AudioClip*> handedOut;
+    for (const char* name : kClips) {
+        ASSERT_NE(later.find(name), nullptr) << name;
+        EXPECT_TRUE(later.get(name).samples.empty()) << name << " is silent until composed";
+        handedOut.push_back(&later.get(name));
+    }
+    int slices = 1;
+    while (later.composeNext()) ++slices;
+    EXPECT_GT(slices, static_cast<int>(std::size(kClips))) << "an effect a slice, and the music in several";
+    for (std::size_t i = 0; i < std::size(kClips); ++i) {
+        SCOPED_TRACE(kClips[i]);
+        EXPECT_EQ(&later.get(kClips[i]), handedOut[i]);
+        EXPECT_TRUE(later.get(kClips[i]).samples == whole.get(kClips[i]).samples);
+    }
+}

@@ -49,6 +49,34 @@ TEST(MixerAudio, VoicesPlayPauseResumeAndStop) {
     EXPECT_TRUE(d.logs.empty()) << d.logs.front();
 }
 
+// A clip composed after the first frame may be asked for before it is: a one-shot of it is dropped without
+// an error, and a voice waits for it, counts as playing (so it is not asked again), keeps a pause, and
+// starts in the first frame once the clip is there.
+TEST(MixerAudio, AVoiceAskedForAClipNotComposedYetStartsOnceItIs) {
+    Device d;
+    ASSERT_TRUE(d.audio);
+    engine::AudioClip music("music", 22050, {});
+    d.audio->playOneShot(music, 1.0f);
+    int voice = d.audio->openVoice();
+    d.audio->play(voice, music, true, 1.0f);
+    EXPECT_TRUE(d.audio->isPlaying(voice));
+    d.audio->update();
+    EXPECT_EQ(Mix_Playing(-1), 0) << "nothing to play yet";
+    d.audio->pause(voice);
+    EXPECT_FALSE(d.audio->isPlaying(voice));
+
+    music.samples = Tone("music", 2.0).samples;
+    d.audio->update();
+    EXPECT_EQ(Mix_Playing(-1), 0) << "paused, it stays waiting";
+    d.audio->resume(voice);
+    d.audio->update();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(d.audio->isPlaying(voice));
+    d.audio->stop(voice);
+    EXPECT_FALSE(d.audio->isPlaying(voice));
+    EXPECT_TRUE(d.logs.empty()) << d.logs.front();
+}
+
 TEST(MixerAudio, OneShotsAndVoicesNeverCutEachOther) {
     Device d;
     ASSERT_TRUE(d.audio);

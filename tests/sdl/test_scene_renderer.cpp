@@ -143,6 +143,22 @@ TEST(SceneRenderer, ImagesLandWhereTheirNodesAreInOrderTintAndOpacity) {
     }
 }
 
+// A picture painted between frames is handed out before it is painted: until then it draws nothing,
+// and painted in place it is drawn at the next frame, with no error on the way.
+TEST(SceneRenderer, APictureNotPaintedYetDrawsNothingUntilItIs) {
+    Drawn d;
+    engine::Picture later;
+    later.name = "later";
+    later.width = later.height = 4;
+    d.node("later", {0, 0}, {80, 80}).add<engine::Image>(&later, Color(0, 1, 0));
+    d.draw();
+    EXPECT_TRUE(Near(d.canvas(0, 0), 12, 14, 22)) << Str(d.canvas(0, 0));
+    later.pixels.assign(16, 0xFFFFFFFFu);
+    d.draw();
+    EXPECT_TRUE(Near(d.canvas(0, 0), 0, 255, 0)) << Str(d.canvas(0, 0));
+    EXPECT_TRUE(d.env.platform.logs.empty());
+}
+
 TEST(SceneRenderer, LetterboxesTheCanvasIntoAWideOutputAndMapsPixelsBack) {
     Drawn d(1440, 1280);  // twice as wide as the canvas: bands of 360 pixels left and right
     d.node("corner", {-340, 620}, {40, 40}).add<engine::Image>(nullptr, Color(1, 0, 0));

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -33,9 +34,7 @@ struct Window {
 
     Window()
         : dir((UseDummyDrivers(), MakeDir())),
-          window(std::make_unique<sdl::WindowApp>(
-                  sdl::WindowOptions{dir.string(), [this](engine::World& world) { build(world); }, {}, 0,
-                                     sdl::MakeDesktopPlatform, {}})),
+          window(std::make_unique<sdl::WindowApp>(Options(dir.string(), [this](engine::World& world) { build(world); }))),
           app(*window) {}
     ~Window() {
         window.reset();
@@ -43,6 +42,13 @@ struct Window {
         std::filesystem::remove_all(dir, ec);
     }
 
+    static sdl::WindowOptions Options(std::string dataDir, std::function<void(engine::World&)> build) {
+        sdl::WindowOptions options;
+        options.dataDir = std::move(dataDir);
+        options.buildScene = std::move(build);
+        options.makePlatform = sdl::MakeDesktopPlatform;
+        return options;
+    }
     // No display and no sound card: the loop under test is the same on every driver.
     static void UseDummyDrivers() {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
