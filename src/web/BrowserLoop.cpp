@@ -7,6 +7,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -41,10 +43,20 @@ void Quit() {
     TellQuit();
 }
 
+// A frame's share of the browser's 16.7 ms that the jobs may take, after the step's own time.
+constexpr double kFrameBudgetMs = 12.0;
+constexpr double kLeastJobMs = 2.0;
+
 void Step() {
+    double start = emscripten_get_now();
     if (!page->app->step()) {
         Quit();
         return;
+    }
+    engine::FrameJobRunner* jobs = page->options.jobs.get();
+    if (jobs && !jobs->idle()) {
+        double left = std::max(kLeastJobMs, kFrameBudgetMs - (emscripten_get_now() - start));
+        jobs->runFor(std::chrono::microseconds(static_cast<long long>(left * 1000)));
     }
     if (!page->firstFrame && page->app->framesPresented() > 0) {
         page->firstFrame = true;
@@ -53,7 +65,7 @@ void Step() {
     // Nothing on screen moves: the page stops asking for animation frames until an input, a resize or the
     // world's next due time wakes it (page.js), so a still screen costs nothing. A finger on the glass keeps
     // the frames coming: a browser delivers its moves with the frames, and a drag must follow at 60 a second.
-    if (double seconds = page->app->secondsToNextFrame(); seconds > 0 && !FingerHeld()) {
+    if (double seconds = page->app->secondsToNextFrame(); seconds > 0 && !FingerHeld() && (!jobs || jobs->idle())) {
         emscripten_pause_main_loop();
         page->sleeping = true;
         SleepUntilWoken(seconds);

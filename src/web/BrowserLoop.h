@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/JobRunner.h"
 #include "engine/World.h"
 #include "sdl/WindowApp.h"
 
@@ -20,6 +22,9 @@ struct CommandResult {
 
 struct BrowserOptions {
     sdl::WindowOptions window;
+    // The work kept off the frames (pictures, sounds, the analytics check), run in what is left of each
+    // animation frame after the game's step; the same runner the window and the scene were given.
+    std::shared_ptr<engine::FrameJobRunner> jobs;
     // Made once the game is on screen, only for a page opened with ?driver=1: runs one line of the
     // driver's script language against the running world.
     std::function<std::function<CommandResult(const std::string&)>(engine::World&)> makeDriver;

@@ -1,10 +1,12 @@
 // main.cpp (browser): the game in a page. The scene is the desktop's; the loop, storage and page calls are
 // src/web's, and with ?driver=1 the page's test interface runs the driver's lines on the live game.
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/DriverCommands.h"
 #include "app/ScriptLine.h"
+#include "engine/JobRunner.h"
 #include "layout/Scene.h"
 #include "web/BrowserLoop.h"
 #include "web/WebPlatform.h"
@@ -39,10 +41,15 @@ private:
 }  // namespace
 
 int main() {
-    // The pictures and sounds are made where the scene first needs them: a page has no threads to make
-    // them beside the window.
+    // A page has no threads: the pictures, the sounds and the analytics check are made in slices between
+    // frames, and a picture the next frame shows is painted before it.
     web::BrowserOptions options;
+    options.jobs = std::make_shared<engine::FrameJobRunner>();
+    static layout::Preparation preparation(*options.jobs);
+    options.window.jobs = options.jobs;
     options.window.buildScene = [](engine::World& world) { layout::BuildScene(world, {KESTRUNE_RESOURCES, false}); };
+    options.window.prepare = [](bool soundDevice) { preparation.start(soundDevice); };
+    options.window.beforeDraw = [](engine::World& world) { layout::Preparation::paintShown(world); };
     options.makeDriver = [](engine::World& world) {
         auto driver = std::make_shared<PageDriver>(world);
         return [driver](const std::string& line) { return (*driver)(line); };
