@@ -148,8 +148,11 @@ class Browser:
         raise Timeout(f"waited {seconds} s for {what or expression}; console: {self.console[-20:]}")
 
     def wait_ready(self, url, seconds=90):
+        """Opens the page (again) and waits for its first frame; the page left behind is marked, so that its
+        own window.kestrune is never taken for the new one's."""
+        self.eval("window.leftBehind = true")
         self.open(url)
-        self.wait_for("window.kestrune && window.kestrune.ready === true", seconds, "the first frame")
+        self.wait_for("!window.leftBehind && window.kestrune && window.kestrune.ready === true", seconds, "the first frame")
 
     # --- the game through window.kestrune ---
     def command(self, line):

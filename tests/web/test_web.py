@@ -178,8 +178,8 @@ class Web(unittest.TestCase):
         self.assertEqual(b.eval("window.kestrune.frames()"), frames)  # still: the game draws no more
         self.assertRaises(JsError, b.command, "dump")
         # A tap starts it again, over what was saved.
-        b.eval("document.getElementById('quit-screen').click()")
-        b.wait_for("window.kestrune && window.kestrune.ready === true", what="the game again")
+        b.eval("window.quitPage = true; document.getElementById('quit-screen').click()")
+        b.wait_for("!window.quitPage && window.kestrune && window.kestrune.ready === true", what="the game again")
         self.assertEqual(b.dump()["stack"][-1], "MainScreen")
 
     def test_daily_reward_survives_a_killed_browser(self):
