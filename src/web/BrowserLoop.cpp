@@ -27,6 +27,7 @@ struct Page {
 Page* page = nullptr;  // the page's one game; never freed, as the page is never left by main returning
 
 EM_JS(int, PageAsksForDriver, (), { return new URLSearchParams(location.search).get("driver") === "1" ? 1 : 0; });
+EM_JS(void, Mark, (const char* name), { Module.kestrunePage.mark(UTF8ToString(name)); });
 EM_JS(void, TellFirstFrame, (), { Module.kestrunePage.firstFrame(); });
 EM_JS(void, TellCommitted, (), { Module.kestrunePage.committed(); });
 EM_JS(void, TellQuit, (), { Module.kestrunePage.quit(); });
@@ -93,8 +94,10 @@ bool RunInBrowser(BrowserOptions options) {
     // whole in that one file.
     window.store = {engine::JournalMode::Delete, [] { TellCommitted(); }};
     window.makePlatform = [](SDL_Window* w) { return std::make_unique<WebPlatform>(w); };
+    Mark("main");
     page->app = std::make_unique<sdl::WindowApp>(window);
     if (!page->app->open()) return false;
+    Mark("opened");
     engine::World& world = page->app->world();
     if (page->options.makeDriver && DriverRequested()) {
         page->driver = page->options.makeDriver(world);

@@ -15,6 +15,9 @@ Module.kestrunePage = (function () {
     ? { notKept: "이 브라우저 창에서는 진행 상황을 저장할 수 없습니다", again: "다시 하려면 누르세요" }
     : { notKept: "Progress cannot be kept in this browser window", again: "Tap to play again" };
 
+  // When each step of the start was reached (ms since navigation), for bench/web's account of the first frame.
+  const marks = { script: performance.now() };
+  const mark = (name) => { marks[name] = performance.now(); };
   let kept = false;       // the store's folder is mounted on IndexedDB and was read from it
   let syncing = false;    // one copy at a time
   let again = false;      // a commit came during a copy: copy once more after it
@@ -76,6 +79,7 @@ Module.kestrunePage = (function () {
   }
 
   Module.preRun.push(function mountStore() {
+    mark("wasm");
     FS.mkdir(storeRoot);
     if (typeof indexedDB === "undefined") {
       cannotKeep("this browser has no IndexedDB");
@@ -91,6 +95,7 @@ Module.kestrunePage = (function () {
     FS.syncfs(true, (err) => {
       if (err) cannotKeep("IndexedDB refused the store (" + err + ")");
       else kept = true;
+      mark("store");
       removeRunDependency("kestrune-store");
     });
     if (navigator.storage && navigator.storage.persist)
@@ -180,6 +185,7 @@ Module.kestrunePage = (function () {
   document.addEventListener("visibilitychange", wake);
 
   function firstFrame() {
+    mark("firstFrame");
     const ms = performance.now();
     Module.kestrunePage.firstFrameMs = ms;
     if (window.kestrune) {
@@ -225,5 +231,5 @@ Module.kestrunePage = (function () {
   }
 
   const held = () => fingers.size > 0;
-  return { committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, syncs: 0, firstFrameMs: null };
+  return { mark, marks, committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, syncs: 0, firstFrameMs: null };
 })();
