@@ -3,7 +3,7 @@
 # benchmarks, and the libraries only they need, come with `make test` and `make bench`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-build bench torture soak fuzz monkey clean web serve-web bench-web
+.PHONY: deps build play test test-build bench torture soak fuzz monkey contact-sheet clean web serve-web bench-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -55,6 +55,11 @@ MONKEY_SECONDS ?= 60
 monkey: test-build
 	@cd build-asan && KESTRUNE_MONKEY_SECONDS=$$(( $(MONKEY_SECONDS) * 20 )) ./kestrune_tests --gtest_filter='Monkey.*' | grep -E '\[monkey\]|Failure|OK|FAILED|seed'
 	@bash scripts/monkey-window.sh $(MONKEY_SECONDS) 1 build-asan/kestrune
+
+# Every screen in both languages and both themes on one picture, the one the README shows.
+contact-sheet: build
+	@bash scripts/install-deps.sh contact-sheet
+	@bash scripts/contact-sheet.sh build/kestrune docs/contact-sheet.png
 
 # The browser build in build-web/: emscripten and the libraries built from Debian's sources (once, into a
 # cache outside the checkout: scripts/web-deps.sh), then the game without threads.

@@ -15,7 +15,7 @@ bot::Game MidGame(const bot::Rules& rules) {
     for (int move = 0; move < 20 && !game.over(); ++move) {
         auto choice = greedy.Choose(game);
         if (!choice) break;
-        game.Drop(choice->slot, choice->anchor, choice->outcome);
+        game.Drop(choice->slot, choice->anchor);
     }
     return game;
 }

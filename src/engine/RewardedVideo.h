@@ -23,6 +23,13 @@ struct AdReward {
     double amount = 0;
 };
 
+// The words a video player shows around the video, in the game's language: the game gives them, since
+// the player knows nothing of its language files.
+struct VideoCaptions {
+    std::string title;                                   // above the video
+    std::function<std::string(int secondsLeft)> countdown;  // below it, for the whole seconds left
+};
+
 // One rewarded-video object, created for an ad unit and kept for the life of its owner.
 class RewardedVideo {
 public:
@@ -49,6 +56,9 @@ public:
     // Whether something is under way (a video loading or playing) whose events are still to come, so
     // that the main loop keeps delivering rather than sleeping.
     virtual bool Busy() const = 0;
+    // The words for the videos shown from now on. A platform's own player brings its own words and
+    // leaves these unused.
+    virtual void SetCaptions(VideoCaptions captions) { (void)captions; }
 };
 
 // The world's rewarded-video service: the one installed by the build, else the stand-in, made on first use.

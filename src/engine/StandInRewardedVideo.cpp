@@ -102,6 +102,10 @@ int StandInRewardedVideo::SecondsLeft() const {
     return std::max(0, static_cast<int>(std::ceil(playing_->endsAt_ - now())));
 }
 
+std::string StandInRewardedVideo::Countdown() const {
+    return captions_.countdown ? captions_.countdown(SecondsLeft()) : std::string();
+}
+
 void StandInRewardedVideo::CloseEarly() {
     if (playing_) closedEarly_ = true;
 }

@@ -4,6 +4,8 @@
 // from what this reports and forwards its close button here; the headless driver watches or closes it.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/RewardedVideo.h"
@@ -28,7 +30,11 @@ public:
     // Whether a video is playing, and the whole seconds left of it (rounded up) for the countdown.
     bool IsPlaying() const;
     bool Busy() const override;
+    void SetCaptions(VideoCaptions captions) override { captions_ = std::move(captions); }
     int SecondsLeft() const;
+    // What the overlay writes above the video, and below it for the seconds left; empty without captions.
+    const std::string& Title() const { return captions_.title; }
+    std::string Countdown() const;
     // The player closed the playing video: it closes without a reward.
     void CloseEarly();
     // The playing video runs to its end: the reward, then the close, on the next delivery.
@@ -47,6 +53,7 @@ private:
     std::vector<Slot*> slots_;  // the live slots, owned by whoever created them
     Slot* playing_ = nullptr;
     bool closedEarly_ = false;
+    VideoCaptions captions_;
 };
 
 }  // namespace engine

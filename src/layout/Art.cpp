@@ -33,9 +33,6 @@ const float kCellGreys[] = {0.84f, 1.0f};
 // A colour the screens share, as the pictures paint it.
 Rgba Opaque(const Tone& tone) { return {tone.color.r, tone.color.g, tone.color.b, 1}; }
 
-// An area shade as the board shows it in the layout's own (the dark) theme.
-Rgba BoardShade(int shade) { return Shade(Opaque(palette::boardCell), kCellGreys[shade]); }
-
 // Light from the top: a face darkens towards the bottom.
 std::function<Rgba(P)> Vertical(Rgba top, Rgba bottom, float y0, float y1) {
     return [=](P p) { return Mix(top, bottom, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f)); };
@@ -428,6 +425,10 @@ std::unique_ptr<engine::Picture> NightFace(bool on) {
 }
 
 // --- tip illustrations: a piece of the board, drawn as the board draws itself, showing what the tip says ---
+//
+// Each comes in layers, as the board itself is drawn, so that it follows the theme and the colour-blind
+// switch: on the board's frame (a "panel" in its theme colour), the empty cells in greys that the theme's
+// cell colour tints, and over them the blocks and what lights them up, plain or with the colour-blind marks.
 
 // The tip screen shows its picture at 480 x 360 units.
 constexpr int kTipWidth = 480;
@@ -440,10 +441,17 @@ constexpr float kCellCover = 56.0f / 61.0f;
 constexpr int kTipImageSet = 0;
 const Rgba kHighlight = Hex(0xFFE27A);
 
-// The board's frame, around the piece.
-void Plate(Canvas& c) {
-    c.fill(Box({kTipWidth / 2.0f, kTipHeight / 2.0f}, {kTipWidth / 2.0f - 0.5f, kTipHeight / 2.0f - 0.5f}, 28),
-           Opaque(palette::boardFrame));
+// The layer of an illustration being drawn.
+enum class Layer { Cells, Blocks, MarkedBlocks };
+
+// The picture's name for a layer: "NAME-cells", "NAME", "NAME-pattern".
+std::string LayerName(const std::string& name, Layer layer) {
+    return name + (layer == Layer::Cells ? "-cells" : layer == Layer::MarkedBlocks ? "-pattern" : "");
+}
+
+void LayerBlock(Canvas& c, P centre, float side, int colourClass, Layer layer) {
+    if (layer == Layer::MarkedBlocks) PatternedBlock(c, centre, side, kTipImageSet, colourClass);
+    else Block(c, centre, side, kTipImageSet, colourClass);
 }
 
 // Paints a small square on a canvas of its own and lays it on the big one: shapes are evaluated only where
@@ -474,7 +482,8 @@ struct Piece {
     P centre(float row, float col) const { return {origin.x + (col + 0.5f) * pitch, origin.y + (row + 0.5f) * pitch}; }
 };
 
-void DrawPiece(Canvas& c, const Piece& piece) {
+// The piece's empty cells, or its blocks.
+void DrawPiece(Canvas& c, const Piece& piece, Layer layer) {
     const float side = piece.pitch * kCellCover;
     for (int r = 0; r < piece.rows; ++r)
         for (int col = 0; col < kBoardSide; ++col) {
@@ -482,26 +491,28 @@ void DrawPiece(Canvas& c, const Piece& piece) {
             const int area = (piece.firstRow + r) / kAreaSide + col / kAreaSide;
             P o = piece.centre(r, col);
             P corner{o.x - side / 2, o.y - side / 2};
-            Stamp(c, corner, side, [&](Canvas& s, P at) { Cell(s, at, side, BoardShade(area % 2)); });
-            if (k >= '0' && k <= '3') {
-                Stamp(c, corner, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, k - '0'); });
+            if (layer == Layer::Cells) {
+                const float grey = kCellGreys[area % 2];
+                Stamp(c, corner, side, [&](Canvas& s, P at) { Cell(s, at, side, {grey, grey, grey, 1}); });
+            } else if (k >= '0' && k <= '3') {
+                Stamp(c, corner, side, [&](Canvas& s, P at) { LayerBlock(s, at, side, k - '0', layer); });
             } else if (k >= 'A' && k <= 'D') {
                 Stamp(c, corner, side, [&](Canvas& s, P at) {
-                    Block(s, at, side, kTipImageSet, k - 'A');
+                    LayerBlock(s, at, side, k - 'A', layer);
                     s.fill(Box(at, {side * 0.45f, side * 0.45f}, side * 0.12f), Alpha(kWhite, 0.35f));
                 });
             } else if (k >= 'a' && k <= 'd') {
-                Stamp(c, corner, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, k - 'a'); }, 0.55f);
+                Stamp(c, corner, side, [&](Canvas& s, P at) { LayerBlock(s, at, side, k - 'a', layer); }, 0.55f);
             }
         }
 }
 
 // A block held by the player over the cell it is about to fill: lifted, a little larger, with a deep shadow.
-void HeldBlock(Canvas& c, P over, float pitch, int colourClass) {
+void HeldBlock(Canvas& c, P over, float pitch, int colourClass, Layer layer) {
     const float side = pitch * kCellCover * 1.12f;
     P o{over.x, over.y - pitch * 1.25f};
     c.fill(Box({o.x, o.y + side * 0.16f}, {side * 0.45f, side * 0.45f}, side * 0.12f), Alpha(kBlack, 0.45f), side * 0.12f);
-    Stamp(c, {o.x - side / 2, o.y - side / 2}, side, [&](Canvas& s, P at) { Block(s, at, side, kTipImageSet, colourClass); });
+    Stamp(c, {o.x - side / 2, o.y - side / 2}, side, [&](Canvas& s, P at) { LayerBlock(s, at, side, colourClass, layer); });
 }
 
 // A glowing frame around the cells of the piece from `first` to `last` (corners), which complete together.
@@ -526,17 +537,18 @@ struct CompletionTip {
     std::vector<P> sparkles;
 };
 
-std::unique_ptr<engine::Picture> TipCompletion(const CompletionTip& tip) {
+std::unique_ptr<engine::Picture> TipCompletion(const CompletionTip& tip, Layer layer) {
     Canvas c(kTipWidth, kTipHeight);
-    Plate(c);
-    DrawPiece(c, tip.piece);
-    Highlight(c, tip.piece, tip.first, tip.last);
-    HeldBlock(c, tip.piece.centre(tip.held.row, tip.held.col), tip.piece.pitch, tip.heldClass);
-    Sparkles(c, tip.sparkles, 12);
-    return c.picture(tip.name);
+    DrawPiece(c, tip.piece, layer);
+    if (layer != Layer::Cells) {
+        Highlight(c, tip.piece, tip.first, tip.last);
+        HeldBlock(c, tip.piece.centre(tip.held.row, tip.held.col), tip.piece.pitch, tip.heldClass, layer);
+        Sparkles(c, tip.sparkles, 12);
+    }
+    return c.picture(LayerName(tip.name, layer));
 }
 
-std::unique_ptr<engine::Picture> TipColourLine() {
+std::unique_ptr<engine::Picture> TipColourLine(Layer layer) {
     return TipCompletion({"tip-0",
                           {".1...0..."
                            "..11....1"
@@ -545,10 +557,11 @@ std::unique_ptr<engine::Picture> TipColourLine() {
                            ".1.10...1"
                            "11..0.1..",
                            6, 3, {24, 36}, 48},
-                          {3, 0}, {3, 8}, {3, 6}, 0, {{30, 30}, {454, 150}, {150, 334}}});
+                          {3, 0}, {3, 8}, {3, 6}, 0, {{30, 30}, {454, 150}, {150, 334}}},
+                         layer);
 }
 
-std::unique_ptr<engine::Picture> TipColourArea() {
+std::unique_ptr<engine::Picture> TipColourArea(Layer layer) {
     return TipCompletion({"tip-1",
                           {"0..1b1.0."
                            ".1.111..0"
@@ -557,14 +570,14 @@ std::unique_ptr<engine::Picture> TipColourArea() {
                            ".0..1..00"
                            "0.1....1.",
                            6, 0, {33, 70}, 46},
-                          {0, 3}, {2, 5}, {0, 4}, 1, {{120, 30}, {362, 34}, {454, 200}}});
+                          {0, 3}, {2, 5}, {0, 4}, 1, {{120, 30}, {362, 34}, {454, 200}}},
+                         layer);
 }
 
 // The whole board as a column of one colour clears: every other block of its colour goes with it, those
 // of the other colour stay.
-std::unique_ptr<engine::Picture> TipColourClear() {
+std::unique_ptr<engine::Picture> TipColourClear(Layer layer) {
     Canvas c(kTipWidth, kTipHeight);
-    Plate(c);
     const float pitch = 37;
     const Piece piece{".1..A.1.."
                       "A...A..1."
@@ -576,29 +589,33 @@ std::unique_ptr<engine::Picture> TipColourClear() {
                       ".1.AA...A"
                       "..1.A.11.",
                       kBoardSide, 0, {(kTipWidth - kBoardSide * pitch) / 2, (kTipHeight - kBoardSide * pitch) / 2}, pitch};
-    DrawPiece(c, piece);
-    Highlight(c, piece, {0, 4}, {8, 4});
-    for (int r = 0; r < kBoardSide; ++r)
-        for (int col = 0; col < kBoardSide; ++col)
-            if (col != 4 && piece.cells[r * kBoardSide + col] == 'A') {
-                P o = piece.centre(r, col);
-                c.fill(Outline(Circle(o, pitch * 0.48f), 1.8f), Alpha(kHighlight, 0.9f));
-                Sparkles(c, {{o.x + pitch * 0.42f, o.y - pitch * 0.42f}}, 7);
-            }
-    Sparkles(c, {{40, 60}, {440, 120}, {44, 300}, {436, 310}}, 13);
-    return c.picture("tip-2");
+    DrawPiece(c, piece, layer);
+    if (layer != Layer::Cells) {
+        Highlight(c, piece, {0, 4}, {8, 4});
+        for (int r = 0; r < kBoardSide; ++r)
+            for (int col = 0; col < kBoardSide; ++col)
+                if (col != 4 && piece.cells[r * kBoardSide + col] == 'A') {
+                    P o = piece.centre(r, col);
+                    c.fill(Outline(Circle(o, pitch * 0.48f), 1.8f), Alpha(kHighlight, 0.9f));
+                    Sparkles(c, {{o.x + pitch * 0.42f, o.y - pitch * 0.42f}}, 7);
+                }
+        Sparkles(c, {{40, 60}, {440, 120}, {44, 300}, {436, 310}}, 13);
+    }
+    return c.picture(LayerName("tip-2", layer));
 }
 
 // The tutorial's explanation: the board's middle row with the hole the block in hand fills, lit up as
-// it completes; the one-coloured kind sparkles for its bonus.
-std::unique_ptr<engine::Picture> TutorialFigure(const char* name, const char* row, bool oneColour) {
+// it completes; the one-coloured kind sparkles for its bonus. Both lie on the same cells ("tutorial-cells").
+std::unique_ptr<engine::Picture> TutorialFigure(const char* name, const char* row, bool oneColour, Layer layer) {
     constexpr float kPitch = 28, kMargin = 14;
     Canvas c(static_cast<int>(kBoardSide * kPitch + 2 * kMargin), static_cast<int>(kPitch + 2 * kMargin));
     const Piece piece{row, 1, kBoardSide / 2, {kMargin, kMargin}, kPitch};
-    DrawPiece(c, piece);
-    Highlight(c, piece, {0, 0}, {0, kBoardSide - 1});
-    if (oneColour) Sparkles(c, {{kMargin + 1.5f * kPitch, kMargin}, {kMargin + 7.5f * kPitch, kMargin + kPitch}}, 9);
-    return c.picture(name);
+    DrawPiece(c, piece, layer);
+    if (layer != Layer::Cells) {
+        Highlight(c, piece, {0, 0}, {0, kBoardSide - 1});
+        if (oneColour) Sparkles(c, {{kMargin + 1.5f * kPitch, kMargin}, {kMargin + 7.5f * kPitch, kMargin + kPitch}}, 9);
+    }
+    return c.picture(LayerName(name, layer));
 }
 
 // Whether shared() defers the painting; see deferPainting.
@@ -652,11 +669,16 @@ Art::Art(bool deferPainting) {
     }
     put(NightFace(true));
     put(NightFace(false));
-    put(TipColourLine());
-    put(TipColourArea());
-    put(TipColourClear());
-    put(TutorialFigure("tutorial-mixed", "0101a1010", false));
-    put(TutorialFigure("tutorial-colour", "0000a0000", true));
+    for (Layer layer : {Layer::Cells, Layer::Blocks, Layer::MarkedBlocks}) {
+        put(TipColourLine(layer));
+        put(TipColourArea(layer));
+        put(TipColourClear(layer));
+        if (layer != Layer::Cells) {
+            put(TutorialFigure("tutorial-mixed", "0101a1010", false, layer));
+            put(TutorialFigure("tutorial-colour", "0000a0000", true, layer));
+        }
+    }
+    put(TutorialFigure("tutorial", "0101a1010", false, Layer::Cells));
 }
 
 const engine::Picture* Art::find(std::string_view name) const {

@@ -25,9 +25,12 @@
 //   "switch-night-on", "switch-night-off"   the theme switch's face: a moon (dark theme) and a sun (light)
 //   "tip-N"       tip illustrations (480 x 360, as the tip screen shows them), N in 0..2: a row and a 3 x 3
 //                 area of one colour completed by the block in hand, a one-coloured column clearing with
-//                 every block of its colour
+//                 every block of its colour. In layers, as the board, on a "panel" in the board's frame
+//                 colour: "tip-N-cells" (the empty cells in greys, for the board's cell colour), then
+//                 "tip-N" (the blocks and their lights, on transparent) or "tip-N-pattern" (marked blocks)
 //   "tutorial-mixed", "tutorial-colour"   the tutorial's explanation pictures: the board's middle row of
-//                 two colours, then of one colour, completed by the block dropped in its hole
+//                 two colours, then of one colour, completed by the block dropped in its hole; the blocks
+//                 as above ("-pattern" with the marks), over "tutorial-cells"
 #pragma once
 
 #include <map>

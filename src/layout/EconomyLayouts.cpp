@@ -31,10 +31,7 @@ constexpr int kVideoCoins = game::Const::ADS_GAIN_COIN;
 // A video button: the video icon beside its caption.
 Node& videoButton(Node& parent, const std::string& name, const std::string& caption, Vec2 pos,
                   std::function<void()> onClick) {
-    Node& button = textButton(parent, name, caption, pos, kWideButton, palette::secondary, std::move(onClick));
-    if (Node* words = button.find("Caption")) words->setLocalPosition({30, 0});
-    squareImage(button, "Icon", "icon-video", {-150, 0}, 56, palette::onColour);
-    return button;
+    return iconTextButton(parent, name, "video", caption, pos, kWideButton, palette::secondary, std::move(onClick));
 }
 
 // One day of the cycle: its number, the coins it pays and, once received, a green stamp over it.

@@ -185,9 +185,19 @@ Node& BuildGamePlay(Node& parent) {
 
 void RegisterGamePlayTemplate(engine::World& world) { world.addTemplate("GamePlay", BuildGamePlay); }
 
-RulesSettings GamePlayRules() {
-    return {kBoard.TotalRows,      kBoard.TotalColumns,     kBoard.AreaSize,           kSlotCount,
-            kBoard.blockTypeCount, kBoard.keepFilledAlways, kBoard.shapeBlockPoolCount};
+game::TurnRules GamePlayRules() {
+    game::TurnRules rules;
+    rules.rows = kBoard.TotalRows;
+    rules.columns = kBoard.TotalColumns;
+    rules.areaSize = kBoard.AreaSize;
+    rules.slotCount = kSlotCount;
+    rules.blockTypeCount = kBoard.blockTypeCount;
+    rules.keepFilledAlways = kBoard.keepFilledAlways;
+    rules.shapeBlockPoolCount = kBoard.shapeBlockPoolCount;
+    rules.MaxAllowedRescuePerGame = kBoard.MaxAllowedRescuePerGame;
+    rules.MaxAllowedVideoWatchRescue = kBoard.MaxAllowedVideoWatchRescue;
+    for (const ShapeData& shape : NormalShapeData()) rules.catalogue.push_back({shape.id, shape.weight, shape.blocks});
+    return rules;
 }
 
 }  // namespace layout

@@ -2,20 +2,13 @@
 #pragma once
 
 #include "engine/World.h"
+#include "game/core/Turn.h"
 
 namespace layout {
 
-// The rules' settings of the game-play screen, for playing the rules without making the screen.
-struct RulesSettings {
-    int rows = 0;
-    int columns = 0;
-    int areaSize = 0;
-    int slotCount = 0;
-    int blockTypeCount = 0;
-    bool keepFilledAlways = false;
-    int shapeBlockPoolCount = 0;
-};
-RulesSettings GamePlayRules();
+// The rules of the game-play screen's games (board, tray, rescues and the normal catalogue), for
+// playing them without making the screen.
+game::TurnRules GamePlayRules();
 
 // Registers the template "GamePlay" (and the shape catalogues it uses) with the world.
 void RegisterGamePlayTemplate(engine::World& world);

@@ -20,6 +20,7 @@
 #include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
 #include "game/screens/ButtonPress.h"
+#include "game/settings/ColourBlindImage.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "engine/Animator.h"
 #include "engine/Tween.h"
@@ -269,6 +270,17 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
     hud.bestScoreObj = &celebration;
 }
 
+// An explanation picture of the tutorial: the board's cells in the theme's colour, and over them the
+// blocks in their own colours, marked while the colour-blind switch is on.
+Node& tutorialFigure(Node& box, const std::string& name, const std::string& figure, Vec2 pos) {
+    Node& n = node(box, name, pos, {280, 56});
+    themedImage(n, &Art::shared().get("tutorial-cells"), palette::boardCell);
+    Node& blocks = node(n, "Blocks", {0, 0}, n.size());
+    blocks.add<engine::Image>(&Art::shared().get(figure));
+    blocks.add<game::ColourBlindImage>(&Art::shared().get(figure), &Art::shared().get(figure + "-pattern"));
+    return n;
+}
+
 // The tutorial's own panel, shown instead of the score panel: its title and skip button at the top, the
 // step's explanation above the board, the reward badge below the tray and the ghost block, whose parent
 // sits on the centre cell where each of its runs ends.
@@ -281,10 +293,8 @@ void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
 
     Node& box = panel(tutorial, "TutorialAlert", {0, 470}, {680, 164}, palette::window);
     hud.tutorialText = &boldText(box, "Text", "", {0, 34}, {640, 84}, 32, palette::windowText);
-    // The explanation pictures are drawn in the blocks' own colours.
-    hud.tutorialImage = &picture(box, "Image", "tutorial-mixed", {0, -46}, {280, 56}, Fixed(engine::Color::white())).node();
-    hud.tutorialImage2 =
-        &picture(box, "Image2", "tutorial-colour", {-170, -46}, {280, 56}, Fixed(engine::Color::white())).node();
+    hud.tutorialImage = &tutorialFigure(box, "Image", "tutorial-mixed", {0, -46});
+    hud.tutorialImage2 = &tutorialFigure(box, "Image2", "tutorial-colour", {-170, -46});
     hud.tutorialText2 =
         &boldText(box, "Text2", "txt-one-colour-clears-every-block-of", {160, -46}, {340, 64}, 22, palette::muted,
                   false);

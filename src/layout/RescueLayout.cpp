@@ -19,20 +19,13 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kOfferButton{440, 110};
-constexpr float kOfferIconSide = 64;
 // Smaller than a plain button's caption: the words share the button with the icon.
 constexpr float kOfferCaptionSize = 40;
 
 // An offer button: the icon on the left, its words to the right of it.
 Node& offerButton(Node& window, const std::string& name, const std::string& icon, const std::string& words, float y,
                   const Tone& tone, std::function<void()> onClick) {
-    Node& button = textButton(window, name, words, {0, y}, kOfferButton, tone, std::move(onClick));
-    squareImage(button, "Icon", "icon-" + icon, {-kOfferButton.x / 2 + 60, 0}, kOfferIconSide, palette::onColour);
-    engine::Text& caption = *button.find("Caption")->get<engine::Text>();
-    caption.node().setLocalPosition({40, 0});
-    caption.node().setSize({kOfferButton.x - 140, kOfferButton.y});
-    caption.fontSize = kOfferCaptionSize;
-    return button;
+    return iconTextButton(window, name, icon, words, {0, y}, kOfferButton, tone, std::move(onClick), kOfferCaptionSize);
 }
 
 }  // namespace
@@ -45,7 +38,7 @@ Node& BuildRescue(Node& canvas) {
     closeButton(window, [&rescue] { rescue.OnCloseButtonPressed(); });
 
     squareImage(window, "Icon", "icon-replay", {0, 170}, 150, palette::accent);
-    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, 40}, {540, 80}, 27, palette::windowText);
+    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, 40}, {540, 80}, 30, palette::windowText);
     rescue.txtMessage = message.get<engine::Text>();
     // By GameOverReason: the middle cleared, the bombs wound back, the countdown's extra seconds.
     rescue.messageTags = {"txt-rescue-out-of-moves", "txt-rescue-bomb-counter-zero", "txt-rescue-time-over"};

@@ -8,8 +8,8 @@
 
 #include "engine/Image.h"
 #include "engine/LocalGameServices.h"
-#include "engine/ParticleEmitter.h"
 #include "engine/OutsideServices.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Text.h"
 #include "game/GameTypes.h"
 #include "game/economy/CurrencyManager.h"

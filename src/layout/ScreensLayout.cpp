@@ -36,6 +36,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kHalfButton{250, 96};
+// Two side by side under a full-width button, together about as wide as it, with a narrow gap.
+constexpr Vec2 kPairButton{220, 96};
 constexpr float kSwitchDiameter = 116;
 constexpr float kSwitchSpacing = 142;
 constexpr int kTipCount = 3;
@@ -112,9 +114,9 @@ Node& BuildPausedScreen(Node& canvas) {
                [&paused] { paused.OnCloseButtonPressed(); });
     textButton(window, "btn-reset", "txt-restart", {0, -195}, kWideButton, palette::secondary,
                [&paused] { paused.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "txt-home", {-115, -310}, {210, 96}, palette::muted,
+    textButton(window, "btn-home", "txt-home", {-115, -310}, kPairButton, palette::muted,
                [&paused] { paused.OnHomeButtonPressed(); });
-    textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, {210, 96}, palette::accent,
+    textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, kPairButton, palette::accent,
                [&paused] { paused.OnTutorialButtonPressed(); });
 
     Node& loading = panel(root, "Loading", {0, 0}, {420, 140}, palette::card);
@@ -152,9 +154,8 @@ Node& BuildGameOver(Node& canvas) {
                [&gameOver] { gameOver.OnHomeButtonPressed(); });
     textButton(window, "btn-replay", "txt-replay", {140, -340}, kHalfButton, palette::primary,
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
-    Node& video = textButton(window, "btn-ads", gainText(game::Const::ADS_GAIN_COIN), {-140, -215},
-                             kHalfButton, palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
-    squareImage(video, "Icon", "icon-video", {-80, 0}, 56, palette::onColour);
+    iconTextButton(window, "btn-ads", "video", gainText(game::Const::ADS_GAIN_COIN), {-140, -215}, kHalfButton,
+                   palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
     BuildGameOverShare(window, gameOver);
     return root;
 }
@@ -175,9 +176,9 @@ Node& BuildTutorialComplete(Node& canvas) {
 
     textButton(window, "btn-play", "txt-play", {0, -130}, kWideButton, palette::primary,
                [&complete] { complete.OnPlayButtonPressed(); });
-    textButton(window, "btn-reset", "txt-again", {-115, -250}, {210, 96}, palette::secondary,
+    textButton(window, "btn-reset", "txt-again", {-115, -250}, kPairButton, palette::secondary,
                [&complete] { complete.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "txt-home", {115, -250}, {210, 96}, palette::muted,
+    textButton(window, "btn-home", "txt-home", {115, -250}, kPairButton, palette::muted,
                [&complete] { complete.OnHomeButtonPressed(); });
     return root;
 }
@@ -222,12 +223,17 @@ Node& BuildTipScreen(Node& canvas) {
     auto& tips = root.add<game::TipScreen>();
     windowTitle(window, "txt-tips");
     closeButton(window, [&tips] { tips.OnCloseButtonPressed(); });
-    for (int i = 0; i < kTipCount; ++i) tips.tipSprites.push_back(picture("tip-" + std::to_string(i)));
+    for (int i = 0; i < kTipCount; ++i) {
+        const std::string name = "tip-" + std::to_string(i);
+        tips.tipSprites.push_back(picture(name));
+        tips.tipPatternSprites.push_back(picture(name + "-pattern"));
+        tips.tipBoardSprites.push_back(picture(name + "-cells"));
+    }
 
-    Node& tip = window.addChild("Picture");
-    tip.setLocalPosition({0, 150});
-    tip.setSize({480, 360});
-    tips.imgTip = &tip.add<engine::Image>(tips.tipSprites.front());
+    // A piece of the board as the board is drawn: its frame and cells in the theme's colours, the blocks over them.
+    Node& tip = panel(window, "Picture", {0, 150}, {480, 360}, palette::boardFrame);
+    tips.imgTipBoard = &themedImage(node(tip, "Cells", {0, 0}, tip.size()), tips.tipBoardSprites.front(), palette::boardCell);
+    tips.imgTip = &node(tip, "Blocks", {0, 0}, tip.size()).add<engine::Image>(tips.tipSprites.front());
     tips.txtTip1 = &boldText(window, "Tip1", "", {0, -90}, {540, 100}, 32, palette::windowText, false);
     tips.txtTip2 = &boldText(window, "Tip2", "", {0, -200}, {540, 100}, 32, palette::muted, false);
 

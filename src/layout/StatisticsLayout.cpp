@@ -61,8 +61,8 @@ void tabs(Node& window, game::Statistics& stats) {
                                [&stats, mode] { stats.OnModeButtonPressed(mode); });
         stats.modes.push_back(mode);
         stats.modeTabs.push_back(tab.get<engine::Image>());
-        // The longest mode name must fit its tab.
-        tab.find("Caption")->get<engine::Text>()->fontSize = 19;
+        // The longest mode name must fit its tab, clear of its rounded ends.
+        tab.find("Caption")->get<engine::Text>()->fontSize = 17;
     }
     stats.tabColor = palette::muted.color;
     stats.tabShownColor = palette::secondary.color;

@@ -121,6 +121,20 @@ Node& textButton(Node& parent, const std::string& name, const std::string& capti
     return n;
 }
 
+Node& iconTextButton(Node& parent, const std::string& name, const std::string& icon, const std::string& caption,
+                     Vec2 pos, Vec2 size, const Tone& tone, std::function<void()> onClick, float captionSize) {
+    Node& n = textButton(parent, name, caption, pos, size, tone, std::move(onClick));
+    const float side = size.y * 0.58f, iconX = -size.x / 2 + size.y * 0.6f;
+    squareImage(n, "Icon", "icon-" + icon, {iconX, 0}, side, palette::onColour);
+    // The words' box runs from just right of the icon to the button's rounded end.
+    const float left = iconX + side / 2 + 8, right = size.x / 2 - 16;
+    Node& words = *n.find("Caption");
+    words.setLocalPosition({(left + right) / 2, 0});
+    words.setSize({right - left, size.y});
+    if (captionSize > 0) words.get<engine::Text>()->fontSize = captionSize;
+    return n;
+}
+
 Node& iconButton(Node& parent, const std::string& name, const std::string& icon, Vec2 pos, float diameter,
                  const Tone& tone, std::function<void()> onClick) {
     Node& n = pictureButton(parent, name, "circle", pos, {diameter, diameter}, tone, std::move(onClick));

@@ -80,6 +80,11 @@ engine::Node& pictureButton(engine::Node& parent, const std::string& name, const
 // A rounded button with a caption in the colour for words on colour; `name` should be "btn-" + the handler's words ("btn-play").
 engine::Node& textButton(engine::Node& parent, const std::string& name, const std::string& caption,
                          engine::Vec2 pos, engine::Vec2 size, const Tone& tone, std::function<void()> onClick);
+// A rounded button with an icon a little in from its left end and the caption centred in the rest of it,
+// so that longer words never run into the icon; `captionSize` 0 takes a plain button's.
+engine::Node& iconTextButton(engine::Node& parent, const std::string& name, const std::string& icon,
+                             const std::string& caption, engine::Vec2 pos, engine::Vec2 size, const Tone& tone,
+                             std::function<void()> onClick, float captionSize = 0);
 // A round button showing an icon picture ("icon-pause") in the colour for words on colour.
 engine::Node& iconButton(engine::Node& parent, const std::string& name, const std::string& icon,
                          engine::Vec2 pos, float diameter, const Tone& tone, std::function<void()> onClick);

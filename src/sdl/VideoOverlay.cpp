@@ -1,5 +1,5 @@
-// VideoOverlay.cpp: the stand-in video drawn with SDL_Renderer: sweeping colour bands, its countdown and
-// its close button.
+// VideoOverlay.cpp: the stand-in video drawn with SDL_Renderer: sweeping colour bands, the game's words for
+// its title and countdown (handed to the stand-in as captions), and its close button.
 #include "sdl/VideoOverlay.h"
 
 #include <algorithm>
@@ -58,11 +58,10 @@ void VideoOverlay::draw() {
     }
 
     const int unit = std::max(12, std::min(w, h) / 18);
-    drawText("REWARDED VIDEO", unit, w / 2.0f, h * 0.18f, kWhite);
-    const int left = videos->SecondsLeft();
-    drawText(std::to_string(left), unit * 4, w / 2.0f, h * 0.5f, kWhite);
-    drawText("Reward in " + std::to_string(left) + (left == 1 ? " second" : " seconds"), unit, w / 2.0f, h * 0.82f,
-             kWhite);
+    // The words are the game's, in its language; the seconds in the middle are a number in any.
+    drawText(videos->Title(), unit, w / 2.0f, h * 0.18f, kWhite);
+    drawText(std::to_string(videos->SecondsLeft()), unit * 4, w / 2.0f, h * 0.5f, kWhite);
+    drawText(videos->Countdown(), unit, w / 2.0f, h * 0.82f, kWhite);
 
     const SDL_FRect close = CloseButton(w, h);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 60);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -15,6 +16,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/frame/ExtentionMethods.h"
+#include "game/screens/Rescue.h"
+#include "game/settings/LocalizedText.h"
 #include "sdl/SceneRenderer.h"
 #include "sdl/SoftwareTarget.h"
 
@@ -26,6 +29,8 @@ using testing_support::Harness;
 
 // Half a unit of slack: anti-aliased edges and rounding of the glyph boxes.
 constexpr float kSlack = 0.5f;
+// Room a caption leaves at either end of its button, for its rounded corners: a share of its height.
+constexpr float kCaptionMargin = 0.15f;
 
 struct Box {
     float left, bottom, right, top;
@@ -95,6 +100,13 @@ std::vector<std::string> Faults(const Node& screen, sdl::SceneRenderer& renderer
         // Across only: a line's height holds the font's leading, taller than a tight box, and nothing is
         // drawn there; words that spill up or down show as an overlap or out of the window.
         if (!w.drawn.within(own)) say("runs out of its box", w, own);
+        // A caption keeps clear of its button's rounded ends.
+        if (const Node* button = w.node->parent(); button && button->get<engine::Button>()) {
+            Box face = Box::Of(button->worldRect());
+            const float margin = kCaptionMargin * (face.top - face.bottom);
+            face.left += margin, face.right -= margin;
+            if (!w.drawn.within(face)) say("crowds the ends of its button", w, face);
+        }
         const bool inWindow = window && w.node->isDescendantOf(*window);
         const Box frame = inWindow ? Box::Of(window->worldRect()) : canvas;
         if (!w.drawn.inside(frame)) say(inWindow ? "runs out of its window" : "runs off the screen", w, frame);
@@ -104,8 +116,6 @@ std::vector<std::string> Faults(const Node& screen, sdl::SceneRenderer& renderer
         for (const Node* button : shown.buttons) {
             if (w.node->isDescendantOf(*button) || button->isDescendantOf(*w.node)) continue;
             const Box face = Box::Of(button->worldRect());
-            // A caption's own button, or a button laid over the text's whole box (a backdrop), is no fault.
-            if (w.node->parent() == button->parent() && face.inside(Box::Of(w.node->worldRect()))) continue;
             if (w.drawn.overlaps(face)) say("runs under " + button->path(), w, face);
         }
     }
@@ -118,13 +128,26 @@ void ExpectFits(const Node& screen, sdl::SceneRenderer& renderer, const std::str
 
 constexpr const char* kLanguages[] = {"en", "ko"};
 
-// A screen whose words change while it is open, and how to get to each of its states.
-struct Pages {
+// A screen whose words change while it is open: how many more states it has, and how to show each.
+struct Variants {
     const char* screen;
-    const char* next;  // the button that turns the page
-    int turns;
+    int count;
+    std::function<void(Harness&, Node& screen, int index)> show;
 };
-constexpr Pages kPaged[] = {{"Tip", "Tip/btn-next", 2}};
+const Variants kVariants[] = {
+    // The tip pages, turned with the next button.
+    {"Tip", 2, [](Harness& h, Node&, int) {
+         ASSERT_TRUE(h.tap("Tip/btn-next"));
+         h.advance(0.5f);
+     }},
+    // The rescue's message for each reason a game can end.
+    {"Rescue", 3, [](Harness& h, Node& screen, int reason) {
+         auto* rescue = screen.get<game::Rescue>();
+         ASSERT_TRUE(rescue);
+         game::LocalizationExtention::SetTag(rescue->txtMessage, rescue->messageTags[reason]);
+         h.step();
+     }},
+};
 
 // A first game's player, whose game-over screen celebrates a new best, and one whose long-standing best
 // of six digits fills the figures and keeps the plain game-over panel.
@@ -151,12 +174,11 @@ void ExpectEveryScreenFits(const char* lang, const Player& player) {
         if (!open) game::ExtentionMethods::Activate(*screen);
         h.advance(1.0f);
         ExpectFits(*screen, renderer, when);
-        for (const Pages& paged : kPaged)
-            if (screen->name() == paged.screen)
-                for (int turn = 1; turn <= paged.turns; ++turn) {
-                    ASSERT_TRUE(h.tap(paged.next)) << paged.next;
-                    h.advance(0.5f);
-                    ExpectFits(*screen, renderer, when + " page " + std::to_string(turn + 1));
+        for (const Variants& variants : kVariants)
+            if (screen->name() == variants.screen)
+                for (int i = 0; i < variants.count; ++i) {
+                    variants.show(h, *screen, i);
+                    ExpectFits(*screen, renderer, when + " state " + std::to_string(i + 1));
                 }
         if (!open) game::ExtentionMethods::Deactivate(*screen, false);
         h.advance(0.5f);

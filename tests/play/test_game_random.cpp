@@ -11,15 +11,15 @@ using game::RandomStreams;
 // The first outputs of the standard generator seeded 5489 are 3499211612, 581869302, 3890346734.
 TEST(GameRandomDraws, MapTheGeneratorOutputByFixedArithmetic) {
     std::mt19937 random(5489u);
-    EXPECT_EQ(GameRandom::Range(random, 0, 10), 8);
-    EXPECT_EQ(GameRandom::Range(random, -3, 4), -3);
-    EXPECT_EQ(GameRandom::Range(random, 0, 10), 9);
-    EXPECT_EQ(GameRandom::Range(random, 5, 5), 5) << "an empty range draws nothing";
+    EXPECT_EQ(RandomStreams::Range(random, 0, 10), 8);
+    EXPECT_EQ(RandomStreams::Range(random, -3, 4), -3);
+    EXPECT_EQ(RandomStreams::Range(random, 0, 10), 9);
+    EXPECT_EQ(RandomStreams::Range(random, 5, 5), 5) << "an empty range draws nothing";
 
     std::mt19937 again(5489u);
-    EXPECT_EQ(GameRandom::Value(again), 13668795 / 16777216.0);
-    EXPECT_EQ(GameRandom::Value(again), 2272926 / 16777216.0);
-    EXPECT_EQ(GameRandom::Value(again), 15196666 / 16777216.0);
+    EXPECT_EQ(RandomStreams::Value(again), 13668795 / 16777216.0);
+    EXPECT_EQ(RandomStreams::Value(again), 2272926 / 16777216.0);
+    EXPECT_EQ(RandomStreams::Value(again), 15196666 / 16777216.0);
     // The empty range took no output: the next draw is the fourth.
     EXPECT_EQ(random(), again());
 }
@@ -27,10 +27,10 @@ TEST(GameRandomDraws, MapTheGeneratorOutputByFixedArithmetic) {
 TEST(GameRandomDraws, RangeStaysInsideItsBoundsAtTheExtremes) {
     std::mt19937 random(1u);
     for (int i = 0; i < 1000; ++i) {
-        const int v = GameRandom::Range(random, -2147483647, 2147483647);
+        const int v = RandomStreams::Range(random, -2147483647, 2147483647);
         EXPECT_GE(v, -2147483647);
         EXPECT_LT(v, 2147483647);
-        const double d = GameRandom::Value(random);
+        const double d = RandomStreams::Value(random);
         EXPECT_GE(d, 0.0);
         EXPECT_LT(d, 1.0);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "PlayGame.h"
 #include "game/frame/InputManager.h"
@@ -40,6 +41,15 @@ struct ClearCase {
     std::optional<std::pair<int, int>> popupCell;  // its cell, when it sits on one
     Rows after;                          // the rows after the clear, when checked
 };
+
+// A full board but for its last cell, and a tray of one block, a row and a column of three: only the
+// block fits.
+std::tuple<game::ShapeInfo*, game::ShapeInfo*, game::ShapeInfo*> OneRoomAndThreeShapes(PlayGame& g) {
+    Rows full(9, "ABABABABA");
+    full[8] = "ABABABAB.";
+    g.fill(full);
+    return {g.give(0, kOne, {A}), g.give(1, kRow3, {A, B, A}), g.give(2, kColumn3, {B, A, B})};
+}
 
 }  // namespace
 
@@ -433,12 +443,7 @@ TEST(Dragging, ASecondFingerNeitherPicksUpNorDrops) {
 
 TEST(MoveCheck, FindsTheLastEmptyCellAndGreysWhatFitsNowhere) {
     PlayGame g;
-    Rows full(9, "ABABABABA");
-    full[8] = "ABABABAB.";
-    g.fill(full);
-    game::ShapeInfo* one = g.give(0, kOne, {A});
-    game::ShapeInfo* row = g.give(1, kRow3, {A, B, A});
-    game::ShapeInfo* column = g.give(2, kColumn3, {B, A, B});
+    const auto [one, row, column] = OneRoomAndThreeShapes(g);
     ASSERT_TRUE(one && row && column);
     row->ShapeBlocks[0].block->get<engine::Image>()->color.a = 0.8f;
 
@@ -456,12 +461,7 @@ TEST(MoveCheck, FindsTheLastEmptyCellAndGreysWhatFitsNowhere) {
 
 TEST(MoveCheck, TheExchangeButtonsAnimationRunsOnThroughChecksThatChangeNothing) {
     PlayGame g;
-    Rows full(9, "ABABABABA");
-    full[8] = "ABABABAB.";
-    g.fill(full);
-    game::ShapeInfo* one = g.give(0, kOne, {A});
-    game::ShapeInfo* row = g.give(1, kRow3, {A, B, A});
-    game::ShapeInfo* column = g.give(2, kColumn3, {B, A, B});
+    const auto [one, row, column] = OneRoomAndThreeShapes(g);
     ASSERT_TRUE(one && row && column);
     engine::Node& button = game::GamePlayUI::Instance(g.h.world).animatorButtonChange->node();
 

@@ -1,6 +1,6 @@
 // The saved game on the real scene: saved at the application's pause, resumed by the next game of its
-// mode and then deleted, bombs and board sizes from the document, and a damaged document starting a
-// fresh game with one error line.
+// mode and then deleted, a game saved by an earlier build, bombs and board sizes from the document, and
+// a damaged document starting a fresh game with one error line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,6 +105,33 @@ TEST(SavedGame, TheTutorialIsNeverSaved) {
     PlayGame g({}, GameMode::TUTORIAL);
     g.h.pauseApp(true);
     EXPECT_FALSE(g.h.prefs.hasKey(game::GameProgressManager::Key(GameMode::TUTORIAL)));
+}
+
+// A CHALLENGE game as this build's driver saved it when the application went to the background (seed 3,
+// five single blocks dropped, three cells filled by hand, the bomb of the fifth drop, 52 s left). Every
+// later build must resume it as it was: a change of the format carries a version and a reader for this.
+constexpr const char* kSavedChallenge =
+    R"(<SavedGame><ModeName>CHALLENGE</ModeName><BlockData><Row>1,-1,-1,-1,-1,-1,-1,-1,-1</Row><Row>-1,-1,-1,-1,-1,-1,1,-1,-1</Row><Row>-1,-1,1,-1,-1,-1,-1,-1,-1</Row><Row>-1,-1,-1,-1,-1,-1,-1,-1,-1</Row><Row>-1,1,-1,-1,-1,-1,-1,-1,-1</Row><Row>-1,-1,-1,-1,-1,-1,-1,-1,-1</Row><Row>-1,-1,-1,1,-1,-1,-1,-1,-1</Row><Row>100,-1,-1,-1,-1,-1,-1,-1,-1</Row><Row>100,100,-1,-1,-1,-1,-1,-1,-1</Row></BlockData><BlockTypeData><Row>0,-1,-1,-1,-1,-1,-1,-1,-1</Row><Row>-1,-1,-1,-1,-1,-1,0,-1,-1</Row><Row>-1,-1,1,-1,-1,-1,-1,-1,-1</Row><Row>-1,-1,-1,-1,-1,-1,-1,-1,-1</Row><Row>-1,0,-1,-1,-1,-1,-1,-1,-1</Row><Row>-1,-1,-1,-1,-1,-1,-1,-1,-1</Row><Row>-1,-1,-1,1,-1,-1,-1,-1,-1</Row><Row>2,-1,-1,-1,-1,-1,-1,-1,-1</Row><Row>1,0,-1,-1,-1,-1,-1,-1,-1</Row></BlockTypeData><ShapeInfo>16,-1,-1</ShapeInfo><Score>5</Score><TotalRescueDone>0</TotalRescueDone><TotalFreeRescueDone>0</TotalFreeRescueDone><PlacedBombs><Bomb rowID="6" columnID="0" bombCounter="9"/></PlacedBombs><RemainingTime>52</RemainingTime><MovesCount>5</MovesCount></SavedGame>)";
+
+TEST(SavedGame, AGameSavedByAnEarlierBuildResumesAsItWas) {
+    testing_support::HarnessOptions options;
+    options.textPrefs = {{game::GameProgressManager::Key(GameMode::CHALLENGE), kSavedChallenge}};
+    PlayGame g(options, GameMode::CHALLENGE);
+    const Seen seen = Look(g);
+    const std::vector<std::string> rows = {"A........", "......A..", "..B......", ".........", ".A.......",
+                                           ".........", "*..B.....", "C........", "BA......."};
+    EXPECT_EQ(seen.rows, rows);
+    EXPECT_EQ(seen.ids[0][0], 1);
+    EXPECT_EQ(seen.ids[8][1], 100);
+    const game::Block& bomb = g.cell(6, 0);
+    EXPECT_TRUE(bomb.isBomb);
+    EXPECT_EQ(bomb.bombCounter, 9);
+    EXPECT_EQ(seen.tray, (std::vector<int>{16, -1, -1}));
+    EXPECT_EQ(seen.score, 5);
+    EXPECT_EQ(seen.moves, 5);
+    EXPECT_EQ(g.play->TotalRescueDone + g.play->TotalFreeRescueDone, 0);
+    ASSERT_NE(g.play->timeSlider, nullptr);
+    EXPECT_EQ(g.play->timeSlider->GetRemainingTime(), 52);
 }
 
 TEST(SavedGame, BombsComeBackThroughTheirOwnElement) {

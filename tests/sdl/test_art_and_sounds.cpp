@@ -19,8 +19,11 @@ std::vector<std::string> PictureNames() {
         for (int k = 0; k < 4; ++k)
             for (bool patterned : {false, true}) names.push_back(layout::BlockPictureName(s, k, patterned));
     for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
-                          "tip-0", "tip-1", "tip-2", "tutorial-mixed", "tutorial-colour"})
+                          "tutorial-cells"})
         names.push_back(n);
+    for (const char* n : {"tip-0", "tip-1", "tip-2", "tutorial-mixed", "tutorial-colour"})
+        for (const char* layer : {"", "-pattern"}) names.push_back(std::string(n) + layer);
+    for (const char* n : {"tip-0", "tip-1", "tip-2"}) names.push_back(std::string(n) + "-cells");
     for (const char* n : {"sound", "music", "vibes", "colourblind", "night"})
         for (const char* state : {"-on", "-off"}) names.push_back(std::string("switch-") + n + state);
     for (const char* n : {"pause", "home", "tip", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
@@ -173,16 +176,12 @@ float HueDistance(float a, float b) {
     return std::min(d, 360 - d);
 }
 
-// A cell picture's middle as the board shows it in the layout's own theme, which tints the cells' greys.
-std::uint32_t BoardShade(const engine::Picture& cell) {
-    const std::uint32_t px = cell.at(cell.width / 2, cell.height / 2);
-    const engine::Color tint = layout::palette::boardCell.color;
-    auto channel = [px](int shift, float k) { return static_cast<std::uint32_t>(std::lround(((px >> shift) & 0xFF) * k)) << shift; };
-    return (px & 0xFF000000u) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
-}
+// A cell picture's middle: one of the greys that the board's theme colour tints.
+std::uint32_t CellGrey(const engine::Picture& cell) { return cell.at(cell.width / 2, cell.height / 2); }
 
-// The tips show the game that is played: blocks of the two colour classes it deals, in the board's own
-// block art, on cells of both area shades.
+// The tips show the game that is played, in layers as the board draws itself: cells of both area shades in
+// the greys the theme tints, and over them blocks of the two colour classes the game deals, in the board's
+// own block art, plain or with each class's colour-blind mark.
 TEST(Art, TipsShowTheGamesOwnBlocksOnTheBoardsTwoAreaShades) {
     const layout::Art& art = layout::Art::shared();
     float classHue[4];
@@ -190,31 +189,40 @@ TEST(Art, TipsShowTheGamesOwnBlocksOnTheBoardsTwoAreaShades) {
         const engine::Picture& block = art.get("block-0-" + std::to_string(k));
         classHue[k] = Hue(block.at(block.width / 2, block.height / 2));
     }
-    const std::uint32_t shades[2] = {BoardShade(art.get("cell-1")), BoardShade(art.get("cell-2"))};
-    for (const char* name : {"tip-0", "tip-1", "tip-2"}) {
+    const std::uint32_t shades[2] = {CellGrey(art.get("cell-1")), CellGrey(art.get("cell-2"))};
+    for (const std::string name : {"tip-0", "tip-1", "tip-2"}) {
         SCOPED_TRACE(name);
-        const engine::Picture& tip = art.get(name);
-        std::size_t byClass[4] = {}, byShade[2] = {};
-        for (std::uint32_t px : tip.pixels) {
+        const engine::Picture& cells = art.get(name + "-cells");
+        std::size_t byShade[2] = {};
+        for (std::uint32_t px : cells.pixels)
             for (int s = 0; s < 2; ++s) {
                 int near = 0;
-                for (int shift : {0, 8, 16})
+                for (int shift : {0, 8, 16, 24})
                     near += std::abs(static_cast<int>((px >> shift) & 0xFF) - static_cast<int>((shades[s] >> shift) & 0xFF)) <= 3;
-                byShade[s] += near == 3;
+                byShade[s] += near == 4;
             }
-            float sat = 0, val = 0, h = Hue(px, &sat, &val);
-            if (sat < 0.35f || val < 0.5f) continue;
-            int nearest = 0;
-            for (int k = 1; k < 4; ++k)
-                if (HueDistance(h, classHue[k]) < HueDistance(h, classHue[nearest])) nearest = k;
-            ++byClass[nearest];
-        }
-        const std::size_t all = tip.pixels.size();
-        EXPECT_GT(byClass[0], all / 40) << "blocks of the first class";
-        EXPECT_GT(byClass[1], all / 40) << "blocks of the second class";
-        EXPECT_LT(byClass[2] + byClass[3], all / 1000) << "colours no block in the game has";
+        const std::size_t all = cells.pixels.size();
         EXPECT_GT(byShade[0], all / 50) << "cells of the first area shade";
         EXPECT_GT(byShade[1], all / 50) << "cells of the second area shade";
+
+        std::size_t white[2] = {};
+        for (int marked = 0; marked < 2; ++marked) {
+            const engine::Picture& tip = art.get(name + (marked ? "-pattern" : ""));
+            std::size_t byClass[4] = {};
+            for (std::uint32_t px : tip.pixels) {
+                float sat = 0, val = 0, h = Hue(px, &sat, &val);
+                if ((px >> 24) == 255 && sat < 0.1f && val > 0.9f) ++white[marked];
+                if ((px >> 24) < 128 || sat < 0.35f || val < 0.5f) continue;
+                int nearest = 0;
+                for (int k = 1; k < 4; ++k)
+                    if (HueDistance(h, classHue[k]) < HueDistance(h, classHue[nearest])) nearest = k;
+                ++byClass[nearest];
+            }
+            EXPECT_GT(byClass[0], all / 40) << "blocks of the first class";
+            EXPECT_GT(byClass[1], all / 40) << "blocks of the second class";
+            EXPECT_LT(byClass[2] + byClass[3], all / 1000) << "colours no block in the game has";
+        }
+        EXPECT_GT(white[1], white[0] + all / 200) << "the marked layer carries the white marks";
     }
 }
 

@@ -83,4 +83,31 @@ TEST(AdManager, TheDailySlotLoadsOnlyWhenAskedAgain) {
     EXPECT_TRUE(a.videos.IsPlaying());
 }
 
+// The stand-in's player speaks the game's language: its title and its countdown come from the language
+// file, with the seconds left put in, one second in words of its own.
+TEST(AdManager, TheVideoPlayersWordsAreTheGamesInItsLanguage) {
+    struct Case {
+        const char* lang;
+        const char* title;
+        const char* fiveLeft;
+        const char* oneLeft;
+    } cases[] = {
+        {"en", "REWARDED VIDEO", "Reward in 5 seconds", "Reward in 1 second"},
+        {"ko", "\xEB\xB3\xB4\xEC\x83\x81\xED\x98\x95 \xEB\x8F\x99\xEC\x98\x81\xEC\x83\x81",
+         "5\xEC\xB4\x88 \xED\x9B\x84 \xEB\xB3\xB4\xEC\x83\x81", "1\xEC\xB4\x88 \xED\x9B\x84 \xEB\xB3\xB4\xEC\x83\x81"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        testing_support::Harness h({.textPrefs = {{"currentLangCode", c.lang}}});
+        StandInRewardedVideo& videos = *StandInRewardedVideo::Of(h.world);
+        h.advance(static_cast<float>(StandInRewardedVideo::kLoadSeconds));
+        game::AdManager::Instance(h.world).ShowRewarded();
+        ASSERT_TRUE(videos.IsPlaying());
+        EXPECT_EQ(videos.Title(), c.title);
+        EXPECT_EQ(videos.Countdown(), c.fiveLeft);
+        h.advance(static_cast<float>(StandInRewardedVideo::kPlaySeconds) - 0.5f);
+        EXPECT_EQ(videos.Countdown(), c.oneLeft);
+    }
+}
+
 }  // namespace

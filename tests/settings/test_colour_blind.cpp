@@ -2,12 +2,15 @@
 // pictures of the board, the tray and the preview as soon as it is switched, in whichever image set shows.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/Image.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/frame/StackManager.h"
 #include "game/settings/ColourBlindMode.h"
+#include "game/settings/UIThemeManager.h"
 #include "layout/Art.h"
 #include "play/PlayGame.h"
 
@@ -112,3 +115,43 @@ TEST(ColourBlind, TheStoredSwitchIsReadAtStartUpAndAnythingButOneIsOff) {
         EXPECT_EQ(g.h.prefs.getInt("isColourBlindEnabled", -1), c.on ? 0 : 1);
     }
 }
+
+namespace {
+
+const engine::Picture* Art(const std::string& name) { return &layout::Art::shared().get(name); }
+
+// The tips and the tutorial's explanations are pictures of the board: drawn as the board is, in the
+// theme's board colours, with the blocks marked while the colour-blind switch is on.
+TEST(ColourBlind, TipAndTutorialPicturesFollowTheSwitchAndTheTheme) {
+    for (const bool marked : {false, true})
+        for (const bool dark : {true, false}) {
+            SCOPED_TRACE(std::string(marked ? "marked" : "plain") + (dark ? ", dark" : ", light"));
+            const std::map<std::string, int> prefs = {{"isColourBlindEnabled", marked ? 1 : 0},
+                                                      {"isDarkThemeEnabled", dark ? 0 : 1}};
+            Harness tips({.intPrefs = prefs});
+            game::ExtentionMethods::Activate(*game::StackManager::Instance(tips.world).tipScreen);
+            tips.advance(0.5f);
+            const game::UITheme& theme = game::UIThemeManager::Instance(tips.world).currentUITheme;
+            const engine::Color cell = theme.find("board-cell")->UIColor, frame = theme.find("board-frame")->UIColor;
+            for (int page = 0; page < 3; ++page) {
+                const std::string tip = "tip-" + std::to_string(page);
+                EXPECT_EQ(Face(tips, "Tip/Picture/Blocks"), Art(tip + (marked ? "-pattern" : ""))) << tip;
+                EXPECT_EQ(Face(tips, "Tip/Picture/Cells"), Art(tip + "-cells")) << tip;
+                ASSERT_TRUE(tips.tap("Tip/btn-next"));
+                tips.advance(0.3f);  // past the input gate
+            }
+            EXPECT_EQ(tips.find("Tip/Picture/Cells")->get<engine::Image>()->color, cell);
+            EXPECT_EQ(tips.find("Tip/Picture")->get<engine::Image>()->color, frame);
+
+            Harness tutorial({.firstRunDone = false, .intPrefs = prefs});
+            tutorial.advance(1.5f);
+            ASSERT_TRUE(tutorial.find("TutorialAlert/Image")->activeInHierarchy());
+            EXPECT_EQ(Face(tutorial, "TutorialAlert/Image/Blocks"), Art(marked ? "tutorial-mixed-pattern" : "tutorial-mixed"));
+            EXPECT_EQ(tutorial.find("TutorialAlert/Image")->get<engine::Image>()->color, cell);
+            // Switched while it shows, the explanation changes at once.
+            game::ColourBlindMode::Instance(tutorial.world).ToggleColourBlindStatus();
+            EXPECT_EQ(Face(tutorial, "TutorialAlert/Image/Blocks"), Art(marked ? "tutorial-mixed" : "tutorial-mixed-pattern"));
+        }
+}
+
+}  // namespace

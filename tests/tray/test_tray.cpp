@@ -42,7 +42,7 @@ TEST(ShapePool, EachEntryWeightTimesPoolCount) {
     } cases[] = {{2, 1, 1, 2, 1}, {2, 1, 3, 6, 3}, {0, 1, 1, 0, 1}, {-2, 3, 1, 0, 3}, {0, 0, 1, 0, 0}};
     for (const auto& c : cases) {
         std::mt19937 random(3);
-        const std::vector<int> pool = shapepool::Build(TwoShapes(c.weight1, c.weight2), c.poolCount, random);
+        const std::vector<int> pool = shapepool::Build(TwoShapes(c.weight1, c.weight2).ShapeBlocks, c.poolCount, random);
         EXPECT_EQ(std::count(pool.begin(), pool.end(), 1), c.ones) << c.weight1 << " " << c.weight2 << " x" << c.poolCount;
         EXPECT_EQ(std::count(pool.begin(), pool.end(), 2), c.twos) << c.weight1 << " " << c.weight2 << " x" << c.poolCount;
         EXPECT_EQ(pool.size(), static_cast<std::size_t>(c.ones + c.twos));

@@ -1,74 +1,53 @@
-// BotGame.h: one whole game played over the pure rules, without a scene: the board value, the tray
-// with its pool, packing and refill policy, the colouring of new shapes at the level reached, and the
-// score, level and experience. Every step happens in the order the game does it, with the same random
-// streams, so a seed deals the same shapes here as in the game.
+// BotGame.h: one whole game played by the bot over the game's own turn function, without a scene:
+// the state it keeps and the tray as the strategies read it. The bot's games end at the first rescue
+// offer, which it declines.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <vector>
 
-#include "game/board/ShapeBlockList.h"
-#include "game/play/BoardState.h"
-#include "game/play/DropRules.h"
-#include "game/play/GameRandom.h"
-#include "game/score/LevelTable.h"
-#include "layout/Catalogue.h"
-#include "layout/GamePlayTemplate.h"
+#include "game/core/GameState.h"
+#include "game/core/Turn.h"
 
 namespace bot {
 
 // What a game is played with: the game-play screen's settings and the normal catalogue.
 struct Rules {
-    layout::RulesSettings settings;
-    const game::ShapeBlockList* catalogue = nullptr;  // the pool is built from it, as the tray does
-    std::vector<const layout::ShapeData*> shapeByID;  // index = shape ID; first catalogue entry wins
+    game::TurnRules turn;
 
     static Rules Classic();
-    const layout::ShapeData* Shape(int id) const;
 };
 
 class Game {
 public:
     Game(const Rules& rules, std::uint32_t seed, int startLevel);
 
-    // Drops the tray shape of `slot` with its first block on `anchor`; `outcome` is what ResolveDrop
-    // said of that drop and must fit. Then refills the tray and checks for moves.
-    void Drop(int slot, game::placement::Cell anchor, const game::DropOutcome& outcome);
+    // Drops the tray shape of `slot` with its first block on `anchor`; the drop must fit.
+    void Drop(int slot, game::placement::Cell anchor);
 
-    const game::BoardState& board() const { return board_; }
-    // The slots left to right; an empty slot holds none.
+    const game::GameState& state() const { return state_; }
+    const game::BoardState& board() const { return state_.boardState; }
+    // The slots left to right, as the drop rules take them; an empty slot holds none.
     const std::vector<std::optional<game::DropShape>>& tray() const { return tray_; }
-    int score() const { return score_; }
-    int level() const { return progress_.level; }
-    int exp() const { return progress_.exp; }
-    int moves() const { return moves_; }
+    int score() const { return state_.score; }
+    int level() const { return state_.progress.level; }
+    int exp() const { return state_.progress.exp; }
+    int moves() const { return state_.MoveCount; }
     // Whether the last drop raised the level.
     bool levelledUp() const { return levelledUp_; }
     // No tray shape fits anywhere: the game is over.
-    bool over() const { return over_; }
+    bool over() const { return state_.over; }
     // Whether the tray shape fits somewhere on the board (the game's canPlace).
     bool CanPlace(const game::DropShape& shape) const;
 
 private:
-    void FillTray();
-    void AddRandomShape(int slot);
-    void BuildPool();
-    void AddScore(int points);
-    bool AnyMoveLeft() const;
+    void ReadTray();
 
     const Rules& rules_;
-    game::RandomStreams streams_;
-    game::BoardState board_;
+    game::GameState state_;
     std::vector<std::optional<game::DropShape>> tray_;
-    std::vector<int> pool_;
-    bool poolBuilt_ = false;
-    int score_ = 0;
-    game::LevelProgress progress_;
-    int moves_ = 0;
     bool levelledUp_ = false;
-    bool over_ = false;
 };
 
 }  // namespace bot

@@ -77,7 +77,7 @@ Game PlayGame(const Rules& rules, std::uint32_t seed, int startLevel, Strategy& 
     while (!game.over()) {
         std::optional<Choice> choice = chooser.Choose(game);
         if (!choice) break;
-        game.Drop(choice->slot, choice->anchor, choice->outcome);
+        game.Drop(choice->slot, choice->anchor);
         if (observer) observer(*choice, game);
     }
     return game;

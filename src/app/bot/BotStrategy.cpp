@@ -86,7 +86,7 @@ std::optional<Choice> Strategy::Random(const Game& game) {
             }
     }
     if (fitting.empty()) return std::nullopt;
-    const Candidate pick = fitting[game::GameRandom::Range(random_, 0, static_cast<int>(fitting.size()))];
+    const Candidate pick = fitting[game::RandomStreams::Range(random_, 0, static_cast<int>(fitting.size()))];
     return Choice{pick.slot, pick.anchor, game::ResolveDrop(board, *game.tray()[pick.slot], pick.anchor)};
 }
 

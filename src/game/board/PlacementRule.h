@@ -28,7 +28,8 @@ std::vector<Cell> CoveredCells(const std::vector<Cell>& blocks, Cell anchor);
 // Every covered cell exists and is empty. A shape without blocks fits nowhere. Allocation-free.
 bool FitsAt(const BoardState& board, const std::vector<Cell>& blocks, Cell anchor);
 
-// Some empty cell of the board where the shape fits with its first block on it. Allocation-free.
+// Some empty cell of the board where the shape fits with its first block on it. Allocates nothing once
+// the thread has seen a shape as large.
 bool FitsAnywhere(const BoardState& board, const std::vector<Cell>& blocks);
 
 }  // namespace game::placement

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/play/GameRandom.h"
+#include "game/core/RandomStreams.h"
 
 namespace game::bombs {
 
@@ -39,14 +39,14 @@ int ChooseBombRow(const BoardState& board, std::mt19937& random) {
     std::vector<int> rows;
     for (int r = 0; r < board.rows; ++r)
         if (CheckRowForBombPlace(board, r)) rows.push_back(r);
-    if (rows.empty()) return GameRandom::Range(random, 0, board.rows);
-    return rows[GameRandom::Range(random, 0, static_cast<int>(rows.size()))];
+    if (rows.empty()) return RandomStreams::Range(random, 0, board.rows);
+    return rows[RandomStreams::Range(random, 0, static_cast<int>(rows.size()))];
 }
 
 std::optional<int> ChooseBombCell(const BoardState& board, int rowIndex, std::mt19937& random) {
     const std::vector<int> empty = EmptyCellsOfRow(board, rowIndex);
     if (empty.empty()) return std::nullopt;
-    return empty[GameRandom::Range(random, 0, static_cast<int>(empty.size()))];
+    return empty[RandomStreams::Range(random, 0, static_cast<int>(empty.size()))];
 }
 
 }  // namespace game::bombs

@@ -95,11 +95,18 @@ void FindCompleted(const BoardState& board, std::span<const int> placed, Lines& 
     for (std::size_t j = 0; j < placed.size(); ++j)
         if (const int c = columnOf(placed[j]); !SeenBefore(placed, j, columnOf) && IsColumnComplete(board, c))
             AppendColumn(board, c, NextLine(columnLines, columns));
-    // Areas go in increasing number, whatever order the placed cells reach them in.
+    // Areas go in increasing number, whatever order the placed cells reach them in. Only the areas the
+    // placed cells touch are looked at; one scratch list per thread keeps a bot resolving millions of
+    // candidates from allocating it each time.
+    thread_local std::vector<int> touched;
+    touched.clear();
     const int areaCount = board.AreaCount();
-    for (int a = 0; a < areaCount; ++a) {
-        const bool touched = std::any_of(placed.begin(), placed.end(), [&](int i) { return board.AreaOf(i) == a; });
-        if (touched && IsAreaComplete(board, a)) {
+    for (int i : placed)
+        if (const int a = board.AreaOf(i); a < areaCount) touched.push_back(a);
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (int a : touched) {
+        if (IsAreaComplete(board, a)) {
             std::vector<int>& line = NextLine(areaLines, areas);
             board.ForEachAreaCell(a, [&](int i) { line.push_back(i); });
         }

@@ -15,6 +15,7 @@
 #include "game/board/GameBoardGenerator.h"
 #include "game/board/PlacementRule.h"
 #include "game/board/ShapeInfo.h"
+#include "game/core/Turn.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
@@ -57,10 +58,16 @@ bool Contains(const std::vector<Block*>& cells, const Block* cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
+// The shape's blocks as the placement rule takes them, into `cells` (its storage reused).
+void ShapeCells(const ShapeInfo& shape, std::vector<placement::Cell>& cells) {
+    cells.clear();
+    for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
+}
+
 std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
     std::vector<placement::Cell> cells;
     cells.reserve(shape.ShapeBlocks.size());
-    for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
+    ShapeCells(shape, cells);
     return cells;
 }
 
@@ -267,16 +274,22 @@ void GamePlay::SetImageToPlacingBlocks() {
 // --- completion ---
 
 BoardState GamePlay::ReadBoard() const {
-    const int columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    const int rows = columns ? static_cast<int>(blockGrid.size()) / columns : 0;
-    BoardState board = BoardState::Empty(rows, columns, boardGenerator_ ? boardGenerator_->AreaSize : 0);
+    BoardState board;
+    ReadBoard(board);
+    return board;
+}
+
+void GamePlay::ReadBoard(BoardState& board) const {
+    board.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
+    board.rows = board.columns ? static_cast<int>(blockGrid.size()) / board.columns : 0;
+    board.areaSize = boardGenerator_ ? boardGenerator_->AreaSize : 0;
+    board.cells.resize(static_cast<std::size_t>(board.rows) * board.columns);
     for (std::size_t i = 0; i < board.cells.size(); ++i) {
         const Block& cell = *blockGrid[i];
         // A previewed cell carries the dragged block's class but holds nothing yet.
-        if (!cell.isFilled) continue;
-        board.cells[i] = {cell.blockID, cell.blockType, true, cell.isBomb, cell.bombCounter};
+        board.cells[i] = cell.isFilled ? BoardCell{cell.blockID, cell.blockType, true, cell.isBomb, cell.bombCounter}
+                                       : BoardCell{};
     }
-    return board;
 }
 
 BoardState GamePlay::SettledBoard() const {
@@ -461,11 +474,12 @@ bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* pl
 bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
     // The verdicts first, on the rules' board; then the scene is touched only where one changed. The
     // check runs after every refill, undo and exchange, and a tray that looks the same must cost nothing.
-    const BoardState board = ReadBoard();
+    ReadBoard(moveCheckBoard_);
     int can = 0, cannot = 0;
     for (ShapeInfo* shape : OnBoardBlockShapes) {
         if (!shape) continue;
-        const bool fits = placement::FitsAnywhere(board, ShapeCells(*shape));
+        ShapeCells(*shape, moveCheckCells_);
+        const bool fits = placement::FitsAnywhere(moveCheckBoard_, moveCheckCells_);
         ++(fits ? can : cannot);
         // A new shape comes placeable and untinted, so its look follows this flag.
         if (fits == shape->canPlace) continue;
@@ -494,7 +508,7 @@ void GamePlay::RescueOrEnd(GameOverReason reason) {
     GamePlayUI& hud = GamePlayUI::Instance(world());
     // Kept for an ending without an offer too, so that the game tells what ended it.
     hud.SetGameOverReason(reason);
-    if (TotalRescueDone < MaxAllowedRescuePerGame || MaxAllowedRescuePerGame < 0) {
+    if (OffersRescue(reason, TotalRescueDone, MaxAllowedRescuePerGame)) {
         hud.ShowRescueScreen(reason);
         return;
     }
@@ -517,23 +531,13 @@ void GamePlay::ExecuteRescue() {
     // The offer is answered, whether or not its screen has finished closing.
     isRescueOnScreen = false;
     if (reason == GameOverReason::OUT_OF_MOVES && boardGenerator_) {
-        const int c0 = static_cast<int>(boardGenerator_->TotalColumns * 0.5f - 1.5f);
-        const int r0 = static_cast<int>(boardGenerator_->TotalRows * 0.5f - 1.5f);
-        Lines rows, columns;
-        for (int i = 0; i < 3; ++i) {
-            columns.push_back(GetEntireColumnForRescue(c0 + i));
-            rows.push_back(GetEntireRowForRescue(r0 + i));
-        }
-        startCoroutine(BreakAllCompletedBlocks(std::move(rows), std::move(columns), {}, 0));
+        const BoardState board = ReadBoard();
+        RescueLines lines = MiddleLines(board);
+        startCoroutine(PlayOutClear(ResolveClear(board, std::move(lines.rows), std::move(lines.columns), {}, 0)));
     }
-    if (bombs::HasBombs(mode) && reason == GameOverReason::BOMB_COUNTER_ZERO) {
-        // Bombs at 0 or 1 get four more turns; the others are wound back by one.
-        for (Block* cell : blockGrid) {
-            if (!cell->isBomb) continue;
-            if (cell->bombCounter <= 1) cell->SetCounter(cell->bombCounter + 4);
-            cell->DecreaseCounter();
-        }
-    }
+    if (bombs::HasBombs(mode) && reason == GameOverReason::BOMB_COUNTER_ZERO)
+        for (Block* cell : blockGrid)
+            if (cell->isBomb) cell->SetCounter(WoundBackCounter(cell->bombCounter));
     // A time-over stopped the countdown; whatever the reason, it runs on from here.
     if (timeSlider && Timer::RunsIn(mode)) {
         if (reason == GameOverReason::TIME_OVER) timeSlider->AddSeconds(Const::RESCUE_TIME_SECONDS);
@@ -553,22 +557,6 @@ bool GamePlay::isFreeRescueAvailable() const {
 void GamePlay::OnRescueDiscarded() {
     world().log(engine::LogLevel::Debug, "GameOver Called..");
     OnGameOver();
-}
-
-std::vector<Block*> GamePlay::GetEntireRowForRescue(int rowID) const {
-    std::vector<Block*> row;
-    const int columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    for (int c = 0; c < columns; ++c)
-        if (Block* cell = CellAt(rowID, c)) row.push_back(cell);
-    return row;
-}
-
-std::vector<Block*> GamePlay::GetEntireColumnForRescue(int columnID) const {
-    std::vector<Block*> column;
-    const int rows = boardGenerator_ ? boardGenerator_->TotalRows : 0;
-    for (int r = 0; r < rows; ++r)
-        if (Block* cell = CellAt(r, columnID)) column.push_back(cell);
-    return column;
 }
 
 void GamePlay::OnGameOver() {

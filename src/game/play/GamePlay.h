@@ -15,10 +15,10 @@
 #include "engine/Ref.h"
 #include "game/GameTypes.h"
 #include "game/board/PlacementRule.h"
+#include "game/core/GameState.h"
 #include "game/frame/Singleton.h"
 #include "game/play/BoardState.h"
 #include "game/play/DropRules.h"
-#include "game/play/GameState.h"
 #include "game/score/GameStatistics.h"
 
 namespace game {
@@ -52,8 +52,9 @@ public:
     bool isCheckBestScore = false;
     int tutorialStep = -1;
 
-    // undo: the snapshot of the last drop and whether it can still be taken back (0 or 1)
-    GameState gameStateData;
+    // undo: the state kept at the last drop (none before the first) and whether it can still be taken
+    // back (0 or 1)
+    std::optional<GameState> gameStateData;
     int undoCount = 0;
 
     // end of game
@@ -112,8 +113,6 @@ public:
     bool isFreeRescueAvailable() const;
     // The rescue was declined: the game ends.
     void OnRescueDiscarded();
-    std::vector<Block*> GetEntireRowForRescue(int rowID) const;
-    std::vector<Block*> GetEntireColumnForRescue(int columnID) const;
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
 
@@ -141,6 +140,8 @@ public:
     // The board as the rules read it: filled cells with their blocks and bombs. A cell a running clear
     // is still to break is filled; a previewed cell is empty.
     BoardState ReadBoard() const;
+    // The same into `board`, reusing its storage.
+    void ReadBoard(BoardState& board) const;
     // The board as it will stand once the running clears have broken their cells: what a saved game
     // keeps, since those clears have scored already.
     BoardState SettledBoard() const;
@@ -166,6 +167,9 @@ private:
     int clearsRunning_ = 0;         // clearing sequences still breaking their cells
     std::vector<Block*> claimed_;   // cells a running clear is yet to break
     std::optional<bool> exchangeAttention_;  // what the move check last told the exchange button
+    // The move check's board and shape, kept so that a check allocates nothing.
+    BoardState moveCheckBoard_;
+    std::vector<placement::Cell> moveCheckCells_;
 };
 
 }  // namespace game

@@ -1,7 +1,8 @@
-// GamePlayUndo.cpp: the rules controller's one-step undo: the snapshot at each drop and going back to it.
+// GamePlayUndo.cpp: the rules controller's one-step undo: the state kept at each drop and going back to it.
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/board/Block.h"
+#include "game/core/Turn.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/play/GamePlay.h"
 #include "game/score/ScoreManager.h"
@@ -10,47 +11,42 @@
 namespace game {
 
 void GamePlay::SetCurrentState() {
-    // A clear still breaking its cells has scored them already: the snapshot is the board as it will
+    GameState& kept = gameStateData.emplace();
+    // A clear still breaking its cells has scored them already: the kept board is the board as it will
     // stand once that clear is done, so an undo never brings back what it took.
-    gameStateData.boardState = SettledBoard();
-    const std::vector<BoardCell>& settled = gameStateData.boardState->cells;
-    gameStateData.blockImageSprites.clear();
-    gameStateData.blockImageSprites.reserve(blockGrid.size());
-    for (std::size_t i = 0; i < blockGrid.size(); ++i) {
-        const Block* cell = blockGrid[i];
-        const bool stays = i < settled.size() && settled[i].isFilled;
-        gameStateData.blockImageSprites.push_back(stays && cell->blockImage ? cell->blockImage->picture : nullptr);
-    }
+    kept.boardState = SettledBoard();
     // The shape being dropped is still in its slot, so the tray's part holds it.
-    if (BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) tray->SetCurrentState(gameStateData);
-    if (const ScoreManager* score = ScoreManager::Find(world())) gameStateData.score = score->Score;
+    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) tray->SetCurrentState(kept);
+    if (const ScoreManager* score = ScoreManager::Find(world())) kept.score = score->Score;
     undoCount = 1;
     CheckUndoCount();
 }
 
 void GamePlay::Undo() {
-    if (!gameStateData.boardState || undoCount == 0) return;
-    const std::vector<BoardCell>& cells = gameStateData.boardState->cells;
+    if (!gameStateData || undoCount == 0) return;
+    BlockShapeSpawner* tray = BlockShapeSpawner::Find(world());
+    GameState now;
+    now.boardState = ReadBoard();
+    now.containerState.resize(tray ? tray->ShapeContainers.size() : 0);
+    const GameState restored = Undone(now, *gameStateData);
+    const std::vector<BoardCell>& cells = restored.boardState.cells;
     for (std::size_t i = 0; i < cells.size() && i < blockGrid.size(); ++i) {
         Block& cell = *blockGrid[i];
-        // Bombs are not taken back: one that came after the drop stays where it is, counter and all, and
-        // the cell of one the drop's clear removed comes back empty, not as a filled cell without a bomb.
+        // A bomb stays as it is (the rule leaves it on the board).
         if (cell.isBomb) continue;
-        const bool wasBomb = cells[i].isBomb;
-        const BoardCell saved = wasBomb ? BoardCell{} : cells[i];
-        cell.blockID = saved.blockID;
-        cell.blockType = saved.blockType;
-        cell.isFilled = saved.isFilled;
-        if (!cell.blockImage) continue;
-        engine::Image& image = *cell.blockImage;
-        // A break mark may still pulse on the cell, and a burst may have moved its picture.
-        engine::tween::kill(image.node());
-        image.node().setLocalPosition({0, 0});
-        image.picture = !wasBomb && i < gameStateData.blockImageSprites.size() ? gameStateData.blockImageSprites[i] : nullptr;
-        image.color = engine::Color::white().withAlpha(saved.isFilled ? 1.0f : 0.0f);
+        if (!cells[i].isFilled) {
+            cell.BreakBlock();
+            continue;
+        }
+        if (cell.blockImage) {
+            // A break mark may still pulse on the cell, and a burst may have moved its picture.
+            engine::tween::kill(cell.blockImage->node());
+            cell.blockImage->node().setLocalPosition({0, 0});
+        }
+        cell.SetBlockImage(cells[i].blockID, cells[i].blockType);
     }
-    if (BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) tray->Undo(gameStateData);
-    if (ScoreManager* score = ScoreManager::Find(world())) score->SetScore(gameStateData.score);
+    if (tray) tray->Undo(restored);
+    if (ScoreManager* score = ScoreManager::Find(world())) score->SetScore(restored.score);
     undoCount = 0;
     CheckUndoCount();
 }

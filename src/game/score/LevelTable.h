@@ -23,6 +23,7 @@ LevelInfo LevelInfoOf(int level);
 struct LevelProgress {
     int level = 1;
     int exp = 0;
+    bool operator==(const LevelProgress&) const = default;
 };
 
 // What gaining experience did: the standing after it, the requirement it was measured against, and

@@ -7,6 +7,7 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
+#include "game/settings/LocalizationManager.h"
 
 namespace game {
 
@@ -41,10 +42,21 @@ void BaseAdManager::update() {
 }
 
 void BaseAdManager::Show(engine::RewardedVideo* slot, void (BaseAdManager::*request)()) {
-    if (slot && slot->IsLoaded())
+    if (slot && slot->IsLoaded()) {
+        if (service_) service_->SetCaptions(Captions(world()));
         slot->Show();
-    else
+    } else {
         (this->*request)();
+    }
+}
+
+engine::VideoCaptions BaseAdManager::Captions(engine::World& world) {
+    engine::World* w = &world;
+    auto countdown = [w](int secondsLeft) {
+        return LocalizationManager::TextFor(*w, secondsLeft == 1 ? "txt-reward-in-one-second" : "txt-reward-in-seconds",
+                                            {{"{n}", std::to_string(secondsLeft)}});
+    };
+    return {LocalizationManager::TextFor(world, "txt-rewarded-video"), countdown};
 }
 
 void BaseAdManager::ShowRewarded() { Show(rewardedAd.get(), &BaseAdManager::RequestRewarded); }

@@ -39,6 +39,9 @@ public:
     void RewardContinueUserEarnedReward(const engine::AdReward& reward);
     void RewardDailyUserEarnedReward(const engine::AdReward& reward);
 
+    // The words of the video player in the language in force, looked up as it shows them.
+    static engine::VideoCaptions Captions(engine::World& world);
+
 private:
     void Show(engine::RewardedVideo* slot, void (BaseAdManager::*request)());
     void Request(engine::RewardedVideo* slot);

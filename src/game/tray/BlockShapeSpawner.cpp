@@ -111,7 +111,7 @@ void BlockShapeSpawner::createShapeBlockProbabilityList() {
     std::mt19937 random = GameRandom::NewPoolGenerator(world());
     shapeBlockProbabilityPool.clear();
     if (ActiveShapeBlockModule)
-        shapeBlockProbabilityPool = shapepool::Build(*ActiveShapeBlockModule, shapeBlockPoolCount, random);
+        shapeBlockProbabilityPool = shapepool::Build(ActiveShapeBlockModule->ShapeBlocks, shapeBlockPoolCount, random);
     poolBuilt = true;
 }
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "game/play/GameRandom.h"
+#include "game/core/RandomStreams.h"
 
 namespace game::shapepool {
 
@@ -12,17 +12,9 @@ void Add(std::vector<int>& pool, int blockID, int probability, int poolCount) {
     for (long long i = 0; i < copies; ++i) pool.push_back(blockID);
 }
 
-std::vector<int> Build(const ShapeBlockList& catalogue, int poolCount, std::mt19937& random) {
-    std::vector<int> pool;
-    for (const ShapeBlockSpawn& entry : catalogue.ShapeBlocks)
-        Add(pool, entry.BlockID, entry.spawnProbability, poolCount);
-    Shuffle(pool, random);
-    return pool;
-}
-
 void Shuffle(std::vector<int>& pool, std::mt19937& random) {
     for (int n = static_cast<int>(pool.size()); n >= 2; --n)
-        std::swap(pool[GameRandom::Range(random, 0, n)], pool[n - 1]);
+        std::swap(pool[RandomStreams::Range(random, 0, n)], pool[n - 1]);
 }
 
 std::optional<int> TakeFront(std::vector<int>& pool) {

@@ -7,7 +7,7 @@
 #include "game/board/ShapeInfo.h"
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
-#include "game/play/GameState.h"
+#include "game/core/GameState.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
@@ -15,13 +15,14 @@ namespace game {
 void BlockShapeSpawner::SetCurrentState(GameState& state) const {
     state.containerState.clear();
     for (const engine::Node* slot : ShapeContainers) {
+        ContainerState& saved = state.containerState.emplace_back();
         const ShapeInfo* shape = ShapeInSlot(*slot);
         if (!shape) continue;
-        ContainerState& saved = state.containerState.emplace_back();
         saved.ShapeID = shape->ShapeID;
         for (const ShapeBlock& block : shape->ShapeBlocks) saved.ShapeBlockTypes.push_back(block.blockType);
     }
     state.containerPoolState = shapeBlockProbabilityPool;
+    state.poolBuilt = poolBuilt;
 }
 
 void BlockShapeSpawner::Undo(const GameState& state) {
@@ -29,7 +30,7 @@ void BlockShapeSpawner::Undo(const GameState& state) {
     for (std::size_t i = 0; i < ShapeContainers.size(); ++i) {
         engine::Node& slot = *ShapeContainers[i];
         if (ShapeInfo* old = ShapeInSlot(slot)) DiscardShape(*old);
-        if (i >= state.containerState.size()) continue;
+        if (i >= state.containerState.size() || state.containerState[i].empty()) continue;
         const ContainerState& saved = state.containerState[i];
         if (ShapeInfo* shape = CreateShapeWithID(slot, saved.ShapeID, false, &saved.ShapeBlockTypes))
             shapes.push_back(shape);
@@ -37,6 +38,7 @@ void BlockShapeSpawner::Undo(const GameState& state) {
     // Refreshes the shapes' look and the exchange button; the restored position was playable.
     GamePlay::Instance(world()).CanExistingBlocksPlaced(shapes);
     shapeBlockProbabilityPool = state.containerPoolState;
+    poolBuilt = state.poolBuilt;
 }
 
 void BlockShapeSpawner::ChangeContainer() {
