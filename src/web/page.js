@@ -145,7 +145,7 @@ Module.kestrunePage = (function () {
     window.addEventListener("pointerdown", () => {
       guardHistory();
       // Browsers start sound only after a touch: SDL's audio context resumes on this one.
-      const audio = typeof SDL2 !== "undefined" && SDL2.audioContext;
+      const audio = Module.SDL2 && Module.SDL2.audioContext;
       if (audio && audio.state === "suspended") audio.resume();
     }, { capture: true });
   }
