@@ -116,7 +116,7 @@ Module.kestrunePage = (function () {
 
   // The phone's back gesture steps the page's history back: one entry of ours stands in front of the page,
   // and each step back is the game's back button, after which the entry is put back. Browsers skip entries
-  // made without a touch, so it is made at the first one.
+  // made without a touch, so it is made at the first one (stillUnderFingers).
   let guarded = false;
   function guardHistory() {
     if (guarded || !running) return;
@@ -142,12 +142,16 @@ Module.kestrunePage = (function () {
       canvas.addEventListener(type, cancel, { passive: false });
     canvas.addEventListener("contextmenu", cancel);
     document.addEventListener("gesturestart", cancel);
-    window.addEventListener("pointerdown", () => {
-      guardHistory();
-      // Browsers start sound only after a touch: SDL's audio context resumes on this one.
+    // Browsers start sound only after a touch, and count a finger's touch as one only as it lifts: SDL's
+    // audio context resumes then (its own resume, on the press, comes too early for a finger).
+    const touched = () => {
+      // The history entry too: one made before the touch counts is skipped by the browser's back button.
+      if (!navigator.userActivation || navigator.userActivation.isActive) guardHistory();
       const audio = Module.SDL2 && Module.SDL2.audioContext;
       if (audio && audio.state === "suspended") audio.resume();
-    }, { capture: true });
+    };
+    for (const type of ["pointerdown", "pointerup", "touchend", "keydown"])
+      window.addEventListener(type, touched, { capture: true });
   }
 
   // The player quit: the game has saved and stopped its sound. The page keeps still until a tap starts

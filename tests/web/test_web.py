@@ -133,6 +133,8 @@ class Web(unittest.TestCase):
         self.returning_player(["seed 3"])
         b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
         self.touch_tap("MainScreen/btn-play")
+        # The first touch let the sound start.
+        b.wait_for("Module.SDL2.audioContext.state === 'running'", 10, "the sound running")
         state = b.wait_dump(lambda s: s["mode"] == "CLASSIC" and s["tray"] and all(s["tray"]), what="a classic game")
         self.assertEqual(state["moves"], 0)
         blocks = len(state["tray"][0]["types"])
