@@ -44,6 +44,55 @@ Module.kestrunePage = (function () {
     toast(words.notKept);
   }
 
+  // A page being left cannot wait for IndexedDB: the copy started then may never end. So the store's files
+  // are also put, at once, in localStorage (which writes before it returns), and put back into the folder at
+  // the next start, before the game opens the store; a copy to IndexedDB begun after them drops them.
+  const stashKey = "kestrune-unsaved-store";
+  let stashedAt = 0;
+  function storeFiles(dir, into) {
+    for (const name of FS.readdir(dir)) {
+      if (name === "." || name === "..") continue;
+      const path = dir + "/" + name;
+      const mode = FS.stat(path).mode;
+      if (FS.isDir(mode)) storeFiles(path, into);
+      else if (FS.isFile(mode) && name.endsWith(".db")) into[path] = FS.readFile(path);
+    }
+    return into;
+  }
+  function stash() {
+    if (kept !== true) return;
+    try {
+      // (No destructuring in loops: emscripten's JavaScript optimiser mangles it.)
+      const files = {}, found = storeFiles(storeRoot, {});
+      for (const path of Object.keys(found)) {
+        const bytes = found[path];
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        files[path] = btoa(text);
+      }
+      localStorage.setItem(stashKey, JSON.stringify(files));
+      stashedAt = performance.now();
+    } catch (e) {
+      log("error", "cannot keep the store while the page is left: " + e);
+    }
+  }
+  function unstash() {
+    let files = null;
+    try {
+      files = JSON.parse(localStorage.getItem(stashKey) || "null");
+    } catch (e) {
+      log("error", "the store kept while the page was left cannot be read: " + e);
+    }
+    if (!files) return false;
+    for (const path of Object.keys(files)) {
+      const text = files[path];
+      FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      FS.writeFile(path, Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+    }
+    log("info", "the store kept while the page was left is back");
+    return true;
+  }
+
   // The copy of the store's folder into IndexedDB. It runs between the game's frames, so it never sees a
   // commit half-written; IDBFS writes every changed file in one transaction.
   function sync() {
@@ -54,6 +103,7 @@ Module.kestrunePage = (function () {
       return;
     }
     syncing = true;
+    const began = performance.now();
     FS.syncfs(false, (err) => {
       syncing = false;
       if (err) {
@@ -62,6 +112,11 @@ Module.kestrunePage = (function () {
         return;
       }
       Module.kestrunePage.syncs++;
+      if (began > stashedAt) {
+        try {
+          localStorage.removeItem(stashKey);
+        } catch (e) {}
+      }
       if (again) {
         again = false;
         sync();
@@ -95,6 +150,7 @@ Module.kestrunePage = (function () {
     FS.syncfs(true, (err) => {
       if (err) cannotKeep("IndexedDB refused the store (" + err + ")");
       else kept = true;
+      if (kept === true && unstash()) committed();
       mark("store");
       removeRunDependency("kestrune-store");
     });
@@ -106,6 +162,7 @@ Module.kestrunePage = (function () {
   function away() {
     if (!running || !Module._kestrune_background) return;
     Module._kestrune_background(1);
+    stash();
     flush();
   }
   document.addEventListener("visibilitychange", () => {
@@ -158,6 +215,7 @@ Module.kestrunePage = (function () {
   // it again; an installed app also tries to close its window.
   function quit() {
     running = false;
+    stash();
     flush();
     const screen = document.getElementById("quit-screen");
     screen.textContent = words.again;

@@ -144,6 +144,21 @@ class Web(unittest.TestCase):
         self.assertEqual(sum(1 for row in state["game"]["ids"] for i in row if i != -1), blocks)
         self.assertEqual(b.eval("window.kestrune.mouseDowns"), 0)
 
+    def test_a_reload_resumes_the_saved_game_with_the_same_board(self):
+        b = self.browser
+        self.returning_player()
+        b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
+        self.touch_tap("MainScreen/btn-play")
+        b.wait_dump(lambda s: s["mode"] == "CLASSIC" and s["tray"] and all(s["tray"]), what="a classic game")
+        self.touch_drop(0, 4, 4)
+        before = b.wait_dump(lambda s: s["moves"] == 1, what="the shape placed")
+        self.stored()
+        self.start()
+        self.touch_tap("MainScreen/btn-play")
+        after = b.wait_dump(lambda s: s["game"] and s["game"]["ids"] == before["game"]["ids"], 15,
+                            "the saved board back")
+        self.assertEqual(after["score"], before["score"])
+
     def test_back_gesture_closes_the_pause_screen(self):
         b = self.browser
         self.returning_player()
