@@ -7,6 +7,7 @@
 #include "game/settings/LocalizedText.h"
 #include "game/Const.h"
 #include "game/economy/CoinBalance.h"
+#include "game/economy/CoinFly.h"
 #include "game/economy/DailyCycle.h"
 #include "game/screens/AdsScreen.h"
 #include "game/screens/DailyReward.h"
@@ -25,8 +26,10 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kDayCard{112, 190};
-constexpr float kDayGap = 8;
+constexpr float kDayGap = space::kS;
 constexpr int kVideoCoins = game::Const::ADS_GAIN_COIN;
+constexpr int kFlyingCoins = 7;
+constexpr float kFlyingCoin = 48;
 
 // A video button: the video icon beside its caption.
 Node& videoButton(Node& parent, const std::string& name, const std::string& caption, Vec2 pos,
@@ -40,13 +43,13 @@ void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
     // The rim is coloured by the screen, to mark the day in turn.
     daily.dailyImages.push_back(&card.add<engine::Image>(&Art::shared().get("panel")));
     const bool last = day == game::daily::kDays - 1;
-    Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{8, 8}, last ? palette::accent : palette::secondary);
-    boldText(face, "Caption", "txt-day", {0, 62}, {100, 40}, 26, palette::onColour)
+    Node& face = panel(card, "Face", {0, 0}, kDayCard - Vec2{space::kS, space::kS}, last ? palette::accentFill : palette::secondary);
+    boldText(face, "Caption", "txt-day", {0, 62}, {100, 40}, type::kSmall, palette::onColour)
         .node()
         .get<game::LocalizedText>()
         ->replacers = {{"{n}", std::to_string(day + 1)}};
     squareImage(face, "Coin", "icon-coin", {0, 8}, last ? 64 : 52, last ? palette::onColour : palette::accent);
-    boldText(face, "Amount", std::to_string(game::daily::DayCoin(day)), {0, -56}, {100, 44}, 34, palette::onColour);
+    boldText(face, "Amount", std::to_string(game::daily::DayCoin(day)), {0, -56}, {100, 44}, type::kBody, palette::onColour);
 
     Node& stamp = node(card, "Received", {30, 62}, {52, 52});
     themedImage(stamp, &Art::shared().get("circle"), palette::primary);
@@ -57,12 +60,23 @@ void dayCard(Node& window, game::DailyReward& daily, int day, Vec2 pos) {
 
 }  // namespace
 
+Node& BuildCoinFly(Node& canvas) {
+    Node& layer = node(canvas, "CoinFly", {0, 0}, canvas.size());
+    auto& fly = layer.add<game::CoinFly>();
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        Node& coin = node(layer, "Coin", {0, 0}, {kFlyingCoin, kFlyingCoin});
+        themedImage(coin, &Art::shared().get("icon-coin"), palette::accent);
+        fly.coins.push_back(&coin);
+    }
+    return layer;
+}
+
 Node& coinCounter(Node& parent, Vec2 pos) {
     Node& counter = node(parent, "CoinBalance", pos, {200, 64});
     themedImage(counter, &Art::shared().get("pill"), palette::card);
     squareImage(counter, "Coin", "icon-coin", {-66, 0}, 48, palette::accent);
     auto& balance = counter.add<game::CoinBalance>();
-    balance.txtCoinBalance = &boldText(counter, "Value", "0", {22, 0}, {140, 56}, 34, palette::accent);
+    balance.txtCoinBalance = &boldText(counter, "Value", "0", {22, 0}, {140, 56}, type::kBody, palette::accent);
     return counter;
 }
 
@@ -72,7 +86,7 @@ Node& BuildDailyReward(Node& canvas) {
     auto& daily = root.add<game::DailyReward>();
     windowTitle(window, "txt-daily-reward");
     closeButton(window, [&daily] { daily.OnCloseButtonPressed(); });
-    boldText(window, "Message", "txt-come-back-every-day-for-more", {0, 230}, {580, 50}, 30, palette::windowText, false);
+    boldText(window, "Message", "txt-come-back-every-day-for-more", {0, 230}, {580, 50}, type::kNote, palette::windowText, false);
 
     const float step = kDayCard.x + kDayGap;
     for (int day = 0; day < game::daily::kDays; ++day)
@@ -91,7 +105,7 @@ Node& BuildRewardScreen(Node& canvas) {
     windowTitle(window, "txt-reward");
     squareImage(window, "Glow", "glow", {0, 90}, 220, palette::accent);
     squareImage(window, "Coin", "icon-coin", {0, 90}, 150, palette::accent);
-    reward.txtCoin = &boldText(window, "Amount", "0", {0, -60}, {400, 100}, 84, palette::accent);
+    reward.txtCoin = &boldText(window, "Amount", "0", {0, -60}, {400, 100}, type::kHeadline, palette::accent);
     textButton(window, "btn-close", "txt-great", {0, -190}, {300, 96}, palette::primary,
                [&reward] { reward.OnCloseButtonPressed(); });
     return root;
@@ -105,7 +119,7 @@ Node& BuildAdsScreen(Node& canvas) {
     closeButton(window, [&ads] { ads.OnCloseButtonPressed(); });
     coinCounter(window, {0, 140});
     squareImage(window, "Coin", "icon-coin", {0, 30}, 90, palette::accent);
-    boldText(window, "Message", "txt-watch-video-for-coins", {0, -70}, {540, 60}, 32, palette::windowText, false)
+    boldText(window, "Message", "txt-watch-video-for-coins", {0, -70}, {540, 60}, type::kBody, palette::windowText, false)
         .node()
         .get<game::LocalizedText>()
         ->replacers = {{"{n}", std::to_string(kVideoCoins)}};
@@ -123,8 +137,8 @@ Node& BuildShop(Node& canvas) {
 
     Node& offer = panel(window, "FreeCoins", {0, -95}, {520, 280}, palette::card);
     squareImage(offer, "Coin", "icon-coin", {-150, 40}, 120, palette::accent);
-    boldText(offer, "Caption", "txt-free-coins", {90, 80}, {300, 50}, 36, palette::text);
-    boldText(offer, "Amount", gainText(kVideoCoins), {90, 10}, {300, 80}, 64, palette::accent);
+    boldText(offer, "Caption", "txt-free-coins", {90, 80}, {300, 50}, type::kBody, palette::text);
+    boldText(offer, "Amount", gainText(kVideoCoins), {90, 10}, {300, 80}, type::kFigure, palette::accent);
     videoButton(offer, "btn-ads", "txt-watch-video", {0, -80}, [&shop] { shop.OnAdsButtonPressd(); });
     return root;
 }

@@ -79,7 +79,7 @@ Node& CellTemplate(Node& parent) {
     block.blockImage = &picture.add<engine::Image>(nullptr, Color::clear());
     Node& counter = picture.addChild("Counter");
     counter.setSize({54, 54});
-    themedText(counter, "", 28.0f, palette::onColour).bold = true;
+    themedText(counter, "", type::kNote, palette::onColour).bold = true;
     counter.setActive(false);
     return cell;
 }

@@ -14,6 +14,8 @@
 #include "engine/Text.h"
 #include "game/Const.h"
 #include "game/frame/ExtentionMethods.h"
+#include "game/hud/BombPulse.h"
+#include "game/hud/CountdownReadout.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/hud/HelpClassic.h"
 #include "game/play/GamePlay.h"
@@ -47,16 +49,19 @@ constexpr float kLevelRowY = -92;
 constexpr float kBarWidth = 400;
 constexpr float kBarHeight = 30;
 constexpr float kBadgeDiameter = 64;
-constexpr float kFillInset = 4;
+constexpr float kFillInset = space::kXs;
 constexpr float kExpChipWidth = 104;
-constexpr float kBottomRowY = -572;
+// The bottom row leaves room under it for the words of its buttons.
+constexpr float kBottomRowY = -556;
 // The countdown bar sits in the gap between the board's frame (down to y = -195) and the tray (from
-// y = -270), as wide as the board, its stopwatch at the left end.
+// y = -270), as wide as the board, its stopwatch at the left end and its seconds at the right.
 constexpr float kCountdownY = -232;
 constexpr float kCountdownIconX = -262;
 constexpr float kCountdownIconSize = 44;
-constexpr Vec2 kCountdownBar{510, 26};
-constexpr float kCountdownBarX = 28;
+constexpr Vec2 kCountdownBar{444, 26};
+constexpr float kCountdownBarX = -8;
+constexpr Vec2 kCountdownSeconds{64, 44};
+constexpr float kCountdownSecondsX = 252;
 
 // The block image sets the block-picture button cycles through, drawn by the art as "block-S-K".
 constexpr int kBlockImageSets = 3;
@@ -70,14 +75,14 @@ engine::Image& picture(Node& parent, const std::string& name, const std::string&
 engine::Text& levelBadge(Node& parent, const std::string& name, float x, const Tone& tone) {
     Node& badge = node(parent, name, {x, kLevelRowY}, {kBadgeDiameter, kBadgeDiameter});
     themedImage(badge, &Art::shared().get("circle"), tone);
-    return boldText(badge, "Value", "1", {0, 0}, {kBadgeDiameter, kBadgeDiameter}, 30, palette::onColour);
+    return boldText(badge, "Value", "1", {0, 0}, {kBadgeDiameter, kBadgeDiameter}, type::kNote, palette::onColour);
 }
 
 // A difficulty tag: a reddish pill with its word, hidden until the level asks for more experience than
 // usual.
 Node& hardMark(Node& parent, const std::string& name, const std::string& word, const Tone& tone) {
     Node& mark = panel(parent, name, {250, kScoreY}, {170, 46}, tone);
-    boldText(mark, "Caption", word, {0, 0}, {160, 40}, 24, palette::onColour);
+    boldText(mark, "Caption", word, {0, 0}, {160, 40}, type::kSmall, palette::onColour);
     mark.setActive(false);
     return mark;
 }
@@ -86,28 +91,29 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     Node& top = node(screen, "TopPanel", {0, kTopPanelY}, kTopPanelSize);
     hud.topPanelObj = &top;
 
-    iconButton(top, "btn-home", "home", {-300, kButtonRowY}, kButtonDiameter, palette::muted,
-               [&hud] { hud.OnHomeButtonPressed(); });
+    // The game's own buttons are the well-known four; they go without words, to leave the score room.
+    iconButton(top, "btn-home", "home", {-300, kButtonRowY}, kButtonDiameter, palette::mutedFill,
+               [&hud] { hud.OnHomeButtonPressed(); }, "");
     iconButton(top, "btn-tip", "tip", {-200, kButtonRowY}, kButtonDiameter, palette::secondary,
-               [&hud] { hud.OnTipButtonPressed(); });
+               [&hud] { hud.OnTipButtonPressed(); }, "");
     iconButton(top, "btn-pause", "pause", {300, kButtonRowY}, kButtonDiameter, palette::secondary,
-               [&hud] { hud.OnPauseButtonPressed(); });
+               [&hud] { hud.OnPauseButtonPressed(); }, "");
     // The help pop-up is a plain layout pop-up: the button opens it through the stack.
     iconButton(top, "btn-help", "help", {200, kButtonRowY}, kButtonDiameter, palette::secondary, [&top] {
         engine::World& world = top.world();
         if (!game::AcceptButtonPress(world)) return;
         if (engine::Node* help = world.root().find("Screens/HelpPopup"))
             game::ExtentionMethods::Activate(*help);
-    });
+    }, "");
 
     Node& best = panel(top, "BestScore", {0, kButtonRowY}, {230, 64}, palette::card);
     picture(best, "Crown", "icon-crown", {-80, 0}, {44, 44}, palette::accent);
-    score.txtBestScore = &boldText(best, "Value", "0", {24, 0}, {160, 56}, 36, palette::accent);
+    score.txtBestScore = &boldText(best, "Value", "0", {24, 0}, {160, 56}, type::kBody, palette::accent);
 
-    score.txtScore = &boldText(top, "Score", "0", {0, kScoreY}, {360, 110}, 92, palette::text);
+    score.txtScore = &boldText(top, "Score", "0", {0, kScoreY}, {360, 110}, type::kDisplay, palette::text);
 
-    score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - 6, palette::primary);
-    score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + 6, palette::muted);
+    score.txtCurrentLevel = &levelBadge(top, "CurrentLevel", -kBarWidth / 2 - kBadgeDiameter / 2 - space::kS, palette::primary);
+    score.txtNextLevel = &levelBadge(top, "NextLevel", kBarWidth / 2 + kBadgeDiameter / 2 + space::kS, palette::mutedFill);
 
     // The fill is a rounded bar of its own inside the track, drawn as long as the amount asks; the
     // numbers sit over it on an opaque plate of the track's colour, so they read the same at any fill.
@@ -119,16 +125,16 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     fill.fill = engine::Image::Fill::Horizontal;
     fill.fillAmount = 0.0f;
     score.imgExp = &fill;
-    Node& plate = picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - 4}, palette::muted).node();
-    picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - 4, kBarHeight - 8}, palette::barTrack);
-    score.txtExp = &boldText(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, 20, palette::text);
+    Node& plate = picture(bar, "ExpChip", "pill", {0, 0}, {kExpChipWidth, kBarHeight - space::kXs}, palette::muted).node();
+    picture(plate, "Inside", "pill", {0, 0}, {kExpChipWidth - space::kXs, kBarHeight - space::kS}, palette::barTrack);
+    score.txtExp = &boldText(bar, "Exp", "0/150", {0, 0}, {kBarWidth, kBarHeight}, type::kTag, palette::text);
 
     hud.objHardMark = &hardMark(top, "HardMark", "txt-hard", palette::danger);
     hud.objVeryHardMark = &hardMark(top, "VeryHardMark", "txt-very-hard", palette::dangerDeep);
 
     // Left of the score, opposite the difficulty tags: the mode whose rules are running.
     Node& mode = panel(top, "GameMode", {-250, kScoreY}, {170, 46}, palette::card);
-    hud.txtGameMode = &boldText(mode, "Value", "txt-classic", {0, 0}, {160, 40}, 24, palette::muted);
+    hud.txtGameMode = &boldText(mode, "Value", "txt-classic", {0, 0}, {160, 40}, type::kSmall, palette::muted);
 }
 
 // The countdown: a track with its draining fill and the stopwatch; the Timer hides it all outside the
@@ -144,6 +150,15 @@ void buildCountdown(Node& screen) {
                                   {kCountdownBar.x - 2 * kFillInset, kCountdownBar.y - 2 * kFillInset}, palette::accent);
     fill.fill = engine::Image::Fill::Horizontal;
     timer.imageProgress = &fill;
+
+    auto& readout = countdown.add<game::CountdownReadout>();
+    readout.timer = &timer;
+    readout.imageProgress = &fill;
+    readout.txtSeconds = &boldText(countdown, "Seconds", std::to_string(timer.MaxTimeCounter),
+                                   {kCountdownSecondsX, 0}, kCountdownSeconds, type::kBody, palette::accent);
+    readout.urgentColorTag = palette::urgent.tag;
+    readout.urgentColor = palette::urgent.color;
+    readout.tickClip = &Sounds::shared().get("tick");
     if (auto* play = screen.get<game::GamePlay>()) play->timeSlider = &timer;
 }
 
@@ -152,8 +167,8 @@ void buildCountdown(Node& screen) {
 void buildCenterPanel(Node& screen, game::GamePlayUI& hud) {
     Node& center = node(screen, "CenterPanel", {0, 0}, screen.size());
     hud.centerPanelObj = &center;
-    iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accent,
-               [&hud] { hud.OnChangeBlockImageButtonPressed(); });
+    iconButton(center, "btn-change-block-image", "palette", {-290, kBottomRowY}, kButtonDiameter, palette::accentFill,
+               [&hud] { hud.OnChangeBlockImageButtonPressed(); }, "txt-blocks");
 
     const game::BlockShapeSpawner* spawner = screen.get<game::BlockShapeSpawner>();
     const int perSet = spawner ? spawner->blockTypeCount : 0;
@@ -171,22 +186,23 @@ struct PricedButton {
 };
 PricedButton pricedButton(Node& parent, const std::string& name, const std::string& icon, float x,
                           std::function<void()> onClick) {
+    // The price on its tag says what the button is for: no word under it.
     Node& button = iconButton(parent, name, icon, {x, kBottomRowY}, kButtonDiameter, palette::secondary,
-                              std::move(onClick));
+                              std::move(onClick), "");
     Node& tag = node(button, "Price", {0, -kButtonDiameter / 2}, {84, 32});
     themedImage(tag, &Art::shared().get("pill"), palette::card);
     picture(tag, "Coin", "icon-coin", {-24, 0}, {24, 24}, palette::accent);
-    return {button, boldText(tag, "Value", "0", {10, 0}, {50, 30}, 22, palette::text)};
+    return {button, boldText(tag, "Value", "0", {10, 0}, {50, 30}, type::kTag, palette::text)};
 }
 
 // Below the tray: the shop, the rewarded video and the coin counter, and the two paid aids, undo and
 // tray exchange. The exchange button pulses when half the tray fits nowhere.
 void buildAidButtons(Node& screen, game::GamePlayUI& hud) {
     Node& center = hud.centerPanelObj ? *hud.centerPanelObj : screen;
-    iconButton(center, "btn-shop", "shop", {-195, kBottomRowY}, kButtonDiameter, palette::accent,
-               [&hud] { hud.OnShopButtonPressed(); });
-    iconButton(center, "btn-ads", "video", {-100, kBottomRowY}, kButtonDiameter, palette::accent,
-               [&hud] { hud.OnAdsButtonPressed(); });
+    iconButton(center, "btn-shop", "shop", {-195, kBottomRowY}, kButtonDiameter, palette::accentFill,
+               [&hud] { hud.OnShopButtonPressed(); }, "txt-shop");
+    iconButton(center, "btn-ads", "video", {-100, kBottomRowY}, kButtonDiameter, palette::accentFill,
+               [&hud] { hud.OnAdsButtonPressed(); }, "txt-video");
     coinCounter(center, {50, kBottomRowY});
 
     PricedButton exchange = pricedButton(center, "btn-change-block-container", "exchange", 195,
@@ -219,11 +235,11 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
     for (const Kind& kind : kinds) {
         Node& entry = node(popup, kind.name, {0, 60}, {440, 90});
         picture(entry, "Icon", kind.icon, {0, 40}, {80, 80}, palette::text);
-        boldText(entry, "Words", kind.words, {0, -30}, {440, 60}, 48, palette::text);
+        boldText(entry, "Words", kind.words, {0, -30}, {440, 60}, type::kTitle, palette::text);
         entry.setActive(false);
         score.scoreActionImgs.push_back(&entry);
     }
-    score.scoreActionTxt = &boldText(popup, "Points", "+0", {0, -60}, {240, 90}, 72, palette::text);
+    score.scoreActionTxt = &boldText(popup, "Points", "+0", {0, -60}, {240, 90}, type::kFigure, palette::text);
     // Points are not coins: a coin beside them would promise a payment that never comes.
     score.scoreActionCoin = &node(popup, "Coin", {-110, -60}, {56, 56});
     score.scoreActionCoin->add<engine::Image>(&Art::shared().get("icon-coin"));
@@ -238,7 +254,7 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
 // Over a cleared line or area: the points, rising and fading.
 void buildPositionPopup(Node& screen, game::ScoreManager& score) {
     Node& popup = node(screen, "ScoreText", {0, 0}, {200, 64});
-    auto& points = themedText(popup, "+0", 48.0f, palette::text);
+    auto& points = themedText(popup, "+0", type::kTitle, palette::text);
     points.bold = true;
     popup.setActive(false);
     score.scoreTxt = &points;
@@ -247,7 +263,7 @@ void buildPositionPopup(Node& screen, game::ScoreManager& score) {
 void buildAlert(Node& screen, game::GamePlayUI& hud) {
     Node& box = panel(screen, "Alert", {0, 270}, {560, 110}, palette::danger);
     picture(box, "Icon", "icon-lock", {-220, 0}, {56, 56}, palette::onColour);
-    hud.alertTxt = &boldText(box, "Text", "txt-no-space-for-this-shape", {30, 0}, {440, 90}, 32, palette::onColour);
+    hud.alertTxt = &boldText(box, "Text", "txt-no-space-for-this-shape", {30, 0}, {440, 90}, type::kBody, palette::onColour);
     box.setActive(false);
     hud.rescueAlertTexts = {"txt-no-more-moves", "txt-the-bomb-went-off", "txt-time-is-up"};
     hud.alert = &box;
@@ -264,8 +280,8 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
     Node& celebration = node(screen, "BestScoreCelebration", at, {600, 460});
     picture(celebration, "Ring", "ring", {0, 90}, {200, 200}, palette::onColour);
     picture(celebration, "Crown", "icon-crown", {0, 90}, {130, 130}, palette::onColour);
-    boldText(celebration, "Words", "txt-new-best-score", {0, -60}, {600, 80}, 56, palette::onColour);
-    hud.bestScoreTxt = &boldText(celebration, "Score", "0", {0, -160}, {500, 120}, 100, palette::onColour);
+    boldText(celebration, "Words", "txt-new-best-score", {0, -60}, {600, 80}, type::kTitle, palette::onColour);
+    hud.bestScoreTxt = &boldText(celebration, "Score", "0", {0, -160}, {500, 120}, type::kDisplay, palette::onColour);
     celebration.setActive(false);
     hud.bestScoreObj = &celebration;
 }
@@ -287,25 +303,25 @@ Node& tutorialFigure(Node& box, const std::string& name, const std::string& figu
 void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
     Node& tutorial = node(screen, "TutorialPanel", {0, 0}, screen.size());
     hud.tutorialPanelObj = &tutorial;
-    boldText(tutorial, "Title", "txt-tutorial", {-220, 596}, {240, 56}, 36, palette::accent);
-    textButton(tutorial, "btn-skip", "txt-skip", {270, 596}, {150, 64}, palette::muted,
+    boldText(tutorial, "Title", "txt-tutorial", {-220, 596}, {240, 56}, type::kBody, palette::accent);
+    textButton(tutorial, "btn-skip", "txt-skip", {270, 596}, {150, 64}, palette::mutedFill,
                [&hud] { hud.OnTutorialSkipButtonPressed(); });
 
     Node& box = panel(tutorial, "TutorialAlert", {0, 470}, {680, 164}, palette::window);
-    hud.tutorialText = &boldText(box, "Text", "", {0, 34}, {640, 84}, 32, palette::windowText);
+    hud.tutorialText = &boldText(box, "Text", "", {0, 34}, {640, 84}, type::kBody, palette::windowText);
     hud.tutorialImage = &tutorialFigure(box, "Image", "tutorial-mixed", {0, -46});
     hud.tutorialImage2 = &tutorialFigure(box, "Image2", "tutorial-colour", {-170, -46});
     hud.tutorialText2 =
-        &boldText(box, "Text2", "txt-one-colour-clears-every-block-of", {160, -46}, {340, 64}, 22, palette::muted,
+        &boldText(box, "Text2", "txt-one-colour-clears-every-block-of", {160, -46}, {340, 64}, type::kTag, palette::muted,
                   false);
     box.setActive(false);
     hud.tutorialAlert = &box;
 
     Node& reward = panel(tutorial, "TutorialReward", {0, kBottomRowY}, {460, 84}, palette::card);
     picture(reward, "Coin", "icon-coin", {-180, 0}, {56, 56}, palette::accent);
-    boldText(reward, "Amount", gainText(game::Const::TUTORIAL_REWARD_COIN), {-80, 0}, {140, 60}, 36,
+    boldText(reward, "Amount", gainText(game::Const::TUTORIAL_REWARD_COIN), {-80, 0}, {140, 60}, type::kBody,
          palette::accent);
-    boldText(reward, "Caption", "txt-for-finishing", {100, 0}, {240, 50}, 26, palette::text, false);
+    boldText(reward, "Caption", "txt-for-finishing", {100, 0}, {240, 50}, type::kSmall, palette::text, false);
     hud.tutorialRewardObj = &reward;
 
     Node& guide = node(tutorial, "TutorialGuide", boardCentre, {56, 56});
@@ -346,6 +362,8 @@ void BuildHud(Node& gamePlayScreen) {
     buildBestScore(gamePlayScreen, hud, boardCentre);
     buildTutorialPanel(gamePlayScreen, hud, boardCentre);
     buildClassicHelpHand(gamePlayScreen);
+    // The pulse runs its tween on a node of its own, so that stopping it stops nothing else.
+    node(gamePlayScreen, "BombPulse", {0, 0}, {0, 0}).add<game::BombPulse>();
 }
 
 }  // namespace layout

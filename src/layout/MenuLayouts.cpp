@@ -1,7 +1,12 @@
 // MenuLayouts.cpp: the main menu, the mode-selection pop-up, the two confirmations (quitting the game from
 // the menu, leaving a game from its home button), and the plain pop-ups that stand for screens whose
 // content comes later.
+#include <cstring>
+#include <vector>
+
+#include "engine/Animator.h"
 #include "engine/Image.h"
+#include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/StackManager.h"
@@ -12,6 +17,7 @@
 #include "game/screens/QuitconfirmGame.h"
 #include "game/screens/SelectMode.h"
 #include "game/services/OptionPanel.h"
+#include "layout/Art.h"
 #include "layout/ScreenLayouts.h"
 #include "layout/Widgets.h"
 #include "layout/WindowParts.h"
@@ -24,7 +30,16 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kMenuButton{460, 110};
-constexpr Vec2 kPopupButton{420, 96};
+
+// The mode selection: a card per mode, six slots high.
+constexpr Vec2 kModeWindow{660, 960};
+constexpr float kModeTitleBand = 140;  // the title and the close icon above the cards
+constexpr Vec2 kModeCard{620, 112};
+constexpr float kModePitch = kModeCard.y + space::kM;
+constexpr int kModeSlots = 6;
+// Inside a card: the name over its line at the left, the best score over the level at the right.
+constexpr float kCardInset = space::kL;
+constexpr float kFiguresWidth = 220;
 
 // A layout-only button action: the usual gate and click, then the screen opens.
 void openScreen(engine::World& world, Node* target) {
@@ -43,10 +58,107 @@ Node& titledPopup(Node& canvas, const char* name, Vec2 size, const std::string& 
 engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, const char* icon, Vec2 pos) {
     Node& card = panel(parent, name, pos, {300, 170}, palette::card);
     squareImage(card, "Icon", icon, {-100, 40}, 56, palette::accent);
-    label(card, "Caption", caption, {30, 40}, {180, 50}, 32, palette::muted);
-    Node& value = label(card, "Value", "0", {0, -30}, {280, 80}, 64, palette::text);
+    label(card, "Caption", caption, {30, 40}, {180, 50}, type::kBody, palette::muted);
+    Node& value = label(card, "Value", "0", {0, -30}, {280, 80}, type::kFigure, palette::text);
     value.get<engine::Text>()->bold = true;
     return *value.get<engine::Text>();
+}
+
+// The game's name in the game's own blocks: each letter five blocks high, in the colour classes in turn.
+struct Glyph {
+    char letter;
+    const char* rows[5];  // 'X' a block
+};
+constexpr Glyph kTitleGlyphs[] = {
+    {'K', {"X..X", "X.X.", "XX..", "X.X.", "X..X"}}, {'E', {"XXX", "X..", "XX.", "X..", "XXX"}},
+    {'S', {"XXX", "X..", "XXX", "..X", "XXX"}}, {'T', {"XXX", ".X.", ".X.", ".X.", ".X."}},
+    {'R', {"XX.", "X.X", "XX.", "X.X", "X.X"}}, {'U', {"X.X", "X.X", "X.X", "X.X", "XXX"}},
+    {'N', {"X..X", "XX.X", "X.XX", "X..X", "X..X"}},
+};
+constexpr const char* kTitleWord = "KESTRUNE";
+constexpr float kTitlePitch = 20;
+constexpr float kTitleBlock = 19;
+constexpr float kTitleDrop = 90;          // the blocks fall from this far above their places
+constexpr float kTitleFallTime = 0.45f;
+constexpr float kTitleColumnDelay = 0.02f;  // left to right, one column after the other
+
+const Glyph* glyphOf(char letter) {
+    for (const Glyph& g : kTitleGlyphs)
+        if (g.letter == letter) return &g;
+    return nullptr;
+}
+
+// The title's blocks, and its "Intro": the blocks fall into place column by column and settle; the
+// title is still from then on.
+Node& blockTitle(Node& parent, Vec2 pos) {
+    int columns = -1;
+    for (const char* c = kTitleWord; *c; ++c) columns += static_cast<int>(std::strlen(glyphOf(*c)->rows[0])) + 1;
+    Node& title = node(parent, "Title", pos, {columns * kTitlePitch, 5 * kTitlePitch});
+    const float left = -(columns - 1) * kTitlePitch / 2;
+    // Each block with its place and its delay: an intro cut short must not leave a block off its place.
+    struct Fall {
+        Node* cell;
+        Vec2 home;
+        float delay;
+    };
+    std::vector<Fall> falls;
+    int column = 0, letterIndex = 0;
+    for (const char* c = kTitleWord; *c; ++c, ++letterIndex) {
+        const Glyph& glyph = *glyphOf(*c);
+        const int width = static_cast<int>(std::strlen(glyph.rows[0]));
+        const engine::Picture* block = &Art::shared().get(BlockPictureName(0, letterIndex % 4, false));
+        for (int row = 0; row < 5; ++row)
+            for (int x = 0; x < width; ++x) {
+                if (glyph.rows[row][x] != 'X') continue;
+                const Vec2 home{left + (column + x) * kTitlePitch, (2 - row) * kTitlePitch};
+                Node& cell = node(title, "Block", home, {kTitleBlock, kTitleBlock});
+                cell.add<engine::Image>(block);
+                falls.push_back({&cell, home, (column + x) * kTitleColumnDelay});
+            }
+        column += width + 1;
+    }
+    title.add<engine::Animator>().addClip("Intro", [falls](Node&) {
+        for (const Fall& fall : falls) {
+            engine::tween::kill(*fall.cell);
+            fall.cell->setLocalPosition({fall.home.x, fall.home.y + kTitleDrop});
+            auto* image = fall.cell->get<engine::Image>();
+            image->color.a = 0.0f;
+            engine::tween::move(*fall.cell, fall.home, kTitleFallTime).delay(fall.delay).ease(engine::Ease::OutBounce);
+            engine::tween::fade(*image, 1.0f, kTitleFallTime * 0.5f).delay(fall.delay);
+        }
+    });
+    return title;
+}
+
+// A mode card's words: its name and its line, and the figures the pop-up fills in when it shows.
+game::SelectMode::ModeFigures modeCardWords(Node& card, game::GameMode mode, const char* caption, const char* line) {
+    using Align = engine::Text::Align;
+    const float wordsWidth = kModeCard.x - 2 * kCardInset - kFiguresWidth;
+    const float wordsX = -kModeCard.x / 2 + kCardInset + wordsWidth / 2;
+    const float rowY = kModeCard.y / 4;
+    label(card, "Caption", caption, {wordsX, rowY}, {wordsWidth, type::kLead + space::kS}, type::kLead,
+          palette::onColour, Align::Left)
+        .get<engine::Text>()
+        ->bold = true;
+    label(card, "Line", line, {wordsX, -rowY}, {wordsWidth, type::kSmall + space::kS}, type::kSmall,
+          palette::onColour, Align::Left);
+
+    const float captionWidth = kFiguresWidth * 0.4f;
+    const float captionX = kModeCard.x / 2 - kCardInset - kFiguresWidth + captionWidth / 2;
+    const float valueWidth = kFiguresWidth - captionWidth;
+    const float valueX = kModeCard.x / 2 - kCardInset - valueWidth / 2;
+    game::SelectMode::ModeFigures figures{mode};
+    auto figure = [&](const char* name, const char* words, float y) {
+        label(card, std::string(name) + "Caption", words, {captionX, y}, {captionWidth, type::kTag + space::kS},
+              type::kTag, palette::onColour, Align::Left);
+        Node& value = label(card, name, "0", {valueX, y}, {valueWidth, type::kBody + space::kS}, type::kBody,
+                            palette::onColour, Align::Right);
+        value.get<engine::Text>()->bold = true;
+        return value.get<engine::Text>();
+    };
+    figures.txtBestScore = figure("Best", "txt-best", rowY);
+    figures.txtLevel = figure("Level", "txt-level", -rowY);
+    return figures;
 }
 
 }  // namespace
@@ -57,9 +169,8 @@ Node& BuildMainScreen(Node& canvas) {
     menu.eventSystem = &canvas.world().eventSystem();
     menu.dragThresholdCM = 0.5f;
 
-    Node& title = label(root, "Title", "Kestrune", {0, 400}, {680, 140}, 110, palette::accent);
-    title.get<engine::Text>()->bold = true;
-    label(root, "Subtitle", "txt-block-puzzle", {0, 310}, {680, 60}, 36, palette::muted);
+    menu.titleAnimator = blockTitle(root, {0, 400}).get<engine::Animator>();
+    label(root, "Subtitle", "txt-block-puzzle", {0, 310}, {680, 60}, type::kBody, palette::muted);
 
     menu.txtLevel = &statCard(root, "LevelCard", "txt-level", "icon-star", {-165, 120});
     menu.txtBestScore = &statCard(root, "BestCard", "txt-best", "icon-crown", {165, 120});
@@ -68,49 +179,56 @@ Node& BuildMainScreen(Node& canvas) {
                [&menu] { menu.OnPlayButtonPressed(); });
     textButton(root, "btn-modes", "txt-modes", {0, -250}, kMenuButton, palette::secondary,
                [&canvas] { openScreen(canvas.world(), canvas.find("SelectMode")); });
-    textButton(root, "btn-tutorial", "txt-tutorial", {0, -390}, kMenuButton, palette::muted,
+    textButton(root, "btn-tutorial", "txt-tutorial", {0, -390}, kMenuButton, palette::mutedFill,
                [&menu] { menu.OnTutorialButtonPressed(); });
-    iconButton(root, "btn-statistics", "chart", {-290, 560}, 96, palette::accent,
-               [&canvas] { openScreen(canvas.world(), canvas.find("Statistics")); });
+    iconButton(root, "btn-statistics", "chart", {-290, 560}, 96, palette::accentFill,
+               [&canvas] { openScreen(canvas.world(), canvas.find("Statistics")); }, "txt-stats");
     coinCounter(root, {-110, 560});
     Node& options = BuildOptionPanel(root, [&menu] { menu.OnRankButtonPressed(); });
     auto* optionPanel = options.get<game::OptionPanel>();
     iconButton(root, "btn-settings", "settings", {290, 560}, 96, palette::secondary,
-               [optionPanel] { optionPanel->OnSettingsButtonPressed(); });
+               [optionPanel] { optionPanel->OnSettingsButtonPressed(); }, "txt-settings");
     return root;
 }
 
 Node& BuildSelectMode(Node& canvas) {
-    Node& window = titledPopup(canvas, "SelectMode", {600, 860}, "txt-select-mode");
+    Node& window = titledPopup(canvas, "SelectMode", kModeWindow, "txt-select-mode");
     Node& root = *window.parent();
     auto& select = root.add<game::SelectMode>();
     closeButton(window, [&select] { select.OnCloseButtonPressed(); });
 
+    // Room for six cards: a daily puzzle's card goes under the five modes'.
     Node& content = window.addChild("Modes");
-    content.setSize({560, 640});
-    content.setLocalPosition({0, -50});
+    content.setSize({kModeCard.x, kModeSlots * kModePitch});
+    content.setLocalPosition({0, kModeWindow.y / 2 - kModeTitleBand - content.size().y / 2});
     select.mainContent = &content;
 
     struct ModeButton {
         game::GameMode mode;
         const char* caption;
+        const char* line;
         void (game::SelectMode::*handler)();
         Tone tone;
     };
     const ModeButton buttons[] = {
-        {game::GameMode::CLASSIC, "txt-classic", &game::SelectMode::OnClassicButtonPressed, palette::primary},
-        {game::GameMode::TIMED, "txt-timed", &game::SelectMode::OnTimedButtonPressed, palette::secondary},
-        {game::GameMode::BLAST, "txt-blast", &game::SelectMode::OnBlastButtonPressed, palette::danger},
-        {game::GameMode::ADVANCE, "txt-advance", &game::SelectMode::OnAdvanceButtonPressed, palette::accent},
-        {game::GameMode::CHALLENGE, "txt-challenge", &game::SelectMode::OnChallengeButtonPressed, palette::muted},
+        {game::GameMode::CLASSIC, "txt-classic", "txt-classic-line", &game::SelectMode::OnClassicButtonPressed,
+         palette::primary},
+        {game::GameMode::TIMED, "txt-timed", "txt-timed-line", &game::SelectMode::OnTimedButtonPressed,
+         palette::secondary},
+        {game::GameMode::BLAST, "txt-blast", "txt-blast-line", &game::SelectMode::OnBlastButtonPressed, palette::danger},
+        {game::GameMode::ADVANCE, "txt-advance", "txt-advance-line", &game::SelectMode::OnAdvanceButtonPressed,
+         palette::accentFill},
+        {game::GameMode::CHALLENGE, "txt-challenge", "txt-challenge-line",
+         &game::SelectMode::OnChallengeButtonPressed, palette::mutedFill},
     };
-    float y = 240;
+    float y = content.size().y / 2 - kModePitch / 2;
     for (const ModeButton& b : buttons) {
         auto handler = b.handler;
-        Node& button = textButton(content, game::SelectMode::ButtonName(b.mode), b.caption, {0, y}, kPopupButton,
-                                  b.tone, [&select, handler] { (select.*handler)(); });
-        button.add<game::GameModeData>().GameModeName = b.caption;
-        y -= 120;
+        Node& card = pictureButton(content, game::SelectMode::ButtonName(b.mode), "button", {0, y}, kModeCard, b.tone,
+                                   [&select, handler] { (select.*handler)(); });
+        card.add<game::GameModeData>().GameModeName = b.caption;
+        select.modeFigures.push_back(modeCardWords(card, b.mode, b.caption, b.line));
+        y -= kModePitch;
     }
     return root;
 }
@@ -120,7 +238,7 @@ Node& BuildQuitConfirmGame(Node& canvas) {
     Node& root = *window.parent();
     auto& quit = root.add<game::QuitconfirmGame>();
     closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
-    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {540, 120}, 36, palette::windowText);
+    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {540, 120}, type::kBody, palette::windowText);
     textButton(window, "btn-stay", "txt-stay", {-130, -170}, {230, 96}, palette::primary,
                [&quit] { quit.OnStayButtonPressed(); });
     textButton(window, "btn-quit", "txt-quit", {130, -170}, {230, 96}, palette::danger,
@@ -135,7 +253,7 @@ Node& BuildLeaveConfirmGame(Node& canvas) {
     Node& root = *window.parent();
     auto& leave = root.add<game::LeaveConfirmGame>();
     closeButton(window, [&leave] { leave.OnCloseButtonPressed(); });
-    label(window, "Message", "txt-leave-this-game-it-will-not", {0, 30}, {520, 120}, 38, palette::windowText);
+    label(window, "Message", "txt-leave-this-game-it-will-not", {0, 30}, {520, 120}, type::kLead, palette::windowText);
     // Staying is the safe answer, in the colour of going on; leaving in the colour of quitting.
     textButton(window, "btn-stay", "txt-stay", {-130, -130}, {230, 96}, palette::primary,
                [&leave] { leave.OnStayButtonPressed(); });

@@ -20,7 +20,7 @@ namespace {
 
 constexpr Vec2 kOfferButton{440, 110};
 // Smaller than a plain button's caption: the words share the button with the icon.
-constexpr float kOfferCaptionSize = 40;
+constexpr float kOfferCaptionSize = type::kLead;
 
 // An offer button: the icon on the left, its words to the right of it.
 Node& offerButton(Node& window, const std::string& name, const std::string& icon, const std::string& words, float y,
@@ -38,7 +38,7 @@ Node& BuildRescue(Node& canvas) {
     closeButton(window, [&rescue] { rescue.OnCloseButtonPressed(); });
 
     squareImage(window, "Icon", "icon-replay", {0, 170}, 150, palette::accent);
-    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, 40}, {540, 80}, 30, palette::windowText);
+    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, 40}, {540, 80}, type::kNote, palette::windowText);
     rescue.txtMessage = message.get<engine::Text>();
     // By GameOverReason: the middle cleared, the bombs wound back, the countdown's extra seconds.
     rescue.messageTags = {"txt-rescue-out-of-moves", "txt-rescue-bomb-counter-zero", "txt-rescue-time-over"};

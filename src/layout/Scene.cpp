@@ -167,6 +167,8 @@ void BuildScene(engine::World& world, const SceneOptions& options) {
                              game::UIThemeManager::kLightThemeResource})
         loadTextResource(world, options.resourceDir, name);
 
+    // After "Screens": earned coins fly over every screen, and the fade covers them too.
+    BuildCoinFly(canvas);
     // After "Screens", so the fade covers every screen, including the ones brought to the front.
     Node& loading = fullCanvas(canvas, "LoadingImage");
     stack.loadingImage = &loading.add<engine::Image>(nullptr, engine::Color::black());

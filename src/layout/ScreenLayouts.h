@@ -39,6 +39,8 @@ engine::Node& BuildDailyReward(engine::Node& canvas);
 engine::Node& BuildRewardScreen(engine::Node& canvas);
 engine::Node& BuildAdsScreen(engine::Node& canvas);
 engine::Node& BuildShop(engine::Node& canvas);
+// The coins that fly to the counter shown last when the balance rises ("CoinFly"), over every screen.
+engine::Node& BuildCoinFly(engine::Node& canvas);
 // The coin counter ("CoinBalance"): the balance on a dark pill, counting up to each new one.
 engine::Node& coinCounter(engine::Node& parent, engine::Vec2 pos);
 

@@ -49,8 +49,7 @@ template <class SwitchT>
 SwitchT& switchButton(Node& parent, const std::string& name, const char* caption, Vec2 pos) {
     Node& button = pictureButton(parent, "btn-" + name, "switch-" + name + "-on", pos,
                                  {kSwitchDiameter, kSwitchDiameter}, Fixed(engine::Color::white()), {});
-    boldText(parent, name + "-caption", caption, pos + Vec2{0, -kSwitchDiameter * 0.75f}, {kSwitchSpacing, 40}, 19,
-             palette::windowText, false);
+    captionUnder(button, caption, palette::windowText);
     return button.add<SwitchT>();
 }
 
@@ -85,8 +84,8 @@ void switchRow(Node& window, float y) {
 // A caption above a number on a tinted card, as the game-over panel lists score, best and level.
 engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, const Tone& tone) {
     Node& card = panel(parent, name, pos, {500, 120}, tone);
-    boldText(card, "Caption", caption, {-120, 0}, {220, 60}, 34, palette::onColour, false);
-    return boldText(card, "Value", "0", {110, 0}, {240, 80}, 56, palette::onColour, true);
+    boldText(card, "Caption", caption, {-120, 0}, {220, 60}, type::kBody, palette::onColour, false);
+    return boldText(card, "Value", "0", {110, 0}, {240, 80}, type::kTitle, palette::onColour, true);
 }
 
 }  // namespace
@@ -114,13 +113,13 @@ Node& BuildPausedScreen(Node& canvas) {
                [&paused] { paused.OnCloseButtonPressed(); });
     textButton(window, "btn-reset", "txt-restart", {0, -195}, kWideButton, palette::secondary,
                [&paused] { paused.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "txt-home", {-115, -310}, kPairButton, palette::muted,
+    textButton(window, "btn-home", "txt-home", {-115, -310}, kPairButton, palette::mutedFill,
                [&paused] { paused.OnHomeButtonPressed(); });
-    textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, kPairButton, palette::accent,
+    textButton(window, "btn-tutorial", "txt-tutorial", {115, -310}, kPairButton, palette::accentFill,
                [&paused] { paused.OnTutorialButtonPressed(); });
 
     Node& loading = panel(root, "Loading", {0, 0}, {420, 140}, palette::card);
-    boldText(loading, "Caption", "txt-loading", {0, 0}, {400, 80}, 48, palette::accent, true);
+    boldText(loading, "Caption", "txt-loading", {0, 0}, {400, 80}, type::kTitle, palette::accent, true);
     loading.setActive(false);
     paused.loadingObj = &loading;
     return root;
@@ -136,26 +135,26 @@ Node& BuildGameOver(Node& canvas) {
     regular.setSize(window.size());
     windowTitle(regular, "txt-game-over");
     gameOver.txtCurrentScore = &statCard(regular, "Score", "txt-score", {0, 210}, palette::secondary);
-    gameOver.txtCurrentBestScore = &statCard(regular, "Best", "txt-best", {0, 70}, palette::accent);
+    gameOver.txtCurrentBestScore = &statCard(regular, "Best", "txt-best", {0, 70}, palette::accentFill);
     gameOver.txtLevel = &statCard(regular, "Level", "txt-level", {0, -70}, palette::primary);
     gameOver.gameOverObj = &regular;
 
     Node& best = window.addChild("NewBestPanel");
     best.setSize(window.size());
     // The longest title of the windows: a size smaller, so that it keeps the others' margins.
-    windowTitle(best, "txt-new-best-score").get<engine::Text>()->fontSize = 48;
+    windowTitle(best, "txt-new-best-score").get<engine::Text>()->fontSize = type::kLead;
     gameOver.imgCrown = &squareImage(best, "Crown", "icon-crown", {0, 230}, 150, palette::accent);
-    gameOver.txtBestScore = &boldText(best, "BestScore", "0", {0, 70}, {520, 120}, 110, palette::accent, true);
+    gameOver.txtBestScore = &boldText(best, "BestScore", "0", {0, 70}, {520, 120}, type::kHero, palette::accent, true);
     gameOver.imgBestScore = &squareImage(best, "Badge", "icon-trophy", {0, -90}, 120, palette::accent);
     best.setActive(false);
     gameOver.newBestObj = &best;
 
-    textButton(window, "btn-home", "txt-home", {-140, -340}, kHalfButton, palette::muted,
+    textButton(window, "btn-home", "txt-home", {-140, -340}, kHalfButton, palette::mutedFill,
                [&gameOver] { gameOver.OnHomeButtonPressed(); });
     textButton(window, "btn-replay", "txt-replay", {140, -340}, kHalfButton, palette::primary,
                [&gameOver] { gameOver.OnReplayButtonPressed(); });
     iconTextButton(window, "btn-ads", "video", gainText(game::Const::ADS_GAIN_COIN), {-140, -215}, kHalfButton,
-                   palette::accent, [&gameOver] { gameOver.OnAdsButtonPressed(); });
+                   palette::accentFill, [&gameOver] { gameOver.OnAdsButtonPressed(); });
     BuildGameOverShare(window, gameOver);
     return root;
 }
@@ -166,19 +165,19 @@ Node& BuildTutorialComplete(Node& canvas) {
     auto& complete = root.add<game::TutorialComplete>();
     windowTitle(window, "txt-well-done");
     squareImage(window, "Icon", "icon-star", {0, 250}, 130, palette::accent);
-    boldText(window, "Message", "txt-you-have-finished-the-tutorial", {0, 130}, {540, 60}, 34, palette::windowText,
+    boldText(window, "Message", "txt-you-have-finished-the-tutorial", {0, 130}, {540, 60}, type::kBody, palette::windowText,
              false);
 
     Node& reward = panel(window, "RewardPanel", {0, 20}, {420, 120}, palette::card);
     squareImage(reward, "Coin", "icon-coin", {-120, 0}, 80, palette::accent);
-    complete.rewardTxt = &boldText(reward, "Amount", "0", {50, 0}, {240, 90}, 64, palette::accent, true);
+    complete.rewardTxt = &boldText(reward, "Amount", "0", {50, 0}, {240, 90}, type::kFigure, palette::accent, true);
     complete.rewardObj = &reward;
 
     textButton(window, "btn-play", "txt-play", {0, -130}, kWideButton, palette::primary,
                [&complete] { complete.OnPlayButtonPressed(); });
     textButton(window, "btn-reset", "txt-again", {-115, -250}, kPairButton, palette::secondary,
                [&complete] { complete.OnResetButtonPressed(); });
-    textButton(window, "btn-home", "txt-home", {115, -250}, kPairButton, palette::muted,
+    textButton(window, "btn-home", "txt-home", {115, -250}, kPairButton, palette::mutedFill,
                [&complete] { complete.OnHomeButtonPressed(); });
     return root;
 }
@@ -189,15 +188,15 @@ Node& BuildLevelUp(Node& canvas) {
     auto& levelUp = root.add<game::LevelUp>();
 
     squareImage(window, "Star", "icon-star", {0, 150}, 150, palette::accent);
-    boldText(window, "Caption", "txt-level", {0, 30}, {400, 60}, 40, palette::muted, true);
-    levelUp.txtLevel = &boldText(window, "Level", "1", {0, -60}, {400, 120}, 110, palette::windowText, true);
+    boldText(window, "Caption", "txt-level", {0, 30}, {400, 60}, type::kLead, palette::muted, true);
+    levelUp.txtLevel = &boldText(window, "Level", "1", {0, -60}, {400, 120}, type::kHero, palette::windowText, true);
     Node& bonus = panel(window, "Bonus", {0, -200}, {300, 90}, palette::card);
     squareImage(bonus, "Coin", "icon-coin", {-80, 0}, 60, palette::accent);
-    levelUp.txtCoinBonus = &boldText(bonus, "Amount", "5", {40, 0}, {160, 70}, 52, palette::accent, true);
+    levelUp.txtCoinBonus = &boldText(bonus, "Amount", "5", {40, 0}, {160, 70}, type::kTitle, palette::accent, true);
 
     // The banner above the window, shown while the screen cannot be dismissed yet.
-    Node& banner = panel(root, "Banner", {0, 360}, {520, 120}, palette::accent);
-    boldText(banner, "Caption", "txt-level-up", {0, 0}, {500, 100}, 72, palette::onColour, true);
+    Node& banner = panel(root, "Banner", {0, 360}, {520, 120}, palette::accentFill);
+    boldText(banner, "Caption", "txt-level-up", {0, 0}, {500, 100}, type::kFigure, palette::onColour, true);
     banner.setActive(false);
     levelUp.levelUpObj = &banner;
 
@@ -206,7 +205,7 @@ Node& BuildLevelUp(Node& canvas) {
     hint.setSize({80, 80});
     // The screen fades the hand in itself; the words sit on the dimmed layer, white in either theme.
     levelUp.continueImage = &hint.add<engine::Image>(picture("icon-hand"));
-    boldText(hint, "Caption", "txt-tap-to-continue", {0, -70}, {500, 50}, 34, palette::onColour, true);
+    boldText(hint, "Caption", "txt-tap-to-continue", {0, -70}, {500, 50}, type::kBody, palette::onColour, true);
     hint.setActive(false);
 
     // Last, so that it takes every tap on the screen.
@@ -234,8 +233,8 @@ Node& BuildTipScreen(Node& canvas) {
     Node& tip = panel(window, "Picture", {0, 150}, {480, 360}, palette::boardFrame);
     tips.imgTipBoard = &themedImage(node(tip, "Cells", {0, 0}, tip.size()), tips.tipBoardSprites.front(), palette::boardCell);
     tips.imgTip = &node(tip, "Blocks", {0, 0}, tip.size()).add<engine::Image>(tips.tipSprites.front());
-    tips.txtTip1 = &boldText(window, "Tip1", "", {0, -90}, {540, 100}, 32, palette::windowText, false);
-    tips.txtTip2 = &boldText(window, "Tip2", "", {0, -200}, {540, 100}, 32, palette::muted, false);
+    tips.txtTip1 = &boldText(window, "Tip1", "", {0, -90}, {540, 100}, type::kBody, palette::windowText, false);
+    tips.txtTip2 = &boldText(window, "Tip2", "", {0, -200}, {540, 100}, type::kBody, palette::muted, false);
 
     textButton(window, "btn-next", "txt-next", {0, -350}, kWideButton, palette::primary,
                [&tips] { tips.OnNextButtonPressed(); });
@@ -262,7 +261,7 @@ Node& BuildHelpPopup(Node& canvas) {
     float y = 170;
     for (const Line& line : lines) {
         squareImage(window, std::string("Icon-") + line.art, line.art, {-240, y}, 64, palette::secondary);
-        label(window, std::string("Line-") + line.art, line.sentence, {40, y}, {460, 100}, 30, palette::windowText,
+        label(window, std::string("Line-") + line.art, line.sentence, {40, y}, {460, 100}, type::kNote, palette::windowText,
               engine::Text::Align::Left);
         y -= 130;
     }

@@ -33,7 +33,7 @@ constexpr std::size_t kLeaderboardRows = 5;
 // A note that appears over a screen for a moment, such as "copied to the clipboard".
 Node& note(Node& parent, const std::string& text, Vec2 pos) {
     Node& box = panel(parent, "ShareNote", pos, {520, 70}, palette::card);
-    label(box, "Caption", text, {0, 0}, {500, 60}, 30, palette::text);
+    label(box, "Caption", text, {0, 0}, {500, 60}, type::kNote, palette::text);
     box.setActive(false);
     return box;
 }
@@ -49,21 +49,23 @@ Node& BuildOptionPanel(Node& menu, std::function<void()> onRank) {
     struct Option {
         const char* name;
         const char* icon;
+        const char* caption;
         void (game::OptionPanel::*handler)();
         Tone tone;
     };
     const Option buttons[] = {
-        {"btn-rate", "star", &game::OptionPanel::OnRateButtonPressed, palette::primary},
-        {"btn-share", "share", &game::OptionPanel::OnShareButtonPressed, palette::secondary},
-        {"btn-daily-reward", "coin", &game::OptionPanel::OnDailyRewardButtonPressed, palette::accent},
-        {"btn-shop", "shop", &game::OptionPanel::OnShopButtonPressed, palette::danger},
+        {"btn-rate", "star", "txt-rate", &game::OptionPanel::OnRateButtonPressed, palette::primary},
+        {"btn-share", "share", "txt-share", &game::OptionPanel::OnShareButtonPressed, palette::secondary},
+        {"btn-daily-reward", "coin", "txt-daily", &game::OptionPanel::OnDailyRewardButtonPressed, palette::accentFill},
+        {"btn-shop", "shop", "txt-shop", &game::OptionPanel::OnShopButtonPressed, palette::danger},
     };
     // The rank button leads out of the game too, but it is the main menu's own.
-    iconButton(row, "btn-rank", "rank", {-260, 0}, kOptionIcon, palette::accent, std::move(onRank));
+    iconButton(row, "btn-rank", "rank", {-260, 0}, kOptionIcon, palette::accentFill, std::move(onRank), "txt-rank");
     float x = -130;
     for (const Option& b : buttons) {
         auto handler = b.handler;
-        iconButton(row, b.name, b.icon, {x, 0}, kOptionIcon, b.tone, [&options, handler] { (options.*handler)(); });
+        iconButton(row, b.name, b.icon, {x, 0}, kOptionIcon, b.tone, [&options, handler] { (options.*handler)(); },
+                   b.caption);
         x += 130;
     }
     return row;
@@ -84,9 +86,9 @@ void BuildSettingsLinks(Node& window, float top) {
     const Link buttons[] = {
         {"btn-rate", "txt-rate-us", &game::Settings::OnRateButtonPressed, palette::primary},
         {"btn-language", "txt-language", &game::Settings::OnSelectLanguageButtonPressed, palette::secondary},
-        {"btn-tutorial", "txt-tutorial", &game::Settings::OnTutorialButtonPressed, palette::accent},
+        {"btn-tutorial", "txt-tutorial", &game::Settings::OnTutorialButtonPressed, palette::accentFill},
         {"btn-more-game", "txt-more-games", &game::Settings::OnMoreGameButtonPressed, palette::secondary},
-        {"btn-privacy", "txt-privacy-policy", &game::Settings::OnPrivacyButtonPressed, palette::muted},
+        {"btn-privacy", "txt-privacy-policy", &game::Settings::OnPrivacyButtonPressed, palette::mutedFill},
     };
     float y = top;
     for (const Link& b : buttons) {
@@ -107,7 +109,7 @@ Node& BuildReview(Node& canvas) {
         Node& star = node(stars, "Star" + std::to_string(i), {-160.0f + 80.0f * i, 0}, {72, 72});
         themedImage(star, &Art::shared().get("icon-star"), palette::accent);
     }
-    label(window, "Message", "txt-enjoying-kestrune-tell-us-with-a", {0, -20}, {520, 120}, 34, palette::windowText);
+    label(window, "Message", "txt-enjoying-kestrune-tell-us-with-a", {0, -20}, {520, 120}, type::kBody, palette::windowText);
     textButton(window, "btn-go-to-review", "txt-rate-now", {0, -190}, kLinkButton, palette::primary,
                [&review] { review.OnGoToReviewButtonPressed(); });
     return root;
@@ -152,7 +154,8 @@ Node& BuildMoreGame(Node& canvas) {
 }
 
 void BuildGameOverShare(Node& window, game::GameOver& gameOver) {
-    iconButton(window, "btn-share", "share", {140, -215}, 96, palette::secondary, [&gameOver] { gameOver.OnShareButtonPressed(); });
+    iconButton(window, "btn-share", "share", {140, -215}, 96, palette::secondary,
+               [&gameOver] { gameOver.OnShareButtonPressed(); }, "txt-share", palette::windowText);
     gameOver.shareLink = links::kShareGameOver;
     gameOver.shareNote = &note(*window.parent(), "txt-link-copied-to-the-clipboard", {0, -510});
 }
@@ -169,22 +172,23 @@ Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) 
                      const Tone& tone) {
         board.leaderboardId = id;
         Node& section = node(window, name, {0, top}, {560, 400});
-        label(section, "Caption", caption, {0, 160}, {540, 60}, 38, tone).get<engine::Text>()->bold = true;
+        label(section, "Caption", caption, {0, 160}, {540, 60}, type::kLead, tone).get<engine::Text>()->bold = true;
         for (std::size_t i = 0; i < kLeaderboardRows; ++i) {
             Node& line = panel(section, "Row" + std::to_string(i), {0, 90.0f - 66.0f * i}, {540, 58}, palette::card);
             game::LeaderboardView::Row row;
             row.node = &line;
-            row.rank = label(line, "Rank", "", {-230, 0}, {60, 50}, 30, palette::accent).get<engine::Text>();
-            row.player = label(line, "Player", "", {-40, 0}, {300, 50}, 30, palette::text, engine::Text::Align::Left)
+            row.rank = label(line, "Rank", "", {-230, 0}, {60, 50}, type::kNote, palette::accent).get<engine::Text>();
+            row.player = label(line, "Player", "", {-40, 0}, {300, 50}, type::kNote, palette::text, engine::Text::Align::Left)
                              .get<engine::Text>();
-            row.value = label(line, "Value", "", {165, 0}, {160, 50}, 30, palette::text, engine::Text::Align::Right)
+            row.value = label(line, "Value", "", {165, 0}, {160, 50}, type::kNote, palette::text, engine::Text::Align::Right)
                             .get<engine::Text>();
             board.rows.push_back(row);
         }
-        board.empty = &label(section, "Empty", "txt-no-entries-yet", {0, 20}, {540, 60}, 30, palette::muted);
+        board.empty = &label(section, "Empty", "txt-no-entries-yet", {0, 20}, {540, 60}, type::kNote, palette::muted);
     };
-    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "txt-best-score", 140, palette::secondary);
-    table(view.level, links::kLevelLeaderboard, "LevelBoard", "txt-level", -290, palette::primary);
+    // The tables' names in the colour of titles: the action colours would not read on the window.
+    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "txt-best-score", 140, palette::accent);
+    table(view.level, links::kLevelLeaderboard, "LevelBoard", "txt-level", -290, palette::accent);
     return root;
 }
 

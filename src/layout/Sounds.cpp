@@ -171,6 +171,11 @@ Sounds::Sounds(Composing how) {
         t.glide(0, 0.35, Pitch(64), Pitch(60), 0.5f, 0.5f, 1.0);
         t.glide(0.4, 0.45, Pitch(59), Pitch(52), 0.5f, 0.5f, 1.0);
     });
+    // The last ten seconds of a countdown, once a second: a dry wooden knock, higher than the click.
+    effect("tick", 0.08, [](Track& t) {
+        t.glide(0, 0.06, 2100, 1700, 0.9f, 0.1f, 0.02);
+        t.noise(0, 0.012, 0.25f, 6000, 3000, 0.004);
+    });
     // The music is the longest by far: composed later, it is laid in a bar a slice.
     if (how == Composing::Now) {
         Track t(kBars * kBar, true);

@@ -44,8 +44,8 @@ engine::Text& boldLabel(Node& parent, const std::string& name, const std::string
 // A caption above a number on a card.
 engine::Text& figureCard(Node& parent, const std::string& name, const std::string& caption, Vec2 pos, Vec2 size = kCard) {
     Node& card = panel(parent, name, pos, size, palette::card);
-    label(card, "Caption", caption, {0, 30}, {size.x - 16, 40}, 22, palette::muted);
-    return boldLabel(card, "Value", "0", {0, -18}, {size.x - 16, 60}, 44, palette::text);
+    label(card, "Caption", caption, {0, 30}, {size.x - 16, 40}, type::kTag, palette::muted);
+    return boldLabel(card, "Value", "0", {0, -18}, {size.x - 16, 60}, type::kLead, palette::text);
 }
 
 void tabs(Node& window, game::Statistics& stats) {
@@ -70,7 +70,7 @@ void tabs(Node& window, game::Statistics& stats) {
 
 void plot(Node& window, game::Statistics& stats) {
     Node& frame = panel(window, "Plot", {0, kPlotY}, kPlotPanel, palette::card);
-    label(frame, "Caption", "txt-last-scores", {0, kPlotPanel.y / 2 - 36}, {kPlotPanel.x - 40, 40}, 24, palette::muted)
+    label(frame, "Caption", "txt-last-scores", {0, kPlotPanel.y / 2 - 36}, {kPlotPanel.x - 40, 40}, type::kSmall, palette::muted)
         .get<game::LocalizedText>()
         ->replacers = {{"{n}", std::to_string(game::ModeStatistics::kRecentScores)}};
     const float baseline = -kPlotPanel.y / 2 + 40;
@@ -78,7 +78,7 @@ void plot(Node& window, game::Statistics& stats) {
     // Behind the bars: the mean of every game of the mode, with its word at the left end.
     Node& mean = node(frame, "MeanLine", {0, baseline}, {kPlotWidth + 16, 2});
     themedImage(mean, nullptr, palette::muted.withAlpha(0.6f));
-    label(mean, "Caption", "txt-mean", {-kPlotWidth / 2 + 24, 14}, {80, 24}, 18, palette::muted);
+    label(mean, "Caption", "txt-mean", {-kPlotWidth / 2 + 24, 14}, {80, 24}, type::kTag, palette::muted);
     mean.setActive(false);
     stats.meanLine = &mean;
 
@@ -102,11 +102,11 @@ void plot(Node& window, game::Statistics& stats) {
     themedImage(mark.addChild("Crown"), &Art::shared().get("icon-crown"), palette::accent);
     mark.find("Crown")->setSize({40, 40});
     mark.find("Crown")->setLocalPosition({0, -8});
-    stats.txtBestMark = &boldLabel(mark, "Score", "0", {0, 24}, {140, 30}, 24, palette::accent);
+    stats.txtBestMark = &boldLabel(mark, "Score", "0", {0, 24}, {140, 30}, type::kSmall, palette::accent);
     mark.setActive(false);
     stats.bestMark = &mark;
 
-    stats.txtNoGames = &boldLabel(frame, "NoGames", "txt-no-games-yet", {0, 0}, {kPlotPanel.x - 40, 60}, 36, palette::muted);
+    stats.txtNoGames = &boldLabel(frame, "NoGames", "txt-no-games-yet", {0, 0}, {kPlotPanel.x - 40, 60}, type::kBody, palette::muted);
 }
 
 }  // namespace

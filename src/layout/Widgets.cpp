@@ -136,11 +136,19 @@ Node& iconTextButton(Node& parent, const std::string& name, const std::string& i
 }
 
 Node& iconButton(Node& parent, const std::string& name, const std::string& icon, Vec2 pos, float diameter,
-                 const Tone& tone, std::function<void()> onClick) {
+                 const Tone& tone, std::function<void()> onClick, const std::string& caption, const Tone& captionTone) {
     Node& n = pictureButton(parent, name, "circle", pos, {diameter, diameter}, tone, std::move(onClick));
     float side = diameter * 0.6f;
     squareImage(n, "Icon", "icon-" + icon, {0, 0}, side, palette::onColour);
+    if (!caption.empty()) captionUnder(n, caption, captionTone);
     return n;
+}
+
+Node& captionUnder(Node& button, const std::string& caption, const Tone& tone) {
+    // As wide as the button and a little more, so that neighbours a button's width apart keep apart.
+    const Vec2 size{button.size().x + space::kXl, type::kTag + space::kS};
+    return label(button, "Caption", caption, {0, -button.size().y / 2 - space::kXs - size.y / 2}, size, type::kTag,
+                 tone);
 }
 
 Node& screen(Node& parent, const std::string& name) {

@@ -34,16 +34,44 @@ inline constexpr Tone window{"window", {0.19f, 0.21f, 0.33f, 1}};               
 inline constexpr Tone windowText{"window-text", {0.93f, 0.94f, 0.97f, 1}};
 inline constexpr Tone onColour{"on-colour", {1, 1, 1, 1}};                       // words and icons on coloured buttons
 inline constexpr Tone accent{"accent", {1.00f, 0.72f, 0.22f, 1}};               // gold: titles, coins, best score
-inline constexpr Tone primary{"primary", {0.30f, 0.69f, 0.42f, 1}};             // green: play, continue
-inline constexpr Tone secondary{"secondary", {0.27f, 0.52f, 0.86f, 1}};         // blue: other actions
-inline constexpr Tone danger{"danger", {0.88f, 0.36f, 0.33f, 1}};               // red: quit, close, a hard level
+// Faces that carry words in the colour for words on colour: deep enough for white words to read.
+inline constexpr Tone primary{"primary", {0.16f, 0.50f, 0.29f, 1}};             // green: play, continue
+inline constexpr Tone secondary{"secondary", {0.18f, 0.42f, 0.76f, 1}};         // blue: other actions
+inline constexpr Tone danger{"danger", {0.74f, 0.22f, 0.22f, 1}};               // red: quit, close, a hard level
 inline constexpr Tone dangerDeep{"danger-deep", {0.62f, 0.12f, 0.16f, 1}};      // a very hard level
-inline constexpr Tone muted{"muted", {0.55f, 0.58f, 0.68f, 1}};
+inline constexpr Tone accentFill{"accent-fill", {0.66f, 0.38f, 0.0f, 1}};       // amber: coins, the gold actions
+inline constexpr Tone mutedFill{"muted-fill", {0.38f, 0.42f, 0.52f, 1}};        // grey: home, skip, the quiet actions
+inline constexpr Tone muted{"muted", {0.64f, 0.67f, 0.77f, 1}};                 // grey words: captions, notes
+inline constexpr Tone urgent{"urgent", {1.00f, 0.48f, 0.45f, 1}};               // red words: the last seconds
 inline constexpr Tone dim{"dim", {0, 0, 0, 0.6f}};                               // behind pop-ups
 // Every tone with a tag, for the check that both themes define them.
 inline constexpr Tone all[] = {background, boardFrame, boardCell, card, barTrack, text, window, windowText, onColour,
-                               accent, primary, secondary, danger, dangerDeep, muted, dim};
+                               accent, primary, secondary, danger, dangerDeep, accentFill, mutedFill, muted, urgent, dim};
 }  // namespace palette
+
+// The one type scale of the screens: every text's size is one of these steps.
+namespace type {
+inline constexpr float kTag = 20;      // words under icons, prices on tags
+inline constexpr float kSmall = 24;    // badges, marks, one-line notes on cards
+inline constexpr float kNote = 28;     // secondary lines
+inline constexpr float kBody = 32;     // sentences and captions
+inline constexpr float kLead = 40;     // a card's name, a short message
+inline constexpr float kTitle = 52;     // window titles, the words of a celebration
+inline constexpr float kFigure = 64;    // figures on cards
+inline constexpr float kHeadline = 80;  // an amount won
+inline constexpr float kDisplay = 92;   // the score, a score to beat
+inline constexpr float kHero = 110;     // the one figure a window is about: a level reached, a new best
+}  // namespace type
+
+// The one spacing scale of the screens: gaps and insets are multiples of these steps.
+namespace space {
+inline constexpr float kXs = 4;
+inline constexpr float kS = 8;
+inline constexpr float kM = 16;
+inline constexpr float kL = 24;
+inline constexpr float kXl = 32;
+inline constexpr float kXxl = 48;
+}  // namespace space
 
 // The node's image (a picture, or a plain rectangle without one) or text, in the tone's colour and
 // recoloured by the theme under its tag.
@@ -85,9 +113,14 @@ engine::Node& textButton(engine::Node& parent, const std::string& name, const st
 engine::Node& iconTextButton(engine::Node& parent, const std::string& name, const std::string& icon,
                              const std::string& caption, engine::Vec2 pos, engine::Vec2 size, const Tone& tone,
                              std::function<void()> onClick, float captionSize = 0);
-// A round button showing an icon picture ("icon-pause") in the colour for words on colour.
+// A round button showing an icon picture ("icon-pause") in the colour for words on colour, with its word
+// (a tag of the language file) under it in the caption's tone, the colour of words on what lies behind.
+// Only the game screen's well-known four (home, tip, help, pause) and its priced aids go without: "".
 engine::Node& iconButton(engine::Node& parent, const std::string& name, const std::string& icon,
-                         engine::Vec2 pos, float diameter, const Tone& tone, std::function<void()> onClick);
+                         engine::Vec2 pos, float diameter, const Tone& tone, std::function<void()> onClick,
+                         const std::string& caption, const Tone& captionTone = palette::text);
+// The word under a button ("Caption", a child of the button), as icon buttons and switches carry it.
+engine::Node& captionUnder(engine::Node& button, const std::string& caption, const Tone& tone);
 
 // A full-canvas screen node (inactive until opened), named as on the screen stack.
 engine::Node& screen(engine::Node& parent, const std::string& name);

@@ -21,7 +21,7 @@ engine::Vec2 upperCorner(const engine::Node& window, bool left) {
 }  // namespace
 
 engine::Node& windowTitle(engine::Node& window, const std::string& text) {
-    engine::Node& title = label(window, "Title", text, {0, window.size().y / 2 - 80}, {window.size().x - 180, 80}, 52,
+    engine::Node& title = label(window, "Title", text, {0, window.size().y / 2 - 80}, {window.size().x - 180, 80}, type::kTitle,
                                 palette::windowText);
     title.get<engine::Text>()->bold = true;
     return title;
@@ -29,7 +29,7 @@ engine::Node& windowTitle(engine::Node& window, const std::string& text) {
 
 engine::Node& closeButton(engine::Node& window, std::function<void()> onClick) {
     return iconButton(window, "btn-close", "close", upperCorner(window, false), kCloseDiameter, palette::danger,
-                      std::move(onClick));
+                      std::move(onClick), "txt-close", palette::windowText);
 }
 
 engine::Node& themeButton(engine::Node& window) {
@@ -41,6 +41,7 @@ engine::Node& themeButton(engine::Node& window) {
     theme.btnThemeImage = button.get<engine::Image>();
     theme.nightModeOnSprite = &Art::shared().get("switch-night-on");
     theme.nightModeOffSprite = &Art::shared().get("switch-night-off");
+    captionUnder(button, "txt-theme", palette::windowText);
     return button;
 }
 

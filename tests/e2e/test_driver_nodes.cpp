@@ -1,6 +1,6 @@
-// `nodes PATH` over the mode selection, whose rectangles follow from its layout: a 600 x 860 window in
-// the middle of the 720 x 1280 layout, its list 50 units below the centre and the first mode button
-// 240 above that. Rectangles are in layout pixels from the top left, y down; texts as shown, in the
+// `nodes PATH` over the mode selection, whose rectangles follow from its layout: a 660 x 960 window in
+// the middle of the 720 x 1280 layout, its cards of 620 x 112 from 140 units under the window's top edge,
+// each in a slot of 128. Rectangles are in layout pixels from the top left, y down; texts as shown, in the
 // language in force; hidden nodes are left out.
 #include <gtest/gtest.h>
 
@@ -38,9 +38,9 @@ TEST(DriverNodes, ListTheShownNodesUnderAPathWithTheirWordsAndLayoutRectangles) 
         ASSERT_TRUE(nodes.count("SelectMode")) << r.lines[0];
         EXPECT_EQ(nodes["SelectMode"]["rect"], json::parse("[0, 0, 720, 1280]"));
         EXPECT_TRUE(nodes["SelectMode"]["text"].is_null());
-        EXPECT_EQ(nodes["SelectMode/Window"]["rect"], json::parse("[60, 210, 600, 860]"));
+        EXPECT_EQ(nodes["SelectMode/Window"]["rect"], json::parse("[30, 160, 660, 960]"));
         const json& classic = nodes["SelectMode/Window/Modes/btn-classic"];
-        EXPECT_EQ(classic["rect"], json::parse("[150, 402, 420, 96]")) << c.lang;
+        EXPECT_EQ(classic["rect"], json::parse("[50, 308, 620, 112]")) << c.lang;
         EXPECT_TRUE(classic["text"].is_null());
         EXPECT_EQ(nodes["SelectMode/Window/Modes/btn-classic/Caption"]["text"], c.classic) << c.lang;
         // The list is complete: the window's title is there, with the close button's icon.
@@ -49,6 +49,21 @@ TEST(DriverNodes, ListTheShownNodesUnderAPathWithTheirWordsAndLayoutRectangles) 
         // A screen that is not open lists nothing.
         EXPECT_TRUE(r.lines[1]["nodes"].empty()) << r.lines[1];
     }
+}
+
+// A TIMED game's countdown: the stopwatch, the bar and the seconds beside it, counting down.
+TEST(DriverNodes, ATimedGameShowsItsSecondsBesideTheBar) {
+    auto r = RunDriver(kOpenModes + std::string("tap SelectMode/btn-timed\nwait 1.5\nnodes GamePlay/Countdown\nwait 5\n"
+                                                "nodes GamePlay/Countdown/Seconds\n"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 2u);
+    auto nodes = ByPath(r.lines[0]);
+    const json& seconds = nodes["GamePlay/Countdown/Seconds"];
+    const json& bar = nodes["GamePlay/Countdown/Bar"];
+    ASSERT_TRUE(seconds.is_object() && bar.is_object()) << r.lines[0];
+    EXPECT_EQ(seconds["text"], "59") << "a second and a half into the game";
+    EXPECT_GE(seconds["rect"][0].get<int>(), bar["rect"][0].get<int>() + bar["rect"][2].get<int>()) << "right of the bar";
+    EXPECT_EQ(r.lines[1]["nodes"][0]["text"], "54");
 }
 
 TEST(DriverNodes, AnUnknownPathIsABadLine) {

@@ -100,8 +100,10 @@ std::vector<std::string> Faults(const Node& screen, sdl::SceneRenderer& renderer
         // Across only: a line's height holds the font's leading, taller than a tight box, and nothing is
         // drawn there; words that spill up or down show as an overlap or out of the window.
         if (!w.drawn.within(own)) say("runs out of its box", w, own);
-        // A caption keeps clear of its button's rounded ends.
-        if (const Node* button = w.node->parent(); button && button->get<engine::Button>()) {
+        // A caption on its button keeps clear of the button's rounded ends (a word under an icon button
+        // is not on its face).
+        if (const Node* button = w.node->parent();
+            button && button->get<engine::Button>() && own.overlaps(Box::Of(button->worldRect()))) {
             Box face = Box::Of(button->worldRect());
             const float margin = kCaptionMargin * (face.top - face.bottom);
             face.left += margin, face.right -= margin;

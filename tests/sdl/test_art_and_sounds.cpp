@@ -34,7 +34,7 @@ std::vector<std::string> PictureNames() {
 }
 
 const char* const kClips[] = {"click", "select", "place", "not-placed", "line-clear", "new-best", "score",
-                              "score-color", "game-over", "gain-coin", "tutorial-complete", "level-up", "alert", "music"};
+                              "score-color", "game-over", "gain-coin", "tutorial-complete", "level-up", "alert", "tick", "music"};
 
 TEST(Art, EveryPictureExistsWithVisibleAntiAliasedContent) {
     const layout::Art& art = layout::Art::shared();

@@ -1,11 +1,13 @@
 // CoinBalance.cpp: the coin counter and its count-up.
 #include "game/economy/CoinBalance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/World.h"
 #include "game/Const.h"
+#include "game/economy/CoinFly.h"
 #include "game/economy/CurrencyManager.h"
 
 namespace game {
@@ -15,6 +17,7 @@ constexpr float kCountStep = 0.04f;
 }
 
 void CoinBalance::onEnable() {
+    world().state<ShownCoinCounters>().counters.push_back(this);
     CurrencyManager* currency = CurrencyManager::Find(world());
     if (!currency) return;
     currency->OnCoinBalanceUpdated.subscribe(this, [this](int prev, int now) { OnCoinBalanceUpdated(prev, now); });
@@ -22,6 +25,8 @@ void CoinBalance::onEnable() {
 }
 
 void CoinBalance::onDisable() {
+    auto& shown = world().state<ShownCoinCounters>().counters;
+    shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
     if (CurrencyManager* currency = CurrencyManager::Find(world())) currency->OnCoinBalanceUpdated.unsubscribe(this);
 }
 

@@ -11,7 +11,7 @@ class CoinBalance : public engine::Behaviour {
 public:
     engine::Text* txtCoinBalance = nullptr;
 
-    void onEnable() override;   // subscribes and shows the current balance
+    void onEnable() override;   // subscribes and shows the current balance; earned coins fly to it now
     void onDisable() override;  // unsubscribes
 
     // Starts the count-up from the previous balance to the new one.

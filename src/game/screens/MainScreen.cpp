@@ -18,6 +18,7 @@ namespace game {
 
 void MainScreen::onEnable() {
     if (isTutorial) GameInfo::Instance(world()).CheckLogin();
+    if (titleAnimator) titleAnimator->setTrigger("Intro");
     engine::Preferences& prefs = world().prefs();
     // The menu always shows the CLASSIC values, whatever mode was played last.
     const std::string kMenuMode = ModeName(GameMode::CLASSIC);

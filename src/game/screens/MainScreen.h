@@ -2,6 +2,7 @@
 // and best score, and the ways into a game.
 #pragma once
 
+#include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
 #include "engine/Text.h"
@@ -17,8 +18,9 @@ public:
     float dragThresholdCM = 0.5f;
     static constexpr float inchToCm = 2.54f;
     bool isTutorial = false;
+    engine::Animator* titleAnimator = nullptr;  // the title's "Intro", played each time the menu shows
 
-    void onEnable() override;  // the menu shown
+    void onEnable() override;  // the menu shown: the title's intro, the figures
     void start() override;     // once per run: drag threshold, then the first run or the check-in
 
     void SetDragThreshold();

@@ -1,5 +1,10 @@
-// SelectMode.cpp: which mode buttons show, and starting a game straight from one (no fade).
+// SelectMode.cpp: which mode cards show, their figures, and starting a game straight from one (no fade).
 #include "game/screens/SelectMode.h"
+
+#include <string>
+
+#include "engine/World.h"
+#include "game/StoredValues.h"
 
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
@@ -22,6 +27,15 @@ const char* SelectMode::ButtonName(GameMode mode) {
 }
 
 void SelectMode::awake() { SetUpModeSelection(); }
+
+void SelectMode::onEnable() {
+    const engine::Preferences& prefs = world().prefs();
+    for (const ModeFigures& figures : modeFigures) {
+        const std::string mode = ModeName(figures.mode);
+        if (figures.txtBestScore) figures.txtBestScore->text = std::to_string(StoredBestScore(prefs, mode));
+        if (figures.txtLevel) figures.txtLevel->text = std::to_string(StoredLevel(prefs, mode));
+    }
+}
 
 void SelectMode::SetUpModeSelection() {
     if (!mainContent) return;
