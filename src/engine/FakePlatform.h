@@ -23,6 +23,7 @@ public:
     std::vector<std::string> openedURLs;
     std::vector<std::pair<std::string, std::string>> shares;
     int vibrations = 0;
+    int lightVibrations = 0;
     bool quitRequested = false;
     int targetFrameRate = 0;
     std::vector<std::pair<LogLevel, std::string>> logs;
@@ -39,6 +40,7 @@ public:
     void shareText(const std::string& subject, const std::string& text) override { shares.emplace_back(subject, text); }
     bool sharesToClipboard() const override { return clipboardShare; }
     void vibrate() override { ++vibrations; }
+    void vibrateLightly() override { ++lightVibrations; }
     void quit() override { quitRequested = true; }
     void setTargetFrameRate(int fps) override { targetFrameRate = fps; }
     void log(LogLevel level, const std::string& message) override;

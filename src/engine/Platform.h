@@ -32,6 +32,8 @@ public:
     // the game tells the player where the link went.
     virtual bool sharesToClipboard() const { return false; }
     virtual void vibrate() = 0;
+    // A short, light tick (a block set down); a platform without one vibrates as usual.
+    virtual void vibrateLightly() { vibrate(); }
     virtual void quit() = 0;
     virtual void setTargetFrameRate(int fps) = 0;
     virtual void log(LogLevel level, const std::string& message) = 0;

@@ -661,6 +661,9 @@ Art::Art(bool deferPainting) {
         float t = 1.0f - std::min(std::hypot(p.x - 64, p.y - 64) / 64.0f, 1.0f);
         return Alpha(kWhite, t * t);
     }));
+    // The held shape's shadow: a block's square, soft all round; and the frame around a cell.
+    put(RoundPicture("shadow", 64, Box({32, 32}, {24, 24}, 8), [](P) { return kWhite; }, 8));
+    put(RoundPicture("cell-frame", 64, Outline(Box({32, 32}, {28, 28}, 9), 2.5f), [](P) { return kWhite; }));
     for (const auto& [name, shape] : IconShapes()) {
         Canvas c(kIconSize, kIconSize);
         c.fill(shape, kWhite);

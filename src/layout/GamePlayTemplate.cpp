@@ -19,7 +19,9 @@
 #include "game/plan/DailyDeal.h"
 #include "game/play/EffectAutoDestruct.h"
 #include "game/play/GamePlay.h"
+#include "game/play/effects/PlayEffects.h"
 #include "game/save/GameProgressManager.h"
+#include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Art.h"
 #include "layout/Catalogue.h"
@@ -59,6 +61,10 @@ constexpr float kTrayY = -380.0f;
 constexpr float kSlotSpacing = 232.0f;
 constexpr Vec2 kSlotSize{220.0f, 220.0f};
 constexpr int kSlotCount = 3;
+constexpr float kTakenFrameGrow = 1.1f;     // the colour rule's frames stand out of their cells
+// The combo's words over the board's lower third, clear of the centre pop-up and of most rows' points.
+constexpr float kComboBelowCentre = -200.0f;
+constexpr Color kComboColour{1.0f, 0.84f, 0.25f, 1.0f};
 
 // The burst colour of each colour class, close to the class's block picture.
 constexpr Color kClassColors[] = {
@@ -136,7 +142,21 @@ Node& BuildGamePlay(Node& parent) {
                         {boardSide + 2 * kBoardFrameMargin, boardSide + 2 * kBoardFrameMargin}, palette::boardFrame);
     Node& boardContent = node(frame, "Game-Content", {0, 0}, {boardSide, boardSide});
 
+    // The drag's and the clear's effects, each in a layer where it draws: the drop's hints over the
+    // board, the held shape's shadow under the tray (so under the shape), the landing outline over the
+    // shape, and the clear's pieces, flash and combo over everything of the board.
+    auto& fx = screen.add<game::PlayEffects>();
+    play.effects = &fx;
+    fx.classColours.assign(std::begin(kClassColors), std::end(kClassColors));
+    fx.colourClearClip = &sounds.get("colour-clear");
+    fx.hints.lines.Bind(&node(screen, "DropLines", {0, 0}, canvas), nullptr);
+    fx.hints.taken.Bind(&node(screen, "DropTaken", {0, 0}, canvas), &art.get("cell-frame"), kTakenFrameGrow);
+
     BuildClassicHelp(screen);
+
+    Node& shadow = node(screen, "DragShadow", {0, 0}, canvas);
+    shadow.setActive(false);
+    fx.shadow.Bind(&shadow, &art.get("shadow"));
 
     Node& tray = node(screen, "Tray", {0, kTrayY}, {canvas.x, kSlotSize.y});
     // The tutorial plays from the first slot alone, so it sits in the middle.
@@ -145,12 +165,22 @@ Node& BuildGamePlay(Node& parent) {
         const float x = tutorial && i == 0 ? 0.0f : (i - (kSlotCount - 1) / 2.0f) * kSlotSpacing;
         spawner.ShapeContainers.push_back(&node(tray, "Slot-" + std::to_string(i), {x, 0}, kSlotSize));
     }
+    fx.hints.landing.Bind(&node(screen, "DropLanding", {0, 0}, canvas), &art.get("cell-frame"));
 
     // Above the board and the tray, so bursts draw over the cells they come from.
     for (int t = 0; t < 3; ++t) {
         play.actionPanels.push_back(&node(screen, "Effects-" + std::to_string(t), {0, 0}, canvas));
         play.breakEffectObjs.push_back(BurstTemplate(t));
     }
+    fx.burst.pieces.Bind(&node(screen, "ClearPieces", {0, 0}, canvas), nullptr);
+    fx.burst.flash.Bind(&node(screen, "ClearFlash", {0, 0}, canvas), nullptr);
+    Node& combo = node(screen, "Combo", {0, kBoardCentreY + kComboBelowCentre}, {600, 100});
+    engine::Text& comboWords = combo.add<engine::Text>("", 64.0f, kComboColour);
+    comboWords.bold = true;
+    comboWords.outline = kOverBoardOutline;
+    combo.setActive(false);
+    fx.combo.text = &comboWords;
+    fx.combo.clip = &sounds.get("combo");
 
     generator.TotalRows = kBoard.TotalRows;
     generator.TotalColumns = kBoard.TotalColumns;
@@ -180,6 +210,7 @@ Node& BuildGamePlay(Node& parent) {
     for (const char* name : kBoard.blockTypeSprites) spawner.blockTypeSprites.push_back(&art.get(name));
 
     BuildHud(screen);
+    if (const auto* score = screen.get<game::ScoreManager>()) fx.scoreText = score->txtScore;
     if (game::GameController::gameMode(parent.world()) == game::GameMode::DAILY) {
         // A day's game is as long and as coloured as the deal, and has no rescue, so scores compare.
         spawner.trayLimit = game::daily::kTrayCount;

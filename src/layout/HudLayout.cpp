@@ -238,7 +238,7 @@ void buildAidButtons(Node& screen, game::GamePlayUI& hud) {
 }
 
 // Over the board: the pop-up of a multi-line or colour clear. Its pictures and texts are faded
-// together, so they are icons and large bold words of one colour, the words' colour on the board.
+// together, so they are icons and large bold words of one colour: white, the words outlined.
 void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
     Node& popup = node(screen, "ScoreAction", at, {460, 300});
 
@@ -251,11 +251,13 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
     for (const Kind& kind : kinds) {
         Node& entry = node(popup, kind.name, {0, 60}, {440, 90});
         picture(entry, "Icon", kind.icon, {0, 40}, {80, 80}, palette::text);
-        boldText(entry, "Words", kind.words, {0, -30}, {440, 60}, type::kTitle, palette::text);
+        boldText(entry, "Words", kind.words, {0, -30}, {440, 60}, type::kTitle, palette::onColour).outline =
+            kOverBoardOutline;
         entry.setActive(false);
         score.scoreActionImgs.push_back(&entry);
     }
-    score.scoreActionTxt = &boldText(popup, "Points", "+0", {0, -60}, {240, 90}, type::kFigure, palette::text);
+    score.scoreActionTxt = &boldText(popup, "Points", "+0", {0, -60}, {240, 90}, type::kFigure, palette::onColour);
+    score.scoreActionTxt->outline = kOverBoardOutline;
     // Points are not coins: a coin beside them would promise a payment that never comes.
     score.scoreActionCoin = &node(popup, "Coin", {-110, -60}, {56, 56});
     score.scoreActionCoin->add<engine::Image>(&Art::shared().get("icon-coin"));
@@ -270,8 +272,9 @@ void buildCentrePopup(Node& screen, game::ScoreManager& score, Vec2 at) {
 // Over a cleared line or area: the points, rising and fading.
 void buildPositionPopup(Node& screen, game::ScoreManager& score) {
     Node& popup = node(screen, "ScoreText", {0, 0}, {200, 64});
-    auto& points = themedText(popup, "+0", type::kTitle, palette::text);
+    auto& points = themedText(popup, "+0", type::kTitle, palette::onColour);
     points.bold = true;
+    points.outline = kOverBoardOutline;
     popup.setActive(false);
     score.scoreTxt = &points;
 }

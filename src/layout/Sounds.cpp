@@ -176,6 +176,17 @@ Sounds::Sounds(Composing how) {
         t.glide(0, 0.06, 2100, 1700, 0.9f, 0.1f, 0.02);
         t.noise(0, 0.012, 0.25f, 6000, 3000, 0.004);
     });
+    // Clearing drops in a row: a quick rising pair over a shimmer.
+    effect("combo", 0.45, [](Track& t) {
+        t.bell(0, 0.3, Pitch(84), 0.45f);
+        t.bell(0.07, 0.35, Pitch(91), 0.45f);
+        t.noise(0, 0.2, 0.1f, 6000, 11000, 0.1);
+    });
+    // The colour rule takes its blocks off the board: an airy sweep upwards.
+    effect("colour-clear", 0.55, [](Track& t) {
+        t.noise(0, 0.5, 0.3f, 800, 7000, 0.2);
+        t.glide(0.05, 0.4, Pitch(72), Pitch(96), 0.25f, 0.5f, 0.15);
+    });
     // The music is the longest by far: composed later, it is laid in a bar a slice.
     if (how == Composing::Now) {
         Track t(kBars * kBar, true);

@@ -1,7 +1,8 @@
 // Sounds.h: every sound of the game, synthesised once at start-up (away from the frames in the window
 // build, see Preparation in Scene.h). Names:
 //   click select place not-placed line-clear new-best score score-color game-over gain-coin
-//   tutorial-complete level-up alert failed tick music (a looping track of twelve bars, about 29 s)
+//   tutorial-complete level-up alert failed tick combo colour-clear music (a looping track of twelve bars,
+//   about 29 s)
 #pragma once
 
 #include <deque>

@@ -78,6 +78,10 @@ inline constexpr float kXxl = 48;
 engine::Image& themedImage(engine::Node& n, const engine::Picture* picture, const Tone& tone);
 engine::Text& themedText(engine::Node& n, std::string words, float fontSize, const Tone& tone);
 
+// The outline of words drawn straight over the board (score pop-ups, the combo), white on a dark ring so
+// that they read on either theme and over any block.
+inline constexpr float kOverBoardOutline = 3.0f;
+
 // The full-width button of a pop-up window ("RESUME", "RECEIVE").
 inline constexpr engine::Vec2 kWideButton{440, 96};
 

@@ -241,8 +241,27 @@ bool SceneRenderer::forEachPlacedLine(const engine::Text& text, const engine::No
 void SceneRenderer::drawText(const engine::Text& text, const engine::Node& node, float alpha) {
     float a = text.color.a * alpha;
     if (a <= 0.0f) return;
+    // The outline is the same white line drawn in the outline's colour at eight offsets underneath. It
+    // fades faster than the words (with the square of their opacity): the offsets also lie under the
+    // letters, and a half-faded letter over a half-faded ring would turn grey.
+    const float ring = text.outline * scale_;
+    const float outlineAlpha = text.outlineColor.a * a * a;
     forEachPlacedLine(text, node, [&](const TextCache::Line& l, const SDL_FRect& d) {
         if (!l.texture) return;
+        if (ring > 0.0f && outlineAlpha > 0.0f) {
+            const engine::Color& o = text.outlineColor;
+            SDL_SetTextureColorMod(l.texture, Channel(o.r), Channel(o.g), Channel(o.b));
+            SDL_SetTextureAlphaMod(l.texture, Channel(outlineAlpha));
+            constexpr float kDiagonal = 0.7071f;
+            const float offsets[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal},
+                                         {-kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+            for (const auto& [dx, dy] : offsets) {
+                SDL_FRect at = d;
+                at.x += dx * ring;
+                at.y += dy * ring;
+                SDL_RenderCopyF(renderer_, l.texture, nullptr, &at);
+            }
+        }
         SDL_SetTextureColorMod(l.texture, Channel(text.color.r), Channel(text.color.g), Channel(text.color.b));
         SDL_SetTextureAlphaMod(l.texture, Channel(a));
         SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);

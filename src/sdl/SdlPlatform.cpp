@@ -14,6 +14,8 @@ namespace {
 constexpr float kDefaultDpi = 96.0f;
 constexpr float kRumbleStrength = 0.6f;
 constexpr Uint32 kRumbleMs = 120;
+constexpr float kTickStrength = 0.25f;
+constexpr Uint32 kTickMs = 25;
 
 const char* LevelName(engine::LogLevel level) {
     switch (level) {
@@ -118,6 +120,11 @@ void SdlPlatform::shareText(const std::string& subject, const std::string& text)
 
 void SdlPlatform::vibrate() {
     if (haptic_ && SDL_HapticRumblePlay(haptic_, kRumbleStrength, kRumbleMs) != 0)
+        log(engine::LogLevel::Warning, std::string("rumble failed: ") + SDL_GetError());
+}
+
+void SdlPlatform::vibrateLightly() {
+    if (haptic_ && SDL_HapticRumblePlay(haptic_, kTickStrength, kTickMs) != 0)
         log(engine::LogLevel::Warning, std::string("rumble failed: ") + SDL_GetError());
 }
 

@@ -34,6 +34,7 @@ public:
     void shareText(const std::string& subject, const std::string& text) override;
     bool sharesToClipboard() const override { return true; }
     void vibrate() override;
+    void vibrateLightly() override;
     void quit() override { quitRequested_ = true; }
     void setTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
     void log(engine::LogLevel level, const std::string& message) override;

@@ -19,7 +19,7 @@ std::vector<std::string> PictureNames() {
         for (int k = 0; k < 4; ++k)
             for (bool patterned : {false, true}) names.push_back(layout::BlockPictureName(s, k, patterned));
     for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
-                          "tutorial-cells"})
+                          "shadow", "cell-frame", "tutorial-cells"})
         names.push_back(n);
     for (const char* n : {"tip-0", "tip-1", "tip-2", "tutorial-mixed", "tutorial-colour"})
         for (const char* layer : {"", "-pattern"}) names.push_back(std::string(n) + layer);
@@ -34,7 +34,8 @@ std::vector<std::string> PictureNames() {
 }
 
 const char* const kClips[] = {"click", "select", "place", "not-placed", "line-clear", "new-best", "score",
-                              "score-color", "game-over", "gain-coin", "tutorial-complete", "level-up", "alert", "tick", "music"};
+                              "score-color", "game-over", "gain-coin", "tutorial-complete", "level-up", "alert", "tick", "combo",
+                              "colour-clear", "music"};
 
 TEST(Art, EveryPictureExistsWithVisibleAntiAliasedContent) {
     const layout::Art& art = layout::Art::shared();

@@ -30,6 +30,7 @@
 #include "game/play/InGameHelp.h"
 #include "game/play/Timer.h"
 #include "game/play/TutorialBoard.h"
+#include "game/play/effects/PlayEffects.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -152,6 +153,7 @@ void GamePlay::onPointerDown(const engine::PointerEvent& eventData) {
     engine::tween::kill(shapeNode);
     shapeNode.setLocalScale(boardGenerator_ ? boardGenerator_->BlockSize : 1.0f);
     shapeNode.setWorldPosition(AboveFinger(eventData.position));
+    if (effects) effects->OnPickUp(*shape);
     AudioManager::Instance(world()).PlaySound(blockSelectSound);
     // The guide would only distract while the block is in hand; it comes back if the block does.
     if (GameController::gameMode(world()) == GameMode::TUTORIAL) GamePlayUI::Instance(world()).StopGuide();
@@ -209,6 +211,7 @@ bool GamePlay::EndTouch(int pointerId) {
     if (!input.isTouching || pointerId != touchPointerId_) return false;
     input.isTouching = false;
     touchPointerId_ = -1;
+    if (effects) effects->OnLetGo();
     // A clear that ended during the hold may have made room for a greyed shape, so its alert goes
     // with the touch whatever the shape's flag says now.
     if (holdAlertShown_) GamePlayUI::Instance(world()).CloseAlert();
@@ -328,7 +331,9 @@ void GamePlay::SetBreakMark() {
     if (!shape || highlightingBlocks.empty()) return;
     // The marks are the cells the drop here would break.
     const Block& anchor = *highlightingBlocks.front();
-    breakMarkBlocks = CellsAt(ResolveDrop(ReadBoard(), DropShapeOf(*shape), {anchor.rowID, anchor.columnID}).breaking);
+    const DropOutcome drop = ResolveDrop(ReadBoard(), DropShapeOf(*shape), {anchor.rowID, anchor.columnID});
+    breakMarkBlocks = CellsAt(drop.breaking);
+    if (effects) effects->ShowDropPreview(blockGrid, *shape, drop);
     for (Block* cell : breakMarkBlocks) {
         if (!cell->blockImage) continue;
         engine::Image& image = *cell->blockImage;
@@ -340,6 +345,7 @@ void GamePlay::SetBreakMark() {
 }
 
 void GamePlay::StopBreakMark() {
+    if (effects) effects->HideDropPreview();
     for (Block* cell : breakMarkBlocks) {
         if (!cell->blockImage) continue;
         engine::tween::kill(cell->blockImage->node());
@@ -356,6 +362,7 @@ void GamePlay::CheckBoardStatus() {
     highlightingBlocks.clear();
 
     DropOutcome outcome = ResolvePlaced(ReadBoard(), placed);
+    if (effects) effects->OnDropped(outcome);
     // The bomb turn comes once the clear has claimed its cells, so that a bomb the drop clears does
     // not count down, and before the refill, so that the move check sees the new bomb.
     const bool bombTurn = bombs::HasBombs(GameController::gameMode(world()));
@@ -398,6 +405,7 @@ engine::Task GamePlay::PlayOutClear(DropOutcome outcome) {
         }
     }
 
+    if (effects) effects->OnClear(blockGrid, outcome);
     ++clearsRunning_;
     engine::Task breaking = BreakBlocks(CellsAt(outcome.breaking));
     co_await breaking;
@@ -423,10 +431,11 @@ engine::Task GamePlay::BreakBlocks(std::vector<Block*> blocks) {
     // clear breaking it again could take away a block the player placed there in between.
     std::erase_if(blocks, [this](const Block* cell) { return Contains(claimed_, cell); });
     claimed_.insert(claimed_.end(), blocks.begin(), blocks.end());
-    EffectPool effects(actionPanels, breakEffectObjs);
+    EffectPool bursts(actionPanels, breakEffectObjs);
     for (Block* cell : blocks) {
         if (cell->blockType != BlockType::NONE && cell->blockImage)
-            effects.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
+            bursts.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
+        if (effects) effects->OnCellBreaks(*cell, cell->rowID * boardGenerator_->TotalColumns + cell->columnID);
         cell->BreakBlock();
         std::erase(claimed_, cell);
         co_await engine::wait(0.02f);
@@ -439,6 +448,7 @@ void GamePlay::CheckBestScore() {
     if (isCheckBestScore || score.bestScore <= 0 || score.Score <= score.bestScore) return;
     AudioManager::Instance(world()).PlaySound(newBestClip);
     GamePlayUI::Instance(world()).ShowBestScore();
+    if (effects) effects->OnNewBest();
     isCheckBestScore = true;
 }
 

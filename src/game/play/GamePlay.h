@@ -25,6 +25,7 @@ namespace game {
 
 class Block;
 class GameBoardGenerator;
+class PlayEffects;
 class ShapeInfo;
 class Timer;
 
@@ -67,6 +68,7 @@ public:
     Timer* timeSlider = nullptr;  // the countdown of the timed modes; set by the layout
     FinishedGame gameFigures;     // what this game has cleared so far, for its mode's statistics
     const engine::AudioClip* failedClip = nullptr;  // the rescue offer begins
+    PlayEffects* effects = nullptr;  // how drags, drops and clears look and feel; set by the layout
 
     void start() override;
     void onDisable() override;

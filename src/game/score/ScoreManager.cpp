@@ -25,6 +25,7 @@ constexpr engine::Vec2 kCentrePopupStartScale{0.7f, 0.9f};
 constexpr float kCentrePopupGrowTime = 1.0f;
 constexpr float kCentrePopupHoldTime = 1.0f;
 constexpr float kCentrePopupFadeTime = 0.5f;
+constexpr float kCentrePopupRise = 48.0f;  // drifts up over its whole showing, so that it flies rather than sits
 
 constexpr float kPositionPopupTime = 0.75f;  // fading in and rising, then fading out
 constexpr float kPositionPopupRise = 38.4f;
@@ -148,6 +149,10 @@ void ScoreManager::ShowCentrePopup(int scoreToAdd, int scoreIndex) {
 
     popup.setLocalScale(kCentrePopupStartScale);
     engine::tween::scale(popup, 1.0f, kCentrePopupGrowTime).ease(engine::Ease::OutElastic);
+    if (!centrePopupHome_) centrePopupHome_ = popup.localPosition();
+    popup.setLocalPosition(*centrePopupHome_);
+    engine::tween::moveY(popup, centrePopupHome_->y + kCentrePopupRise, kCentrePopupHoldTime + kCentrePopupFadeTime)
+        .ease(engine::Ease::OutCubic);
     engine::Ref<engine::Node> shown(&popup);
     FadeGraphics(popup, 0.0f, kCentrePopupFadeTime, kCentrePopupHoldTime, [shown] {
         if (shown) shown->setActive(false);

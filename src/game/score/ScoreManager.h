@@ -2,6 +2,7 @@
 // experience in the mode, the count-up of the score display and the two score pop-ups.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ private:
 
     // Bumped by the immediate SetScore, so that an older count-up stops writing over it.
     unsigned scoreGeneration_ = 0;
+    // Where the centre pop-up rises from, as the layout placed it; read at its first showing.
+    std::optional<engine::Vec2> centrePopupHome_;
 };
 
 }  // namespace game

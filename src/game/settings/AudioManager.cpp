@@ -59,4 +59,8 @@ void AudioManager::PlayVibes() {
     if (isVibesEnabled) world().platform().vibrate();
 }
 
+void AudioManager::PlayLightVibes() {
+    if (isVibesEnabled) world().platform().vibrateLightly();
+}
+
 }  // namespace game

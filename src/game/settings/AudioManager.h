@@ -41,6 +41,8 @@ public:
     void PlayTutorialCompleteSound();
     void PlayLevelUpSound();
     void PlayVibes();
+    // The light tick of a block set down, following the vibration switch like PlayVibes.
+    void PlayLightVibes();
 };
 
 }  // namespace game
