@@ -14,6 +14,7 @@
 #include "game/board/PlacementRule.h"
 #include "game/daily/DailyGame.h"
 #include "game/economy/DailyResults.h"
+#include "game/plan/DailyDeal.h"
 #include "game/save/GameProgressManager.h"
 #include "play/PlayGame.h"
 
@@ -197,6 +198,27 @@ TEST(DailyPuzzle, TheDaysFirstGameIsItsResultAndLaterGamesArePractice) {
         EXPECT_EQ(game::StoredBestScore(g.h.prefs, "DAILY"), firstScore);
         EXPECT_EQ(game::daily::StoredTries(g.h.prefs, "2026-12-25"), 2);
     }
+}
+
+TEST(DailyPuzzle, TheGameEndsWithTheLastShapeOfTheTwentiethTray) {
+    PlayGame g(OnDay(kChristmas), GameMode::DAILY);
+    g.tray->traysDealt = game::daily::kTrayCount;
+    for (int slot = 0; slot < 3; ++slot)
+        ASSERT_TRUE(g.give(slot, play_testing::kOne, {game::BlockType::A}));
+    g.h.advance(0.5f);
+    int score = 0;
+    for (int slot = 0; slot < 3; ++slot) {
+        game::ShapeInfo* shape = g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]);
+        ASSERT_TRUE(shape) << "the last tray brings no new shape";
+        g.drop(*shape, 0, 2 * slot);
+        score = g.score->Score;
+        if (slot < 2) g.h.advance(0.2f);
+    }
+    g.h.advance(3.0f);
+    EXPECT_TRUE(game::StackManager::Instance(g.h.world).gameOverScreen->activeSelf());
+    const auto result = game::daily::StoredResult(g.h.prefs, "2026-12-25");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->score, score);
 }
 
 TEST(DailyPuzzle, MedalsAtParSeventyFiveAndFiftyPercent) {

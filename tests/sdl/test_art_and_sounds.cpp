@@ -26,7 +26,7 @@ std::vector<std::string> PictureNames() {
     for (const char* n : {"tip-0", "tip-1", "tip-2"}) names.push_back(std::string(n) + "-cells");
     for (const char* n : {"sound", "music", "vibes", "colourblind", "night"})
         for (const char* state : {"-on", "-off"}) names.push_back(std::string("switch-") + n + state);
-    for (const char* n : {"pause", "home", "tip", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
+    for (const char* n : {"pause", "home", "tip", "hint", "play", "replay", "close", "crown", "coin", "trophy", "star", "settings", "shop",
                           "video", "palette", "undo", "exchange", "next", "hand", "rank", "quit", "tutorial", "share",
                           "modes", "lock", "clock", "help", "chart"})
         names.push_back(std::string("icon-") + n);
