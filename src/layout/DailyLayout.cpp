@@ -2,10 +2,13 @@
 #include "layout/DailyLayout.h"
 
 #include "engine/Text.h"
+#include "game/daily/DailyCalendar.h"
 #include "game/daily/DailyGame.h"
 #include "game/hud/GamePlayUI.h"
 #include "layout/GamePlayTemplate.h"
+#include "layout/Art.h"
 #include "layout/Widgets.h"
+#include "layout/WindowParts.h"
 
 namespace layout {
 
@@ -32,6 +35,29 @@ void BuildDailyGame(engine::Node& gamePlayScreen) {
     boldText(practice, "Caption", "txt-practice", {0, 0}, {180, 48}, 26, palette::onColour);
     practice.setActive(false);
     daily.practiceMark = &practice;
+}
+
+engine::Node& BuildDailyCalendar(engine::Node& canvas) {
+    constexpr float kDayPitch = 76;
+    engine::Node& window = popup(canvas, "DailyCalendar", {620, 820});
+    engine::Node& root = *window.parent();
+    auto& calendar = root.add<game::DailyCalendar>();
+    windowTitle(window, "txt-daily-calendar");
+    closeButton(window, [&calendar] { calendar.OnCloseButtonPressed(); });
+    calendar.txtMonth = &boldText(window, "Month", "", {0, 260}, {400, 56}, 36, palette::windowText);
+    for (int i = 0; i < 42; ++i) {
+        const engine::Vec2 at{(i % 7 - 3) * kDayPitch, 180 - (i / 7) * kDayPitch};
+        engine::Node& day = node(window, "Day-" + std::to_string(i), at, {kDayPitch - 8, kDayPitch - 8});
+        calendar.dayPlates.push_back(&themedImage(day, &Art::shared().get("panel"), Fixed(engine::Color::white())));
+        calendar.dayNumbers.push_back(&boldText(day, "Number", "", {0, 0}, {kDayPitch - 12, 48}, 28, palette::onColour));
+    }
+    calendar.medalColours = {palette::muted.color, engine::Color{0.72f, 0.45f, 0.24f, 1}, engine::Color{0.70f, 0.74f, 0.80f, 1},
+                             palette::accent.color};
+    calendar.unplayedColour = palette::card.color;
+    calendar.todayColour = palette::primary.color;
+    calendar.txtToday = &boldText(window, "Today", "txt-daily-today-open", {0, -300}, {560, 48}, 30, palette::windowText, false);
+    calendar.txtStreak = &boldText(window, "Streak", "txt-daily-streak", {0, -356}, {560, 48}, 30, palette::accent);
+    return root;
 }
 
 }  // namespace layout

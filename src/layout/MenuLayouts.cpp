@@ -232,6 +232,10 @@ Node& BuildSelectMode(Node& canvas) {
         select.modeFigures.push_back(modeCardWords(card, b.mode, b.caption, b.line));
         y -= kModePitch;
     }
+    // The daily puzzle's card opens its calendar, between its words and its figures.
+    if (Node* daily = content.find(game::SelectMode::ButtonName(game::GameMode::DAILY)))
+        iconButton(*daily, "btn-daily-calendar", "star", {kModeCard.x / 2 - kCardInset - kFiguresWidth - 40, 0}, 64,
+                   palette::secondary, [&canvas] { openScreen(canvas.world(), canvas.find("DailyCalendar")); }, "");
     return root;
 }
 

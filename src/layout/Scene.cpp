@@ -28,6 +28,7 @@
 #include "game/settings/LocalizationManager.h"
 #include "game/settings/UIThemeManager.h"
 #include "layout/Art.h"
+#include "layout/DailyLayout.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Links.h"
 #include "layout/ScreenLayouts.h"
@@ -107,6 +108,7 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     BuildHelpPopup(screens);
     BuildStatistics(screens);
     BuildSelectMode(screens);
+    BuildDailyCalendar(screens);
 }
 
 }  // namespace
