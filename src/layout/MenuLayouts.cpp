@@ -232,10 +232,16 @@ Node& BuildSelectMode(Node& canvas) {
         select.modeFigures.push_back(modeCardWords(card, b.mode, b.caption, b.line));
         y -= kModePitch;
     }
-    // The daily puzzle's card opens its calendar, between its words and its figures.
-    if (Node* daily = content.find(game::SelectMode::ButtonName(game::GameMode::DAILY)))
-        iconButton(*daily, "btn-daily-calendar", "star", {kModeCard.x / 2 - kCardInset - kFiguresWidth - 40, 0}, 64,
-                   palette::secondary, [&canvas] { openScreen(canvas.world(), canvas.find("DailyCalendar")); }, "");
+    // The daily puzzle's card opens its calendar where the others show their level: the day's deal is the
+    // same at every level.
+    if (Node* daily = content.find(game::SelectMode::ButtonName(game::GameMode::DAILY))) {
+        for (const char* level : {"LevelCaption", "Level"})
+            if (Node* n = daily->find(level)) n->setActive(false);
+        const Vec2 size{kFiguresWidth, kModeCard.y / 2 - space::kS};
+        textButton(*daily, "btn-daily-calendar", "txt-daily-calendar",
+                   {kModeCard.x / 2 - kCardInset - kFiguresWidth / 2, -kModeCard.y / 4}, size, palette::secondary,
+                   [&canvas] { openScreen(canvas.world(), canvas.find("DailyCalendar")); });
+    }
     return root;
 }
 
