@@ -152,7 +152,8 @@ struct WindowApp::Devices {
             return nullptr;
         }
         d->platform = options.makePlatform(d->window.get());
-        d->audio = MixerAudio::Open(LogTo(*d->platform));
+        if (options.openAudio) d->audio = options.openAudio(LogTo(*d->platform));
+        else d->audio = MixerAudio::Open(LogTo(*d->platform));
         bool soundDevice = d->audio != nullptr;
         if (!soundDevice) d->audio = std::make_unique<engine::SilentAudio>();
         if (options.prepare) options.prepare(soundDevice);

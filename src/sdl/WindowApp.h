@@ -37,6 +37,8 @@ struct WindowOptions {
     engine::StoreOptions store;
     // Where the window's own work away from the frames runs (the analytics check); none: on threads.
     std::shared_ptr<engine::JobRunner> jobs;
+    // Opens the sound device (MixerAudio::Open when not given); null when there is none.
+    std::function<std::unique_ptr<engine::AudioOutput>(engine::Preferences::Logger)> openAudio;
     // Called before each frame is drawn, after the world has stepped.
     std::function<void(engine::World&)> beforeDraw;
 };

@@ -63,7 +63,10 @@ class Browser:
         args = ["chromium", "--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--no-default-browser-check", "--mute-audio", f"--user-data-dir={self.profile}",
-                f"--remote-debugging-port={port}", "--remote-allow-origins=*", "about:blank"]
+                f"--remote-debugging-port={port}", "--remote-allow-origins=*"]
+        # More switches for a trial (bench/web's drag under other drawing paths), e.g.
+        # KESTRUNE_CHROMIUM_FLAGS="--use-gl=angle --use-angle=swiftshader".
+        args += os.environ.get("KESTRUNE_CHROMIUM_FLAGS", "").split() + ["about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
         self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
