@@ -208,7 +208,11 @@ public:
             if (!lifecycle_.paused()) sleptToward_ = world_.nextFrameDue();
             if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) handle(e);
         }
-        return step();
+        int presented = presented_;
+        bool more = step();
+        // The desktop's loop keeps to the game's frame rate itself; a browser's paces the steps on its own.
+        if (presented_ > presented) Pace(platform_.targetFrameRate(), last_);
+        return more;
     }
 
     bool step() {
@@ -274,7 +278,6 @@ private:
         world_.idle(time.slept);
         world_.step(time.dt);
         SDL_RenderPresent(devices_.renderer.get());
-        Pace(platform_.targetFrameRate(), now);
     }
 
     void handle(const SDL_Event& e) {

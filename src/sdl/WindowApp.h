@@ -86,10 +86,11 @@ public:
     bool open();
     // One turn of the desktop's loop: while nothing can change the picture (or the game is paused) it
     // sleeps until an event, the world's next due time or a tenth of a second, whichever comes first;
-    // then step(). False once the player has quit.
+    // then step(), and after a frame it waits out the rest of the game's frame time. False once the player
+    // has quit.
     bool turn();
     // Never waits: every event so far, then a frame when something can change the picture (nothing while
-    // the game is paused). False once the player has quit.
+    // the game is paused); the caller's loop paces the steps. False once the player has quit.
     bool step();
     // Saves as going to the background does, then ends the scene, the sound and the window. Nothing after
     // it but the destructor.
