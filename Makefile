@@ -3,7 +3,7 @@
 # benchmarks, and the libraries only they need, come with `make test` and `make bench`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-build bench torture soak fuzz monkey contact-sheet clean
+.PHONY: deps build play test test-build bench torture soak fuzz monkey contact-sheet clean web serve-web bench-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,7 +15,7 @@ build: deps
 play: build
 	./build/kestrune
 
-test: test-build
+test: test-build web
 	@cd build-asan && ctest --output-on-failure -j $(JOBS)
 
 test-build:
@@ -61,5 +61,23 @@ contact-sheet: build
 	@bash scripts/install-deps.sh contact-sheet
 	@bash scripts/contact-sheet.sh build/kestrune docs/contact-sheet.png
 
+# The browser build in build-web/: emscripten and the libraries built from Debian's sources (once, into a
+# cache outside the checkout: scripts/web-deps.sh), then the game without threads.
+export NODE_PATH := /usr/share/nodejs
+web:
+	@bash scripts/install-deps.sh web
+	@deps=$$(JOBS=$(JOBS) bash scripts/web-deps.sh) && \
+	  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_WEB_DEPS="$$deps" >/dev/null
+	@cmake --build build-web -j $(JOBS)
+
+# Serves build-web/ with the right types; HOST=0.0.0.0 lets a phone on the same network open it.
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve-web: web
+	@/usr/bin/python3 scripts/serve-web.py --host $(HOST) --port $(PORT) build-web
+
+bench-web:
+	@bench/web
+
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-web

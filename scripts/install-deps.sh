@@ -2,7 +2,9 @@
 # Installs the Debian packages Kestrune builds and plays with; installs only what is missing.
 # Each argument adds what one target alone needs: `test` (Google Test and JSON, for `make test`),
 # `bench` (Google Benchmark, for `make bench`), `fuzz` (clang and libFuzzer, for `make fuzz`),
-# `contact-sheet` (ImageMagick, for `make contact-sheet`).
+# `contact-sheet` (ImageMagick, for `make contact-sheet`), `web` (emscripten, the host tools that
+# build its libraries from Debian's sources, the font cutter and headless Chromium, for `make web` and
+# the browser tests).
 # While another program is installing packages, waits for it (up to APT_LOCK_WAIT seconds, 600 by
 # default) rather than failing at once.
 set -euo pipefail
@@ -18,7 +20,8 @@ for group in "${groups[@]}"; do
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     contact-sheet) packages+=(imagemagick) ;;
-    *) echo "install-deps.sh: unknown group '$group' (test, bench, fuzz or contact-sheet)" >&2; exit 2 ;;
+    web) packages+=(emscripten node-acorn dpkg-dev tcl xz-utils python3-fonttools chromium python3-websocket) ;;
+    *) echo "install-deps.sh: unknown group '$group' (test, bench, fuzz, contact-sheet or web)" >&2; exit 2 ;;
   esac
 done
 missing=()

@@ -6,59 +6,30 @@
 #include "app/ScriptDriver.h"
 
 #include <cerrno>
-#include <cmath>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/Json.h"
+#include "app/DriverCommands.h"
 #include "app/ScriptLine.h"
 #include "engine/AudioOutput.h"
 #include "engine/FakePlatform.h"
 #include "engine/JsonLinesAnalytics.h"
 #include "engine/OutsideServices.h"
 #include "engine/Preferences.h"
-#include "engine/StandInRewardedVideo.h"
-#include "engine/Text.h"
 #include "engine/World.h"
-#include "game/Const.h"
-#include "game/GameTypes.h"
-#include "game/StoredValues.h"
-#include "game/board/Block.h"
-#include "game/board/ShapeInfo.h"
-#include "game/economy/CurrencyManager.h"
-#include "game/economy/DailyCycle.h"
-#include "game/frame/GameController.h"
-#include "game/frame/InputManager.h"
-#include "game/frame/StackManager.h"
-#include "game/hud/GamePlayUI.h"
-#include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
-#include "game/play/Timer.h"
-#include "game/score/ScoreManager.h"
-#include "game/screens/GameInfo.h"
-#include "game/screens/Statistics.h"
-#include "game/settings/ColourBlindMode.h"
-#include "game/settings/LocalizationManager.h"
-#include "game/settings/UIThemeManager.h"
-#include "game/services/GooglePlayManager.h"
-#include "game/tray/BlockShapeSpawner.h"
 #include "layout/Scene.h"
-#include "sdl/Snapshot.h"
 
 namespace app {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // The driver cannot start at all: reported before any line is read.
 struct CannotStart {
@@ -104,6 +75,7 @@ public:
     }
 
     ~Driver() {
+        commands_.reset();
         world_.reset();
         prefs_.reset();
         std::error_code ec;
@@ -124,13 +96,13 @@ public:
             if (w.size() < 2 || w.size() > 3) throw BadLine{"'now' takes an ISO date and time"};
             platform_.now = ParseDateTime(w.size() == 3 ? w[1] + "T" + w[2] : w[1]);
         } else if (cmd == "pref") {
-            prefCommand(w);
+            RunPrefCommand(*prefs_, w, out_);
         } else if (cmd == "quit") {
             args(0);
             return false;
         } else {
             started();
-            gameCommand(w, args);
+            commands_->run(w);
         }
         return true;
     }
@@ -154,465 +126,8 @@ private:
             std::make_shared<DriverAnalytics>(dataDir_ + "/analytics.jsonl", platform_);
         layout::BuildScene(*world_, {options_.resourceDir, options_.frameRateOverlay});
         world_->step(kFrame);
-    }
-
-    void prefCommand(const std::vector<std::string>& w) {
-        if (w.size() >= 2 && w[1] == "set" && w.size() >= 4) {
-            std::string value = w[3];
-            for (std::size_t i = 4; i < w.size(); ++i) value += " " + w[i];
-            int number = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-            if (ec == std::errc() && end == value.data() + value.size())
-                prefs_->setInt(w[2], number);
-            else
-                prefs_->setString(w[2], value);
-        } else if (w.size() == 3 && w[1] == "del") {
-            prefs_->deleteKey(w[2]);
-        } else if (w.size() == 3 && w[1] == "get") {
-            Json j;
-            j.beginObject().key("pref").value(w[2]).key("value");
-            if (!prefs_->hasKey(w[2])) {
-                j.null();
-            } else {
-                std::string text = prefs_->getString(w[2]);
-                int number = 0;
-                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-                if (!text.empty() && ec == std::errc() && end == text.data() + text.size())
-                    j.value(number);
-                else
-                    j.value(text);
-            }
-            out_ << j.endObject().str() << std::endl;
-        } else {
-            throw BadLine{"'pref' takes: set KEY VALUE, del KEY or get KEY"};
-        }
-    }
-
-    template <class Args>
-    void gameCommand(const std::vector<std::string>& w, Args args) {
-        engine::World& world = *world_;
-        const std::string& cmd = w[0];
-        if (cmd == "tap") {
-            args(1);
-            engine::Node* n = findPath(w[1]);
-            if (!n) throw BadLine{"no node at '" + w[1] + "'"};
-            // Like a finger on the glass: a hidden node's place is still tapped, and whatever is drawn
-            // there gets the touch.
-            if (!n->activeInHierarchy())
-                world.log(engine::LogLevel::Warning, "'" + w[1] + "' is not shown; the tap lands on what is there");
-            engine::Vec2 p = n->worldPosition();
-            world.pointerDown(0, p);
-            world.pointerUp(0, p);
-            world.step(kFrame);
-        } else if (cmd == "back") {
-            args(0);
-            world.keyPressed(engine::Key::Back);
-            world.step(kFrame);
-        } else if (cmd == "down" || cmd == "move" || cmd == "up") {
-            args(2);
-            engine::Vec2 p{static_cast<float>(ParseWholeNumber(w[1])), static_cast<float>(ParseWholeNumber(w[2]))};
-            if (cmd == "down") world.pointerDown(0, p);
-            if (cmd == "move") world.pointerMove(0, p);
-            if (cmd == "up") world.pointerUp(0, p);
-            world.step(kFrame);
-        } else if (cmd == "drop") {
-            args(3);
-            drop(ParseWholeNumber(w[1]), ParseWholeNumber(w[2]), ParseWholeNumber(w[3]));
-        } else if (cmd == "fill") {
-            args(3);
-            cell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2])).SetBlockImage(100, ParseColourClass(w[3]));
-        } else if (cmd == "empty") {
-            args(2);
-            cell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2])).BreakBlock();
-        } else if (cmd == "give") {
-            if (w.size() < 4) throw BadLine{"'give' takes SLOT ID TYPE..."};
-            std::vector<game::BlockType> types;
-            for (std::size_t i = 3; i < w.size(); ++i) types.push_back(ParseColourClass(w[i]));
-            give(ParseWholeNumber(w[1]), ParseWholeNumber(w[2]), types);
-        } else if (cmd == "catalogue") {
-            args(0);
-            catalogue();
-        } else if (cmd == "wait") {
-            args(1);
-            advance(ParseSeconds(w[1]));
-        } else if (cmd == "frames") {
-            args(1);
-            int n = ParseWholeNumber(w[1]);
-            if (n < 0) throw BadLine{"'frames' takes a count of zero or more"};
-            for (int i = 0; i < n; ++i) world.step(kFrame);
-        } else if (cmd == "pause" || cmd == "resume") {
-            args(0);
-            world.applicationPause(cmd == "pause");
-            world.step(kFrame);
-        } else if (cmd == "video") {
-            args(1);
-            video(w[1]);
-        } else if (cmd == "text") {
-            // What a text node shows, for checks of the words on screen (null for a node without text).
-            args(1);
-            engine::Node* n = findPath(w[1]);
-            if (!n) throw BadLine{"no node at '" + w[1] + "'"};
-            const engine::Text* text = n->get<engine::Text>();
-            Json j;
-            j.beginObject().key("path").value(w[1]).key("text");
-            if (text) j.value(text->text);
-            else j.null();
-            out_ << j.endObject().str() << std::endl;
-        } else if (cmd == "nodes") {
-            args(1);
-            engine::Node* n = findPath(w[1]);
-            if (!n) throw BadLine{"no node at '" + w[1] + "'"};
-            nodes(*n, w[1]);
-        } else if (cmd == "dump") {
-            args(0);
-            dump();
-        } else if (cmd == "shot") {
-            args(1);
-            std::string error;
-            if (!sdl::SaveSnapshot(world, w[1], error)) throw BadLine{"cannot write '" + w[1] + "': " + error};
-        } else {
-            throw BadLine{"unknown command '" + cmd + "'"};
-        }
-    }
-
-    // The stand-in's videos: all loaded at once, or the one on screen watched to its end or closed early.
-    void video(const std::string& what) {
-        engine::World& world = *world_;
-        engine::StandInRewardedVideo* videos = engine::StandInRewardedVideo::Of(world);
-        if (what == "ready") {
-            videos->LoadAllNow();
-        } else if (what == "watch" || what == "close") {
-            if (!videos->IsPlaying()) world.log(engine::LogLevel::Warning, "no video is playing; 'video " + what + "' does nothing");
-            if (what == "watch") videos->WatchToEnd();
-            else videos->CloseEarly();
-        } else {
-            throw BadLine{"'video' takes ready, watch or close"};
-        }
-        // The events reach the game on its main loop, in the next frame.
-        world.step(kFrame);
-    }
-
-    static const char* ReasonName(game::GameOverReason reason) {
-        switch (reason) {
-            case game::GameOverReason::OUT_OF_MOVES: return "OUT_OF_MOVES";
-            case game::GameOverReason::BOMB_COUNTER_ZERO: return "BOMB_COUNTER_ZERO";
-            case game::GameOverReason::TIME_OVER: return "TIME_OVER";
-        }
-        return "";
-    }
-
-    // Each "/"-separated name is looked for at any depth below the previous one.
-    // The first node of that name below `from`, depth-first, that is shown.
-    static engine::Node* findShown(const engine::Node& from, const std::string& name) {
-        for (const auto& child : from.children()) {
-            if (!child->activeSelf()) continue;
-            if (child->name() == name && child->activeInHierarchy()) return child.get();
-            if (engine::Node* n = findShown(*child, name)) return n;
-        }
-        return nullptr;
-    }
-
-    engine::Node* findPath(const std::string& path) const {
-        engine::Node* at = &world_->root();
-        std::size_t pos = 0;
-        while (at) {
-            std::size_t slash = path.find('/', pos);
-            std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-            if (part.empty()) throw BadLine{"empty name in path '" + path + "'"};
-            // Several screens have a "btn-play": the one on screen is the one a player means.
-            engine::Node* shown = findShown(*at, part);
-            at = shown ? shown : at->findDeep(part);
-            if (slash == std::string::npos) break;
-            pos = slash + 1;
-        }
-        return at;
-    }
-
-    void advance(float seconds) {
-        double end = world_->time() + seconds;
-        while (world_->time() + 1e-9 < end)
-            world_->step(static_cast<float>(std::min<double>(kFrame, end - world_->time())));
-    }
-
-    game::GamePlay* shownGame() const {
-        game::GamePlay* g = game::GamePlay::Find(*world_);
-        return g && game::StackManager::Instance(*world_).gamePlayScreen ? g : nullptr;
-    }
-
-    game::GamePlay& gamePlay() const {
-        game::GamePlay* g = shownGame();
-        if (!g) throw BadLine{"no game is on screen"};
-        return *g;
-    }
-
-    game::Block& cell(int row, int col) const {
-        game::Block* b = gamePlay().CellAt(row, col);
-        if (!b) throw BadLine{"no cell at row " + std::to_string(row) + ", column " + std::to_string(col)};
-        return *b;
-    }
-
-    engine::Node& slot(int index) const {
-        gamePlay();
-        game::BlockShapeSpawner* spawner = game::BlockShapeSpawner::Find(*world_);
-        if (!spawner || index < 0 || index >= static_cast<int>(spawner->ShapeContainers.size()))
-            throw BadLine{"no tray slot " + std::to_string(index)};
-        return *spawner->ShapeContainers[index];
-    }
-
-    // Drags the slot's shape along the pointer path so that its first block lands on the cell. Any frame
-    // of the drag may take the game away (a HOME already on its way), so the board is only reached
-    // through references that know when it is gone.
-    void drop(int slotIndex, int row, int col) {
-        engine::World& world = *world_;
-        game::ShapeInfo* shape = game::BlockShapeSpawner::Instance(world).ShapeInSlot(slot(slotIndex));
-        if (!shape) throw BadLine{"tray slot " + std::to_string(slotIndex) + " is empty"};
-        engine::Ref<game::Block> target(&cell(row, col));
-        engine::Ref<game::ShapeInfo> picked(shape);
-        engine::Vec2 start = shape->node().worldPosition();
-        world.pointerDown(0, start);
-        dragFrame(start, target);
-        // Once picked up, the first block keeps a fixed offset from the pointer.
-        engine::Vec2 offset{0, 0};
-        if (picked && picked->firstBlock.block) offset = picked->firstBlock.block->worldPosition() - start;
-        engine::Vec2 goal = target->node().worldPosition() - offset;
-        constexpr int kSteps = 8;
-        for (int i = 1; i <= kSteps; ++i) {
-            engine::Vec2 at = engine::lerp(start, goal, static_cast<float>(i) / kSteps);
-            world.pointerMove(0, at);
-            dragFrame(at, target);
-        }
-        world.pointerUp(0, goal);
-        world.step(kFrame);
-    }
-
-    // One frame of a drag. When it took the game away, the finger is lifted where it is and the drop is
-    // abandoned as a bad line, as it would be had the game already gone.
-    void dragFrame(engine::Vec2 pointer, const engine::Ref<game::Block>& target) {
-        world_->step(kFrame);
-        if (target && shownGame()) return;
-        world_->pointerUp(0, pointer);
-        world_->step(kFrame);
-        throw BadLine{"the game left the screen during the drop"};
-    }
-
-    void give(int slotIndex, int shapeID, const std::vector<game::BlockType>& types) {
-        engine::Node& s = slot(slotIndex);
-        game::BlockShapeSpawner& spawner = game::BlockShapeSpawner::Instance(*world_);
-        const game::ShapeBlockSpawn* entry = catalogueEntry(spawner, shapeID);
-        if (!entry) throw BadLine{"no shape " + std::to_string(shapeID) + " in the active catalogue"};
-        std::size_t blocks = blockCells(*entry).size();
-        if (types.size() != blocks)
-            throw BadLine{"shape " + std::to_string(shapeID) + " has " + std::to_string(blocks) + " blocks"};
-        if (game::ShapeInfo* old = spawner.ShapeInSlot(s)) game::BlockShapeSpawner::DiscardShape(*old);
-        spawner.CreateShapeWithID(s, shapeID, false, &types);
-        spawner.CheckOnBoardShapeStatus();
-    }
-
-    static const game::ShapeBlockSpawn* catalogueEntry(const game::BlockShapeSpawner& spawner, int id) {
-        if (!spawner.ActiveShapeBlockModule) return nullptr;
-        for (const auto& e : spawner.ActiveShapeBlockModule->ShapeBlocks)
-            if (e.BlockID == id) return &e;
-        return nullptr;
-    }
-
-    // The [row, column] of each block of a catalogue template, in template order, read from a copy of it.
-    std::vector<std::pair<int, int>> blockCells(const game::ShapeBlockSpawn& entry) const {
-        engine::Node& scratch = world_->root().addChild("CatalogueScratch");
-        scratch.setActive(false);
-        engine::Node& shape = entry.shapeBlock(scratch);
-        std::vector<std::pair<int, int>> cells;
-        std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
-            for (const auto& ch : n.children()) {
-                const std::string& name = ch->name();
-                std::size_t a = name.find('-'), b = a == std::string::npos ? a : name.find('-', a + 1);
-                if (b != std::string::npos && name.find('-', b + 1) == std::string::npos)
-                    cells.emplace_back(std::atoi(name.substr(a + 1, b - a - 1).c_str()),
-                                       std::atoi(name.substr(b + 1).c_str()));
-                walk(*ch);
-            }
-        };
-        walk(shape);
-        scratch.destroy();
-        return cells;
-    }
-
-    void catalogue() {
-        gamePlay();
-        const game::BlockShapeSpawner& spawner = game::BlockShapeSpawner::Instance(*world_);
-        Json j;
-        j.beginObject().key("catalogue").beginArray();
-        if (spawner.ActiveShapeBlockModule)
-            for (const auto& e : spawner.ActiveShapeBlockModule->ShapeBlocks) {
-                j.beginObject().key("id").value(e.BlockID).key("weight").value(e.spawnProbability);
-                j.key("blocks").beginArray();
-                for (auto [r, c] : blockCells(e)) j.beginArray().value(r).value(c).endArray();
-                j.endArray().endObject();
-            }
-        out_ << j.endArray().endObject().str() << std::endl;
-    }
-
-    // The node and every shown node under it, depth-first in drawing order, each with the path that
-    // names it from `path`, its words as shown (null without an enabled text) and its rectangle in layout
-    // pixels: from the layout's top left corner, y down.
-    void nodes(const engine::Node& top, const std::string& path) {
-        Json j;
-        j.beginObject().key("nodes").beginArray();
-        std::function<void(const engine::Node&, const std::string&)> visit = [&](const engine::Node& n,
-                                                                                 const std::string& at) {
-            if (!n.activeInHierarchy()) return;
-            const engine::Text* text = n.get<engine::Text>();
-            const engine::Rect r = n.worldRect();
-            const float w = std::fabs(r.size.x), h = std::fabs(r.size.y);
-            j.beginObject().key("path").value(at).key("text");
-            text && text->enabled ? j.value(text->text) : j.null();
-            j.key("rect").beginArray();
-            for (float v : {r.centre.x - w / 2 + game::Const::DISPLAY_WIDTH / 2.0f,
-                            game::Const::DISPLAY_HEIGHT / 2.0f - (r.centre.y + h / 2), w, h})
-                j.value(std::round(v * 100.0) / 100.0);
-            j.endArray().endObject();
-            for (const auto& child : n.children()) visit(*child, at + "/" + child->name());
-        };
-        visit(top, path);
-        out_ << j.endArray().endObject().str() << std::endl;
-    }
-
-    void dump() {
-        engine::World& world = *world_;
-        auto& stack = game::StackManager::Instance(world);
-        game::GameMode mode = game::GameController::gameMode(world);
-        Json j;
-        j.beginObject();
-        const game::LocalizationManager* language = game::LocalizationManager::Find(world);
-        j.key("lang").value(language ? language->getCurrentLanguageCode() : std::string());
-        j.key("dark").value(game::UIThemeManager::IsDarkTheme(world));
-        j.key("stack").beginArray();
-        for (const auto& name : stack.screenStack) j.value(name);
-        j.endArray();
-        j.key("mode").value(game::ModeName(mode));
-        j.key("input").value(game::InputManager::isTouchAvailable(world));
-        j.key("colourBlind").value(game::ColourBlindMode::IsEnabled(world));
-        game::GooglePlayManager* gameServices = game::GooglePlayManager::Find(world);
-        j.key("signedIn").value(gameServices && gameServices->isSignedIn());
-
-        game::GamePlay* play = stack.gamePlayScreen ? game::GamePlay::Find(world) : nullptr;
-        // The countdown's seconds left, for a timed game on screen only.
-        j.key("timeLeft");
-        if (play && play->timeSlider && game::Timer::RunsIn(mode))
-            j.value(static_cast<double>(play->timeSlider->timeRemaining));
-        else
-            j.null();
-        j.key("game");
-        if (!play) {
-            j.null();
-        } else {
-            int side = 0;
-            for (auto* b : play->blockGrid) side = std::max(side, b->columnID + 1);
-            int rows = side ? static_cast<int>(play->blockGrid.size()) / side : 0;
-            auto grid = [&](const char* key, auto field) {
-                j.key(key).beginArray();
-                for (int r = 0; r < rows; ++r) {
-                    j.beginArray();
-                    for (int c = 0; c < side; ++c) j.value(field(*play->blockGrid[r * side + c]));
-                    j.endArray();
-                }
-                j.endArray();
-            };
-            j.beginObject().key("rows").value(rows).key("cols").value(side);
-            grid("ids", [](const game::Block& b) { return b.blockID; });
-            grid("types", [](const game::Block& b) { return static_cast<int>(b.blockType); });
-            grid("areas", [](const game::Block& b) { return b.areaNumber(); });
-            grid("bombs", [](const game::Block& b) { return b.isBomb ? b.bombCounter : 0; });
-            j.key("tutorialStep").value(play->tutorialStep);
-            j.key("undo").value(play->undoCount);
-            j.key("rescues").beginArray().value(play->TotalRescueDone).value(play->TotalFreeRescueDone).endArray();
-            const game::GamePlayUI* hud = game::GamePlayUI::Find(world);
-            j.key("reason");
-            hud && hud->gameOverReasonSet ? j.value(ReasonName(hud->currentGameOverReson)) : j.null();
-            j.endObject();
-        }
-
-        j.key("tray");
-        game::BlockShapeSpawner* spawner = play ? game::BlockShapeSpawner::Find(world) : nullptr;
-        if (!spawner) {
-            j.null();
-        } else {
-            j.beginArray();
-            for (engine::Node* s : spawner->ShapeContainers) {
-                game::ShapeInfo* shape = s && s->activeSelf() ? spawner->ShapeInSlot(*s) : nullptr;
-                if (!shape) {
-                    j.null();
-                    continue;
-                }
-                j.beginObject().key("id").value(shape->ShapeID).key("types").beginArray();
-                for (const auto& b : shape->ShapeBlocks) j.value(static_cast<int>(b.blockType));
-                j.endArray().key("canPlace").value(shape->canPlace).endObject();
-            }
-            j.endArray();
-        }
-
-        std::string suffix = game::ModeName(mode);
-        game::ScoreManager* score = play ? game::ScoreManager::Find(world) : nullptr;
-        j.key("score");
-        score ? j.value(score->Score) : j.null();
-        j.key("best").value(score ? score->bestScore : game::StoredBestScore(world.prefs(), suffix));
-        j.key("level").value(score ? score->Level : game::StoredLevel(world.prefs(), suffix));
-        j.key("exp");
-        score ? j.value(score->exp) : j.null();
-        j.key("moves");
-        play ? j.value(play->MoveCount) : j.null();
-        j.key("coins").value(game::CurrencyManager::Instance(world).GetCoinBalance());
-        // The daily cycle as stored: the index (null before the first check-in) and the received marks.
-        j.key("daily").beginObject().key("index");
-        world.prefs().hasKey(game::kDailyRewardIndexKey)
-            ? j.value(world.prefs().getInt(game::kDailyRewardIndexKey, -1, -1, game::daily::kDays - 1))
-            : j.null();
-        j.key("received").value(world.prefs().getString(game::kDailyRewardReceiveKey)).endObject();
-        const engine::StandInRewardedVideo* videos = engine::StandInRewardedVideo::Of(world);
-        j.key("video").beginObject().key("ready").value(videos->AllLoaded());
-        j.key("playing").value(videos->IsPlaying()).key("left").value(videos->SecondsLeft()).endObject();
-        j.key("popup");
-        if (!score || !score->lastPopup.shown) {
-            j.null();
-        } else {
-            const auto& p = score->lastPopup;
-            j.beginObject().key("form").value(p.form).key("index").value(p.index).key("text").value(p.text);
-            j.key("x").value(static_cast<double>(p.position.x)).key("y").value(static_cast<double>(p.position.y));
-            j.endObject();
-        }
-        j.key("played").beginArray();
-        auto& played = world.playedClips();
-        for (std::size_t i = playedSeen_; i < played.size(); ++i) j.value(played[i]);
-        playedSeen_ = played.size();
-        j.endArray();
-        j.key("vibrations").value(platform_.vibrations - vibrationsSeen_);
-        vibrationsSeen_ = platform_.vibrations;
-        statistics(j);
-        // What left the game since the last dump: links opened, and the last text shared (the clipboard).
-        j.key("opened").beginArray();
-        for (std::size_t i = openedSeen_; i < platform_.openedURLs.size(); ++i) j.value(platform_.openedURLs[i]);
-        openedSeen_ = platform_.openedURLs.size();
-        j.endArray();
-        j.key("clipboard");
-        platform_.shares.empty() ? j.null() : j.value(platform_.shares.back().second);
-        out_ << j.endObject().str() << std::endl;
-    }
-
-    // The figures the statistics screen read, per mode name, while it is open; null otherwise.
-    void statistics(Json& j) {
-        j.key("stats");
-        engine::Node* screen = world_->root().findDeep("Statistics");
-        const game::Statistics* stats = screen && screen->activeInHierarchy() ? screen->get<game::Statistics>() : nullptr;
-        if (!stats) {
-            j.null();
-            return;
-        }
-        j.beginObject();
-        for (const auto& [mode, s] : stats->figures()) {
-            j.key(mode).beginObject().key("played").value(s.played).key("best").value(s.best);
-            j.key("mean").value(s.Mean()).key("lines").value(s.lines).key("areas").value(s.areas);
-            j.key("colourClears").value(s.colourClears).key("longest").value(s.longest).endObject();
-        }
-        j.endObject();
+        commands_ = std::make_unique<DriverCommands>(
+            *world_, DriverOutside{platform_.openedURLs, platform_.shares, platform_.vibrations}, out_, false);
     }
 
     const DriverOptions& options_;
@@ -624,9 +139,7 @@ private:
     std::unique_ptr<engine::Preferences> prefs_;
     std::unique_ptr<engine::World> world_;
     std::optional<std::uint32_t> seed_;
-    std::size_t playedSeen_ = 0;
-    int vibrationsSeen_ = 0;
-    std::size_t openedSeen_ = 0;
+    std::unique_ptr<DriverCommands> commands_;
 };
 
 }  // namespace

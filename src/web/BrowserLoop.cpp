@@ -1,0 +1,150 @@
+// BrowserLoop.cpp: the page's side of the game's loop. The browser calls Step once an animation frame;
+// page.js calls the exported kestrune_* functions for what only the page hears of (the back gesture, a
+// hidden page, the test interface's lines) and is told of commits, the first frame and the quit.
+#include "web/BrowserLoop.h"
+
+#include "web/WebPlatform.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace web {
+
+namespace {
+
+struct Page {
+    BrowserOptions options;
+    std::unique_ptr<sdl::WindowApp> app;
+    std::function<CommandResult(const std::string&)> driver;
+    bool firstFrame = false;
+    bool sleeping = false;  // the loop is paused until kestrune_wake: resuming a running loop would start a second
+};
+Page* page = nullptr;  // the page's one game; never freed, as the page is never left by main returning
+
+EM_JS(int, PageAsksForDriver, (), { return new URLSearchParams(location.search).get("driver") === "1" ? 1 : 0; });
+EM_JS(void, Mark, (const char* name), { Module.kestrunePage.mark(UTF8ToString(name)); });
+EM_JS(void, TellFirstFrame, (), { Module.kestrunePage.firstFrame(); });
+EM_JS(void, TellCommitted, (), { Module.kestrunePage.committed(); });
+EM_JS(void, TellQuit, (), { Module.kestrunePage.quit(); });
+EM_JS(void, OfferDriver, (), { Module.kestrunePage.offerDriver(); });
+EM_JS(int, FingerHeld, (), { return Module.kestrunePage.held() ? 1 : 0; });
+EM_JS(void, SleepUntilWoken, (double seconds), { Module.kestrunePage.sleep(seconds); });
+
+// Once the player has quit: everything is saved as in going to the background (the window's end), the
+// sound stops with SDL, and the page shows its still screen.
+void Quit() {
+    emscripten_cancel_main_loop();
+    page->driver = nullptr;
+    page->app.reset();
+    TellQuit();
+}
+
+// A frame's share of the browser's 16.7 ms that the jobs may take, after the step's own time.
+constexpr double kFrameBudgetMs = 12.0;
+constexpr double kLeastJobMs = 2.0;
+
+void Step() {
+    double start = emscripten_get_now();
+    if (!page->app->step()) {
+        Quit();
+        return;
+    }
+    engine::FrameJobRunner* jobs = page->options.jobs.get();
+    if (jobs && !jobs->idle()) {
+        double left = std::max(kLeastJobMs, kFrameBudgetMs - (emscripten_get_now() - start));
+        jobs->runFor(std::chrono::microseconds(static_cast<long long>(left * 1000)));
+    }
+    if (!page->firstFrame && page->app->framesPresented() > 0) {
+        page->firstFrame = true;
+        TellFirstFrame();
+    }
+    // Nothing on screen moves: the page stops asking for animation frames until an input, a resize or the
+    // world's next due time wakes it (page.js), so a still screen costs nothing. A finger on the glass keeps
+    // the frames coming: a browser delivers its moves with the frames, and a drag must follow at 60 a second.
+    if (double seconds = page->app->secondsToNextFrame(); seconds > 0 && !FingerHeld() && (!jobs || jobs->idle())) {
+        emscripten_pause_main_loop();
+        page->sleeping = true;
+        SleepUntilWoken(seconds);
+    }
+}
+
+void PushKey(SDL_Keycode key) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+}
+
+}  // namespace
+
+bool DriverRequested() { return PageAsksForDriver() != 0; }
+
+bool RunInBrowser(BrowserOptions options) {
+    page = new Page{std::move(options), nullptr, nullptr, false, false};
+    sdl::WindowOptions& window = page->options.window;
+    // The page copies the store's file to IndexedDB between commits: a rollback journal leaves each commit
+    // whole in that one file.
+    window.store = {engine::JournalMode::Delete, [] { TellCommitted(); }};
+    window.makePlatform = [](SDL_Window* w) { return std::make_unique<WebPlatform>(w); };
+    Mark("main");
+    page->app = std::make_unique<sdl::WindowApp>(window);
+    if (!page->app->open()) return false;
+    Mark("opened");
+    engine::World& world = page->app->world();
+    if (page->options.makeDriver && DriverRequested()) {
+        page->driver = page->options.makeDriver(world);
+        OfferDriver();
+    }
+    // 0: the browser's own frame rate (requestAnimationFrame); the loop never sleeps in a page.
+    emscripten_set_main_loop(Step, 0, false);
+    return true;
+}
+
+}  // namespace web
+
+extern "C" {
+
+// The phone's back gesture or button (the page's history stepped back): the game's back button.
+EMSCRIPTEN_KEEPALIVE void kestrune_back() {
+    if (web::page && web::page->app) web::PushKey(SDLK_AC_BACK);
+}
+
+// The page was hidden (away = 1) or shown again. Hidden, the browser stops the animation frames at once, so
+// the save cannot wait for the loop: the background notice is handled where it is pushed.
+EMSCRIPTEN_KEEPALIVE void kestrune_background(int away) {
+    if (!web::page || !web::page->app) return;
+    SDL_Event e{};
+    e.type = away ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&e);
+}
+
+// Input, a resize, a command or the due time: the loop steps again from the next animation frame.
+EMSCRIPTEN_KEEPALIVE void kestrune_wake() {
+    if (!web::page || !web::page->app || !web::page->sleeping) return;
+    web::page->sleeping = false;
+    emscripten_resume_main_loop();
+}
+
+// Frames presented so far, for the test interface's figures.
+EMSCRIPTEN_KEEPALIVE int kestrune_frames() { return web::page && web::page->app ? web::page->app->framesPresented() : 0; }
+
+// One driver line, for window.kestrune.command: "1" and what it printed, or "0" and the driver's message.
+// The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* kestrune_command(const char* line) {
+    web::CommandResult result{false, "the game is not running"};
+    if (web::page && web::page->driver) result = web::page->driver(line);
+    std::string text = (result.ok ? "1" : "0") + result.output;
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+}  // extern "C"
