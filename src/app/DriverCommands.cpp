@@ -96,7 +96,7 @@ public:
         auto args = [&](std::size_t n) {
             if (w.size() != n + 1) throw BadLine{"'" + cmd + "' takes " + std::to_string(n) + " argument(s)"};
         };
-        if (realTime_ && (cmd == "wait" || cmd == "frames" || cmd == "now"))
+        if (realTime_ && (cmd == "wait" || cmd == "frames" || cmd == "now" || cmd == "settle"))
             throw BadLine{"'" + cmd + "' cannot be run here: the game runs on the device's own clock"};
         if (cmd == "seed") {
             args(1);
@@ -146,6 +146,9 @@ public:
         } else if (cmd == "wait") {
             args(1);
             advance(ParseSeconds(w[1]));
+        } else if (cmd == "settle") {
+            args(0);
+            settle();
         } else if (cmd == "frames") {
             args(1);
             int n = ParseWholeNumber(w[1]);
@@ -273,6 +276,23 @@ public:
         double end = world_.time() + seconds;
         while (world_.time() + 1e-9 < end)
             world_.step(static_cast<float>(std::min<double>(kFrame, end - world_.time())));
+    }
+
+    // Frames until the game stands still: nothing under way that ends by itself (a clear, a tween, a
+    // timed sequence, a delayed call, live particles, a screen opening or closing with input locked);
+    // endless loops (a pulse, a blinking hint, the countdown's tick) do not count. A game that never
+    // comes to rest within kSettleLimit seconds is a bad line.
+    void settle() {
+        static constexpr double kSettleLimit = 10.0;  // seconds of game time
+        const double end = world_.time() + kSettleLimit;
+        for (;;) {
+            const engine::Activity running = world_.activity();
+            if (!running.any()) return;
+            if (world_.time() + 1e-9 >= end)
+                throw BadLine{"the game did not settle within " + std::to_string(static_cast<int>(kSettleLimit)) +
+                              " s: " + running.describe() + " still running"};
+            world_.step(kFrame);
+        }
     }
 
     game::GamePlay* shownGame() const {
