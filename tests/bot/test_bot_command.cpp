@@ -1,5 +1,6 @@
 // The bot's command line: bad arguments get the usage line and status 2; a run reports the figures of
-// the very games it played; and the script it writes for several games replays each one through the
+// the very games it played; a tray cap ends each game with its last tray; the day's deal is played from
+// the date's seed; and the script it writes for several games replays each one through the
 // driver, from the game-over screen's replay button, to the bot's final score.
 #include <gtest/gtest.h>
 
@@ -52,6 +53,14 @@ TEST(BotCommand, BadArgumentsGetTheUsageLineAndStatusTwo) {
         {"--games", "3", "--seed", "1", "--level", "0"},
         {"--games", "3", "--seed", "1", "--level"},
         {"--games", "3", "--seed", "1", "--fast", "yes"},
+        {"--games", "3", "--seed", "1", "--max-trays", "0"},
+        {"--games", "3", "--seed", "1", "--max-trays", "5", "--script", "capped.txt"},  // the game has no cap
+        {"--daily", "2026-02-30"},
+        {"--daily", "26-12-25"},
+        {"--daily", "2026-12-25", "--games", "2"},  // the day has one deal
+        {"--daily", "2026-12-25", "--seed", "2"},
+        {"--daily", "2026-12-25", "--max-trays", "5"},
+        {"--daily", "2026-12-25", "--script", "daily.txt"},
     };
     for (const auto& args : bad) {
         const Ran r = RunBot(args);
@@ -78,6 +87,57 @@ TEST(BotCommand, TheFiguresAreThoseOfTheGamesPlayed) {
         EXPECT_GT(figures["placementsPerSecond"].get<double>(), 0);
         EXPECT_GT(figures["gamesPerSecond"].get<double>(), 0);
     }
+}
+
+// A capped game is a longer one cut short where the last shape of its last tray is placed.
+TEST(BotCommand, ACapEndsEachGameWithItsLastTray) {
+    for (auto strategy : {bot::StrategyKind::Greedy, bot::StrategyKind::Tray}) {
+        SCOPED_TRACE(bot::StrategyName(strategy));
+        const Ran r = RunBot({"--games", "2", "--seed", "4", "--strategy", bot::StrategyName(strategy), "--max-trays", "5"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const json figures = json::parse(r.out);
+        EXPECT_EQ(figures["trays"], 10);
+        EXPECT_EQ(figures["moves"], 30);
+        EXPECT_EQ(figures["maxTrays"], 5);
+        EXPECT_GT(figures["msPerTray"].get<double>(), 0);
+
+        bot::Options options;
+        options.maxTrays = 5;
+        bot::Strategy capped(strategy, 4), longer(strategy, 4);
+        const bot::Game game = bot::PlayGame(bot::RulesFor(options), 4, 1, capped);
+        EXPECT_TRUE(game.over());
+        EXPECT_EQ(game.trays(), 5);
+        for (const auto& shape : game.tray()) EXPECT_FALSE(shape) << "a tray after the last";
+        options.maxTrays = 6;
+        int scoreAt15 = -1;
+        bot::PlayGame(bot::RulesFor(options), 4, 1, longer, [&](const bot::Choice&, const bot::Game& g) {
+            if (g.moves() == 15) scoreAt15 = g.score();
+        });
+        EXPECT_EQ(game.score(), scoreAt15);
+    }
+}
+
+TEST(BotCommand, TheDailyDealIsTwentyTraysOfTheDatesSeed) {
+    const Ran r = RunBot({"--daily", "2026-12-25"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json figures = json::parse(r.out);
+    EXPECT_EQ(figures["daily"], "2026-12-25");
+    EXPECT_EQ(figures["seed"], 694932985u);
+    EXPECT_EQ(figures["strategy"], "tray");
+    EXPECT_EQ(figures["games"], 1);
+    EXPECT_EQ(figures["maxTrays"], 20);
+    EXPECT_EQ(figures["trays"], 20);
+    EXPECT_EQ(figures["moves"], 60);
+    bot::Options options;
+    options.daily = "2026-12-25";
+    bot::Strategy tray(bot::StrategyKind::Tray, 0);
+    EXPECT_EQ(figures["best"], bot::PlayGame(bot::RulesFor(options), 694932985u, 1, tray).score());
+
+    // Another strategy may play the same deal.
+    const Ran greedy = RunBot({"--daily", "2026-12-25", "--strategy", "greedy"});
+    ASSERT_EQ(greedy.status, 0) << greedy.err;
+    EXPECT_EQ(json::parse(greedy.out)["strategy"], "greedy");
+    EXPECT_EQ(json::parse(greedy.out)["seed"], 694932985u);
 }
 
 TEST(BotCommand, AScriptOfSeveralGamesReplaysEachToTheBotsScore) {

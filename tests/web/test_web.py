@@ -88,6 +88,14 @@ class Web(unittest.TestCase):
             last = now
         raise AssertionError(f"'{line}' kept moving: {last}")
 
+    def classic_game(self):
+        """A returning player's classic game, started from the menu with a touch; its first dump."""
+        b = self.browser
+        self.returning_player()
+        b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
+        self.touch_tap("MainScreen/btn-play")
+        return b.wait_dump(lambda s: s["mode"] == "CLASSIC" and s["tray"] and all(s["tray"]), what="a classic game")
+
     def touch_tap(self, path):
         x, y = self.settled(f"where {path}")["at"]
         self.browser.tap(x, y)
@@ -146,10 +154,7 @@ class Web(unittest.TestCase):
 
     def test_a_reload_resumes_the_saved_game_with_the_same_board(self):
         b = self.browser
-        self.returning_player()
-        b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
-        self.touch_tap("MainScreen/btn-play")
-        b.wait_dump(lambda s: s["mode"] == "CLASSIC" and s["tray"] and all(s["tray"]), what="a classic game")
+        self.classic_game()
         self.touch_drop(0, 4, 4)
         before = b.wait_dump(lambda s: s["moves"] == 1, what="the shape placed")
         self.stored()
@@ -161,10 +166,7 @@ class Web(unittest.TestCase):
 
     def test_back_gesture_closes_the_pause_screen(self):
         b = self.browser
-        self.returning_player()
-        b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
-        self.touch_tap("MainScreen/btn-play")
-        b.wait_dump(lambda s: s["mode"] == "CLASSIC" and s["tray"] and all(s["tray"]), what="a classic game")
+        self.classic_game()
         self.touch_tap("GamePlay/btn-pause")
         b.wait_dump(lambda s: on_stack(s, "Paused"), what="the pause screen")
         b.next_frames(45)  # as a player would, once it has opened

@@ -15,9 +15,16 @@ Game::Game(const Rules& rules, std::uint32_t seed, int startLevel)
 void Game::Drop(int slot, game::placement::Cell anchor) {
     game::TurnResult turn = game::Turn(rules_.turn, std::move(state_), game::move::Drop{slot, anchor});
     levelledUp_ = turn.events.levelledUp;
+    // A whole tray dealt at once follows an emptied tray; past the last one the capped game is over.
+    if (turn.events.dealt.size() == turn.state.containerState.size()) {
+        if (rules_.trayLimit > 0 && trays_ == rules_.trayLimit) capped_ = true;
+        else ++trays_;
+    }
     state_ = std::move(turn.state);
     if (state_.rescueOffer) state_ = game::Turn(rules_.turn, std::move(state_), game::move::Decline{}).state;
     ReadTray();
+    // The tray the turn deals past the last one is never played.
+    if (capped_) tray_.assign(tray_.size(), std::nullopt);
 }
 
 bool Game::CanPlace(const game::DropShape& shape) const {

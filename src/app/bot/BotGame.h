@@ -15,6 +15,7 @@ namespace bot {
 // What a game is played with: the game-play screen's settings and the normal catalogue.
 struct Rules {
     game::TurnRules turn;
+    int trayLimit = 0;  // the game ends once the last shape of this tray is placed; 0: only the board ends it
 
     static Rules Classic();
 };
@@ -26,6 +27,7 @@ public:
     // Drops the tray shape of `slot` with its first block on `anchor`; the drop must fit.
     void Drop(int slot, game::placement::Cell anchor);
 
+    const Rules& rules() const { return rules_; }
     const game::GameState& state() const { return state_; }
     const game::BoardState& board() const { return state_.boardState; }
     // The slots left to right, as the drop rules take them; an empty slot holds none.
@@ -34,10 +36,12 @@ public:
     int level() const { return state_.progress.level; }
     int exp() const { return state_.progress.exp; }
     int moves() const { return state_.MoveCount; }
+    // Whole trays dealt so far, the one in play included; past the limit none is counted.
+    int trays() const { return trays_; }
     // Whether the last drop raised the level.
     bool levelledUp() const { return levelledUp_; }
-    // No tray shape fits anywhere: the game is over.
-    bool over() const { return state_.over; }
+    // No tray shape fits anywhere, or the last tray of a capped game is placed: the game is over.
+    bool over() const { return state_.over || capped_; }
     // Whether the tray shape fits somewhere on the board (the game's canPlace).
     bool CanPlace(const game::DropShape& shape) const;
 
@@ -48,6 +52,8 @@ private:
     game::GameState state_;
     std::vector<std::optional<game::DropShape>> tray_;
     bool levelledUp_ = false;
+    int trays_ = 1;
+    bool capped_ = false;
 };
 
 }  // namespace bot

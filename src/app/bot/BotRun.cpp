@@ -9,6 +9,8 @@
 
 #include "app/Json.h"
 #include "app/bot/BotScript.h"
+#include "game/plan/DailyDeal.h"
+#include "game/plan/DailyPar.h"
 
 namespace bot {
 
@@ -29,13 +31,14 @@ double Median(std::vector<int> scores) {
 }  // namespace
 
 const char* UsageLine() {
-    return "usage: kestrune-bot --games N --seed S [--mode CLASSIC] [--strategy greedy|random] [--level L] "
-           "[--script FILE]";
+    return "usage: kestrune-bot --games N --seed S [--mode CLASSIC] [--strategy greedy|random|tray] [--level L] "
+           "[--max-trays N] [--script FILE]\n"
+           "       kestrune-bot --daily YYYY-MM-DD [--strategy greedy|random|tray] [--level L]";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     Options options;
-    bool games = false, seed = false;
+    bool games = false, seed = false, strategy = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (i + 1 >= args.size()) return std::nullopt;
@@ -57,9 +60,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
             const auto kind = StrategyNamed(value);
             if (!kind) return std::nullopt;
             options.strategy = *kind;
+            strategy = true;
         } else if (arg == "--level") {
             if (!ParseNumber(value, 1, 1'000'000, number)) return std::nullopt;
             options.startLevel = static_cast<int>(number);
+        } else if (arg == "--max-trays") {
+            if (!ParseNumber(value, 1, 1'000'000, number)) return std::nullopt;
+            options.maxTrays = static_cast<int>(number);
+        } else if (arg == "--daily") {
+            if (!game::daily::SeedOfDate(value)) return std::nullopt;
+            options.daily = value;
         } else if (arg == "--script") {
             if (value.empty()) return std::nullopt;
             options.scriptPath = value;
@@ -67,8 +77,30 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
             return std::nullopt;
         }
     }
-    if (!games || !seed) return std::nullopt;
+    // A script replays through the real game, which has no tray cap.
+    if (options.maxTrays > 0 && !options.scriptPath.empty()) return std::nullopt;
+    if (options.daily.empty()) {
+        if (!games || !seed) return std::nullopt;
+        return options;
+    }
+    // The day's deal is one game of its own seed and length, played by the strongest strategy unless
+    // another is asked for.
+    if (games || seed || options.maxTrays > 0 || !options.scriptPath.empty()) return std::nullopt;
+    options.games = 1;
+    options.seed = *game::daily::SeedOfDate(options.daily);
+    options.maxTrays = game::daily::kTrayCount;
+    if (!strategy) options.strategy = StrategyKind::Tray;
     return options;
+}
+
+Rules RulesFor(const Options& options) {
+    Rules rules = Rules::Classic();
+    rules.trayLimit = options.maxTrays;
+    if (!options.daily.empty()) {
+        rules.trayLimit = game::daily::kTrayCount;
+        rules.turn = game::daily::DealRules(rules.turn);
+    }
+    return rules;
 }
 
 Game PlayGame(const Rules& rules, std::uint32_t seed, int startLevel, Strategy& chooser,
@@ -84,7 +116,7 @@ Game PlayGame(const Rules& rules, std::uint32_t seed, int startLevel, Strategy& 
 }
 
 RunFigures Run(const Options& options, std::ostream* script) {
-    const Rules rules = Rules::Classic();
+    const Rules rules = RulesFor(options);
     std::optional<ScriptWriter> writer;
     if (script) writer.emplace(*script, options.mode);
 
@@ -104,6 +136,7 @@ RunFigures Run(const Options& options, std::ostream* script) {
         const Game game = PlayGame(rules, seed, options.startLevel, chooser, observer);
         scores.push_back(game.score());
         figures.moves += game.moves();
+        figures.trays += game.trays();
         levels += game.level();
         figures.placements += chooser.placements();
     }
@@ -124,6 +157,7 @@ std::string FiguresJson(const Options& options, const RunFigures& f) {
     j.beginObject()
         .key("games").value(f.games)
         .key("moves").value(static_cast<double>(f.moves))
+        .key("trays").value(static_cast<double>(f.trays))
         .key("mean").value(f.meanScore)
         .key("median").value(f.medianScore)
         .key("best").value(f.bestScore)
@@ -132,10 +166,15 @@ std::string FiguresJson(const Options& options, const RunFigures& f) {
         .key("gamesPerSecond").value(f.games / seconds)
         .key("placements").value(static_cast<double>(f.placements))
         .key("seconds").value(f.seconds)
+        .key("msPerTray").value(f.seconds * 1000.0 / static_cast<double>(std::max(f.trays, 1LL)))
         .key("mode").value(options.mode)
         .key("strategy").value(StrategyName(options.strategy))
         .key("seed").value(static_cast<double>(options.seed))
-        .key("startLevel").value(options.startLevel);
+        .key("startLevel").value(options.startLevel)
+        .key("maxTrays").value(options.maxTrays);
+    j.key("daily");
+    if (options.daily.empty()) j.null();
+    else j.value(options.daily);
     return j.endObject().str();
 }
 

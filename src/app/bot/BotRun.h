@@ -20,6 +20,8 @@ struct Options {
     std::string mode = "CLASSIC";
     StrategyKind strategy = StrategyKind::Greedy;
     int startLevel = 1;
+    int maxTrays = 0;        // each game ends once its last shape of this tray is placed; 0: no cap
+    std::string daily;       // the date whose deal is played ("YYYY-MM-DD"); none when empty
     std::string scriptPath;  // where to write the driver script of the games; none when empty
 };
 
@@ -30,6 +32,9 @@ const char* UsageLine();
 // Called after every drop with the game as it stands then.
 using DropObserver = std::function<void(const Choice&, const Game&)>;
 
+// The rules the games of `options` are played with: the classic game, capped or the day's deal.
+Rules RulesFor(const Options& options);
+
 // Plays one whole game from `seed` and returns it as it ended.
 Game PlayGame(const Rules& rules, std::uint32_t seed, int startLevel, Strategy& chooser,
               const DropObserver& observer = {});
@@ -37,6 +42,7 @@ Game PlayGame(const Rules& rules, std::uint32_t seed, int startLevel, Strategy& 
 struct RunFigures {
     int games = 0;
     long long moves = 0;
+    long long trays = 0;
     double meanScore = 0;
     double medianScore = 0;
     int bestScore = 0;

@@ -1,5 +1,7 @@
-// BotStrategy.cpp: the greedy and the random choice of a drop.
+// BotStrategy.cpp: the greedy, the random and the planned choice of a drop.
 #include "app/bot/BotStrategy.h"
+
+#include "game/plan/BoardEvaluation.h"
 
 namespace bot {
 
@@ -13,29 +15,30 @@ constexpr std::uint32_t kStrategySalt = 0x5BD1E995u;
 std::optional<StrategyKind> StrategyNamed(std::string_view name) {
     if (name == "greedy") return StrategyKind::Greedy;
     if (name == "random") return StrategyKind::Random;
+    if (name == "tray") return StrategyKind::Tray;
     return std::nullopt;
 }
 
-const char* StrategyName(StrategyKind kind) { return kind == StrategyKind::Greedy ? "greedy" : "random"; }
-
-int CountHoles(const game::BoardState& board) {
-    auto filledOrOff = [&](int row, int column) {
-        if (row < 0 || column < 0 || row >= board.rows || column >= board.columns) return true;
-        return board.cells[board.Index(row, column)].isFilled;
-    };
-    int holes = 0;
-    for (int row = 0; row < board.rows; ++row)
-        for (int column = 0; column < board.columns; ++column)
-            if (!board.cells[board.Index(row, column)].isFilled && filledOrOff(row - 1, column) &&
-                filledOrOff(row + 1, column) && filledOrOff(row, column - 1) && filledOrOff(row, column + 1))
-                ++holes;
-    return holes;
+const char* StrategyName(StrategyKind kind) {
+    switch (kind) {
+        case StrategyKind::Greedy: return "greedy";
+        case StrategyKind::Random: return "random";
+        case StrategyKind::Tray: return "tray";
+    }
+    return "greedy";
 }
+
+game::plan::TrayPlanner MakeTrayPlanner(const Rules& rules) { return game::plan::TrayPlanner(rules.turn.catalogue); }
 
 Strategy::Strategy(StrategyKind kind, std::uint32_t seed) : kind_(kind), random_(seed ^ kStrategySalt) {}
 
 std::optional<Choice> Strategy::Choose(const Game& game) {
-    return kind_ == StrategyKind::Greedy ? Greedy(game) : Random(game);
+    switch (kind_) {
+        case StrategyKind::Greedy: return Greedy(game);
+        case StrategyKind::Random: return Random(game);
+        case StrategyKind::Tray: return Tray(game);
+    }
+    return std::nullopt;
 }
 
 std::optional<Choice> Strategy::Greedy(const Game& game) {
@@ -56,7 +59,7 @@ std::optional<Choice> Strategy::Greedy(const Game& game) {
                 if (best && points < best->outcome.score.points) continue;
                 scratch_ = board;
                 game::ApplyDrop(scratch_, *shape, candidate_);
-                const int holes = CountHoles(scratch_);
+                const int holes = game::plan::CountHoles(scratch_);
                 if (best && points == best->outcome.score.points && holes >= bestHoles) continue;
                 if (!best) best.emplace();
                 best->slot = slot;
@@ -88,6 +91,17 @@ std::optional<Choice> Strategy::Random(const Game& game) {
     if (fitting.empty()) return std::nullopt;
     const Candidate pick = fitting[game::RandomStreams::Range(random_, 0, static_cast<int>(fitting.size()))];
     return Choice{pick.slot, pick.anchor, game::ResolveDrop(board, *game.tray()[pick.slot], pick.anchor)};
+}
+
+std::optional<Choice> Strategy::Tray(const Game& game) {
+    if (!planner_) planner_.emplace(MakeTrayPlanner(game.rules()));
+    // The shapes left are planned again at each drop, as the day's par plays them: a fresh search from
+    // the board as it stands costs less than the tray's first.
+    const game::plan::TrayPlan plan = planner_->Plan(game.board(), game.tray(), false);
+    placements_ += plan.nodes;
+    const std::optional<game::plan::PlanStep> first = plan.First();
+    if (!first) return std::nullopt;
+    return Choice{first->slot, first->anchor, game::ResolveDrop(game.board(), *game.tray()[first->slot], first->anchor)};
 }
 
 }  // namespace bot

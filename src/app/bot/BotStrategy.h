@@ -1,6 +1,7 @@
 // BotStrategy.h: how the bot picks its next drop. Greedy takes the drop worth the most points and,
 // among equal ones, the one that leaves the fewest holes; random takes any drop that fits, with a
-// generator of its own so that it never disturbs the game's draws.
+// generator of its own so that it never disturbs the game's draws; tray plays the first drop of the
+// tray planner's best plan for the shapes left in the tray.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,11 @@
 #include <string_view>
 
 #include "app/bot/BotGame.h"
+#include "game/plan/TrayPlanner.h"
 
 namespace bot {
 
-enum class StrategyKind { Greedy, Random };
+enum class StrategyKind { Greedy, Random, Tray };
 
 std::optional<StrategyKind> StrategyNamed(std::string_view name);
 const char* StrategyName(StrategyKind kind);
@@ -24,9 +26,8 @@ struct Choice {
     game::DropOutcome outcome;
 };
 
-// An empty cell whose four neighbours are all filled or off the board: no piece but a single block
-// can ever fill it.
-int CountHoles(const game::BoardState& board);
+// The tray planner over the catalogue the bot's games deal from.
+game::plan::TrayPlanner MakeTrayPlanner(const Rules& rules);
 
 class Strategy {
 public:
@@ -36,18 +37,21 @@ public:
     std::optional<Choice> Choose(const Game& game);
 
     // Candidate drops (a tray shape over an empty cell) examined so far: each one resolved in full by
-    // greedy, and by the fit test alone by random, which resolves only the drop it picks.
+    // greedy and by the tray planner, and by the fit test alone by random, which resolves only the drop
+    // it picks.
     long long placements() const { return placements_; }
 
 private:
     std::optional<Choice> Greedy(const Game& game);
     std::optional<Choice> Random(const Game& game);
+    std::optional<Choice> Tray(const Game& game);
 
     StrategyKind kind_;
     std::mt19937 random_;
     // Reused for every candidate, so that resolving one allocates nothing once the buffers have grown.
     game::DropOutcome candidate_;
     game::BoardState scratch_;  // the board after a candidate drop, for counting its holes
+    std::optional<game::plan::TrayPlanner> planner_;
     long long placements_ = 0;
 };
 

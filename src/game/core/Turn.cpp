@@ -35,7 +35,9 @@ struct Play {
         std::mt19937& play = s.random.play;
         const colouring::Draws draws{[&play] { return RandomStreams::Value(play); },
                                      [&play](int lo, int hi) { return RandomStreams::Range(play, lo, hi); }};
-        const int classes = colouring::ClassCount(s.progress.level, s.mode == GameMode::TUTORIAL, rules.blockTypeCount);
+        const int classes = rules.classCount > 0
+                                ? rules.classCount
+                                : colouring::ClassCount(s.progress.level, s.mode == GameMode::TUTORIAL, rules.blockTypeCount);
         return colouring::ChooseClasses(blockCount, classes, draws);
     }
 

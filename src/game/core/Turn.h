@@ -39,6 +39,8 @@ struct TurnRules {
     int MaxAllowedRescuePerGame = 1;     // negative: no limit
     int MaxAllowedVideoWatchRescue = 1;  // negative: no limit
     int MaxTimeCounter = 60;
+    // Classes every new shape draws from whatever the level (the day's deal); 0: as the level allows.
+    int classCount = 0;
     std::vector<CatalogueShape> catalogue;
 
     // The first catalogue entry with this ID, or null.
