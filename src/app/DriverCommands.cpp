@@ -99,7 +99,7 @@ public:
         auto args = [&](std::size_t n) {
             if (w.size() != n + 1) throw BadLine{"'" + cmd + "' takes " + std::to_string(n) + " argument(s)"};
         };
-        if (realTime_ && (cmd == "wait" || cmd == "frames" || cmd == "now"))
+        if (realTime_ && (cmd == "wait" || cmd == "frames" || cmd == "now" || cmd == "settle"))
             throw BadLine{"'" + cmd + "' cannot be run here: the game runs on the device's own clock"};
         if (cmd == "seed") {
             args(1);
@@ -134,7 +134,7 @@ public:
             drop(ParseWholeNumber(w[1]), ParseWholeNumber(w[2]), ParseWholeNumber(w[3]));
         } else if (cmd == "fill") {
             args(3);
-            cell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2])).SetBlockImage(100, ParseColourClass(w[3]));
+            cell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2])).SetBlockImage(game::Const::EXCHANGE_SHAPE_ID, ParseColourClass(w[3]));
         } else if (cmd == "empty") {
             args(2);
             cell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2])).BreakBlock();
@@ -149,6 +149,9 @@ public:
         } else if (cmd == "wait") {
             args(1);
             advance(ParseSeconds(w[1]));
+        } else if (cmd == "settle") {
+            args(0);
+            settle();
         } else if (cmd == "frames") {
             args(1);
             int n = ParseWholeNumber(w[1]);
@@ -278,6 +281,23 @@ public:
             world_.step(static_cast<float>(std::min<double>(kFrame, end - world_.time())));
     }
 
+    // Frames until the game stands still: nothing under way that ends by itself (a clear, a tween, a
+    // timed sequence, a delayed call, live particles, a screen opening or closing with input locked);
+    // endless loops (a pulse, a blinking hint, the countdown's tick) do not count. A game that never
+    // comes to rest within kSettleLimit seconds is a bad line.
+    void settle() {
+        static constexpr double kSettleLimit = 10.0;  // seconds of game time
+        const double end = world_.time() + kSettleLimit;
+        for (;;) {
+            const engine::Activity running = world_.activity();
+            if (!running.any()) return;
+            if (world_.time() + 1e-9 >= end)
+                throw BadLine{"the game did not settle within " + std::to_string(static_cast<int>(kSettleLimit)) +
+                              " s: " + running.describe() + " still running"};
+            world_.step(kFrame);
+        }
+    }
+
     game::GamePlay* shownGame() const {
         game::GamePlay* g = game::GamePlay::Find(world_);
         return g && game::StackManager::Instance(world_).gamePlayScreen ? g : nullptr;
@@ -344,7 +364,7 @@ public:
         game::BlockShapeSpawner& spawner = game::BlockShapeSpawner::Instance(world_);
         const game::ShapeBlockSpawn* entry = catalogueEntry(spawner, shapeID);
         if (!entry) throw BadLine{"no shape " + std::to_string(shapeID) + " in the active catalogue"};
-        std::size_t blocks = blockCells(*entry).size();
+        std::size_t blocks = entry->cells.size();
         if (types.size() != blocks)
             throw BadLine{"shape " + std::to_string(shapeID) + " has " + std::to_string(blocks) + " blocks"};
         if (game::ShapeInfo* old = spawner.ShapeInSlot(s)) game::BlockShapeSpawner::DiscardShape(*old);
@@ -359,27 +379,6 @@ public:
         return nullptr;
     }
 
-    // The [row, column] of each block of a catalogue template, in template order, read from a copy of it.
-    std::vector<std::pair<int, int>> blockCells(const game::ShapeBlockSpawn& entry) const {
-        engine::Node& scratch = world_.root().addChild("CatalogueScratch");
-        scratch.setActive(false);
-        engine::Node& shape = entry.shapeBlock(scratch);
-        std::vector<std::pair<int, int>> cells;
-        std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
-            for (const auto& ch : n.children()) {
-                const std::string& name = ch->name();
-                std::size_t a = name.find('-'), b = a == std::string::npos ? a : name.find('-', a + 1);
-                if (b != std::string::npos && name.find('-', b + 1) == std::string::npos)
-                    cells.emplace_back(std::atoi(name.substr(a + 1, b - a - 1).c_str()),
-                                       std::atoi(name.substr(b + 1).c_str()));
-                walk(*ch);
-            }
-        };
-        walk(shape);
-        scratch.destroy();
-        return cells;
-    }
-
     void catalogue() {
         gamePlay();
         const game::BlockShapeSpawner& spawner = game::BlockShapeSpawner::Instance(world_);
@@ -389,7 +388,7 @@ public:
             for (const auto& e : spawner.ActiveShapeBlockModule->ShapeBlocks) {
                 j.beginObject().key("id").value(e.BlockID).key("weight").value(e.spawnProbability);
                 j.key("blocks").beginArray();
-                for (auto [r, c] : blockCells(e)) j.beginArray().value(r).value(c).endArray();
+                for (const auto& cell : e.cells) j.beginArray().value(cell.row).value(cell.column).endArray();
                 j.endArray().endObject();
             }
         out_ << j.endArray().endObject().str() << std::endl;

@@ -111,6 +111,17 @@ std::size_t Scheduler::runningCount(const Behaviour& owner) const {
     }));
 }
 
+std::size_t Scheduler::runningSequences() const {
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& r) {
+        return r->wake != Routine::Wake::Done && !r->stopRequested;
+    }));
+}
+
+std::size_t Scheduler::pendingCalls() const {
+    return static_cast<std::size_t>(std::count_if(
+        invocations_.begin(), invocations_.end(), [](const auto& inv) { return !inv->cancelled && inv->rate < 0; }));
+}
+
 void Scheduler::invoke(Behaviour& owner, std::string name, float delay, std::function<void()> fn) {
     invocations_.push_back(std::make_unique<Invocation>(
         Invocation{&owner, std::move(name), world_.time() + delay, -1.0f, std::move(fn)}));

@@ -62,6 +62,11 @@ public:
     void cancelAllInvokes(const Behaviour& owner);
     bool isInvoking(const Behaviour& owner, const std::string& name) const;
 
+    // Work that ends by itself: the sequences still running and the delayed calls still to come once.
+    // A repeating call (a countdown's tick) never ends by itself and is not counted.
+    std::size_t runningSequences() const;
+    std::size_t pendingCalls() const;
+
     // Frame phases (World::step calls them): due calls and waits of seconds, next frame and physics step;
     // then, after drawing, the end-of-frame waits.
     void runDue();

@@ -124,6 +124,11 @@ std::size_t TweenManager::activeCount(const Node& target) const {
         tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->isActive() && t->target() == &target; }));
 }
 
+std::size_t TweenManager::finiteCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->isActive() && !t->endless(); }));
+}
+
 double TweenManager::nextMove() const {
     double from = std::numeric_limits<double>::infinity();
     for (const auto& t : tweens_)

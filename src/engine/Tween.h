@@ -36,6 +36,8 @@ public:
     // Stops the tween where it is (or, with complete, sets the end value and runs on-complete).
     void kill(bool complete = false);
     bool isActive() const { return !killed_ && !finished_; }
+    // Loops for ever: it never ends by itself (an attention pulse, a blinking hint).
+    bool endless() const { return loops_ < 0; }
     Node* target() const { return target_.get(); }
 
     // Internal to the engine: the manager drives these.
@@ -71,6 +73,8 @@ public:
     void killAll(const Node& target, bool complete = false);
     std::size_t activeCount() const;
     std::size_t activeCount(const Node& target) const;
+    // Active tweens that end by themselves: every one but the endless loops.
+    std::size_t finiteCount() const;
     // For the window's sleep: the world time from which some tween moves (now or earlier when one is
     // moving already; infinity when none is coming).
     double nextMove() const;

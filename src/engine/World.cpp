@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/HitArea.h"
@@ -235,6 +236,33 @@ double World::nextFrameDue() const {
     // A busy store is tried again now and then; each try counts frame time.
     if (prefs_.retrying()) due = std::min(due, time_ + Preferences::kRetryInterval);
     return due;
+}
+
+std::string Activity::describe() const {
+    std::string out;
+    auto add = [&out](const std::string& text) { out += (out.empty() ? "" : ", ") + text; };
+    auto count = [&add](std::size_t n, const char* one, const char* many) {
+        if (n) add(std::to_string(n) + " " + (n == 1 ? one : many));
+    };
+    count(tweens, "tween", "tweens");
+    count(sequences, "sequence", "sequences");
+    count(calls, "delayed call", "delayed calls");
+    count(animating, "behaviour animating", "behaviours animating");
+    if (pending) add("input or destruction pending");
+    if (inputLocked) add("input locked");
+    return out.empty() ? "nothing" : out;
+}
+
+Activity World::activity() const {
+    Activity a;
+    a.tweens = tweens_.finiteCount();
+    a.sequences = scheduler_.runningSequences();
+    a.calls = scheduler_.pendingCalls();
+    for (const Behaviour* b : behaviours_)
+        if (b && b->enabledCalled_ && (!b->started_ || b->animating())) ++a.animating;
+    a.pending = !input_.empty() || !pendingDestroy_.empty();
+    a.inputLocked = !events_.enabled;
+    return a;
 }
 
 void World::idle(double seconds) {

@@ -33,6 +33,22 @@ class HitArea;
 // Keys the game reacts to, named for what they mean rather than by a backend's key codes.
 enum class Key { Back, ToggleFrameRate };
 
+// What is under way in a world that will end by itself, for a script that waits until the game stands
+// still. Endless work (tweens that loop for ever, repeating calls such as a countdown's tick) is left
+// out: nothing waits for it to end.
+struct Activity {
+    std::size_t tweens = 0;     // tweens that end by themselves
+    std::size_t sequences = 0;  // timed sequences running
+    std::size_t calls = 0;      // delayed calls still to come, once each
+    std::size_t animating = 0;  // behaviours yet to start, or changing by themselves (live particles)
+    bool pending = false;       // input not yet dispatched, or nodes not yet destroyed
+    bool inputLocked = false;   // the event system takes no input, as while a screen opens or closes
+
+    bool any() const { return tweens || sequences || calls || animating || pending || inputLocked; }
+    // For a message: "2 tweens, 1 sequence, input locked"; "nothing" when none.
+    std::string describe() const;
+};
+
 class World {
 public:
     World(Platform& platform, Preferences& prefs, AudioOutput& audio);
@@ -74,6 +90,8 @@ public:
     // anything.
     double nextFrameDue() const;
     bool needsFrame() const { return nextFrameDue() <= time_; }
+    // What is under way now; when none of it is, only input or an endless loop changes anything.
+    Activity activity() const;
     // The clock moves over a stretch in which no frame was needed, so that timers keep their times;
     // no frame runs, so nothing that integrates frame time sees the stretch.
     void idle(double seconds);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Image.h"
+#include "game/Const.h"
 #include "game/board/ShapeInfo.h"
 #include "layout/Art.h"
 
@@ -61,7 +62,7 @@ engine::Prefab ShapeTemplate(int id, std::vector<Cell> blocks) {
 // Each block becomes one child of the shape's root, in list order, so the template order is the list's.
 game::ShapeBlockList Build(const std::vector<ShapeData>& defs) {
     game::ShapeBlockList list;
-    for (const ShapeData& d : defs) list.ShapeBlocks.push_back({d.id, ShapeTemplate(d.id, d.blocks), d.weight});
+    for (const ShapeData& d : defs) list.ShapeBlocks.push_back({d.id, ShapeTemplate(d.id, d.blocks), d.weight, d.blocks});
     return list;
 }
 
@@ -111,7 +112,7 @@ std::vector<ShapeData> NormalShapes() {
         {33, 2, Pattern({"X.", "XX", ".X"})},
         {34, 2, Pattern({"XX.", ".XX"})},
         {35, 2, Pattern({".X", "XX", "X."})},
-        {kExchangeShapeID, 0, Pattern({"X"})},
+        {game::Const::EXCHANGE_SHAPE_ID, 0, Pattern({"X"})},
     };
 }
 

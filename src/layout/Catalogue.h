@@ -26,7 +26,4 @@ struct ShapeData {
 // The normal catalogue's entries in catalogue order; NormalCatalogue() builds its templates from them.
 const std::vector<ShapeData>& NormalShapeData();
 
-// The shape ID the tray exchange inserts: a single block, never drawn from the pool.
-inline constexpr int kExchangeShapeID = 100;
-
 }  // namespace layout

@@ -152,7 +152,8 @@ struct WindowApp::Devices {
             return nullptr;
         }
         d->platform = options.makePlatform(d->window.get());
-        d->audio = MixerAudio::Open(LogTo(*d->platform));
+        if (options.openAudio) d->audio = options.openAudio(LogTo(*d->platform));
+        else d->audio = MixerAudio::Open(LogTo(*d->platform));
         bool soundDevice = d->audio != nullptr;
         if (!soundDevice) d->audio = std::make_unique<engine::SilentAudio>();
         if (options.prepare) options.prepare(soundDevice);
@@ -207,7 +208,11 @@ public:
             if (!lifecycle_.paused()) sleptToward_ = world_.nextFrameDue();
             if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) handle(e);
         }
-        return step();
+        int presented = presented_;
+        bool more = step();
+        // The desktop's loop keeps to the game's frame rate itself; a browser's paces the steps on its own.
+        if (presented_ > presented) Pace(platform_.targetFrameRate(), last_);
+        return more;
     }
 
     bool step() {
@@ -273,7 +278,6 @@ private:
         world_.idle(time.slept);
         world_.step(time.dt);
         SDL_RenderPresent(devices_.renderer.get());
-        Pace(platform_.targetFrameRate(), now);
     }
 
     void handle(const SDL_Event& e) {

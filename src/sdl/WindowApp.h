@@ -37,6 +37,8 @@ struct WindowOptions {
     engine::StoreOptions store;
     // Where the window's own work away from the frames runs (the analytics check); none: on threads.
     std::shared_ptr<engine::JobRunner> jobs;
+    // Opens the sound device (MixerAudio::Open when not given); null when there is none.
+    std::function<std::unique_ptr<engine::AudioOutput>(engine::Preferences::Logger)> openAudio;
     // Called before each frame is drawn, after the world has stepped.
     std::function<void(engine::World&)> beforeDraw;
 };
@@ -84,10 +86,11 @@ public:
     bool open();
     // One turn of the desktop's loop: while nothing can change the picture (or the game is paused) it
     // sleeps until an event, the world's next due time or a tenth of a second, whichever comes first;
-    // then step(). False once the player has quit.
+    // then step(), and after a frame it waits out the rest of the game's frame time. False once the player
+    // has quit.
     bool turn();
     // Never waits: every event so far, then a frame when something can change the picture (nothing while
-    // the game is paused). False once the player has quit.
+    // the game is paused); the caller's loop paces the steps. False once the player has quit.
     bool step();
     // Saves as going to the background does, then ends the scene, the sound and the window. Nothing after
     // it but the destructor.

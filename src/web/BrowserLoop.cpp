@@ -3,6 +3,7 @@
 // hidden page, the test interface's lines) and is told of commits, the first frame and the quit.
 #include "web/BrowserLoop.h"
 
+#include "web/LateAudio.h"
 #include "web/WebPlatform.h"
 
 #include <emscripten.h>
@@ -21,7 +22,13 @@ struct Page {
     BrowserOptions options;
     std::unique_ptr<sdl::WindowApp> app;
     std::function<CommandResult(const std::string&)> driver;
+    LateAudio* audio = nullptr;  // the app's sound device, opened once the first frame is on screen
     bool firstFrame = false;
+    // The game's own work in the animation frames so far, for the test interface's figures: what a frame
+    // costs apart from the browser's drawing, in the step and in the slices of deferred work after it.
+    double stepMs = 0;
+    double jobsMs = 0;
+    int steps = 0;
     bool sleeping = false;  // the loop is paused until kestrune_wake: resuming a running loop would start a second
 };
 Page* page = nullptr;  // the page's one game; never freed, as the page is never left by main returning
@@ -50,18 +57,23 @@ constexpr double kLeastJobMs = 2.0;
 
 void Step() {
     double start = emscripten_get_now();
+    if (page->firstFrame) page->audio->open();
     if (!page->app->step()) {
         Quit();
         return;
     }
+    double stepped = emscripten_get_now();
+    page->stepMs += stepped - start;
+    ++page->steps;
     engine::FrameJobRunner* jobs = page->options.jobs.get();
-    if (jobs && !jobs->idle()) {
-        double left = std::max(kLeastJobMs, kFrameBudgetMs - (emscripten_get_now() - start));
-        jobs->runFor(std::chrono::microseconds(static_cast<long long>(left * 1000)));
-    }
+    // The first frame reaches the screen when this task ends: the slices of deferred work wait for the next.
     if (!page->firstFrame && page->app->framesPresented() > 0) {
         page->firstFrame = true;
         TellFirstFrame();
+    } else if (jobs && !jobs->idle()) {
+        double left = std::max(kLeastJobMs, kFrameBudgetMs - (stepped - start));
+        jobs->runFor(std::chrono::microseconds(static_cast<long long>(left * 1000)));
+        page->jobsMs += emscripten_get_now() - stepped;
     }
     // Nothing on screen moves: the page stops asking for animation frames until an input, a resize or the
     // world's next due time wakes it (page.js), so a still screen costs nothing. A finger on the glass keeps
@@ -88,8 +100,13 @@ void PushKey(SDL_Keycode key) {
 bool DriverRequested() { return PageAsksForDriver() != 0; }
 
 bool RunInBrowser(BrowserOptions options) {
-    page = new Page{std::move(options), nullptr, nullptr, false, false};
+    page = new Page{std::move(options)};
     sdl::WindowOptions& window = page->options.window;
+    window.openAudio = [](engine::Preferences::Logger log) {
+        auto audio = std::make_unique<LateAudio>(std::move(log));
+        page->audio = audio.get();
+        return audio;
+    };
     // The page copies the store's file to IndexedDB between commits: a rollback journal leaves each commit
     // whole in that one file.
     window.store = {engine::JournalMode::Delete, [] { TellCommitted(); }};
@@ -135,6 +152,12 @@ EMSCRIPTEN_KEEPALIVE void kestrune_wake() {
 
 // Frames presented so far, for the test interface's figures.
 EMSCRIPTEN_KEEPALIVE int kestrune_frames() { return web::page && web::page->app ? web::page->app->framesPresented() : 0; }
+
+// The animation frames the game has stepped in so far, and the milliseconds of its steps and of the deferred
+// work in them.
+EMSCRIPTEN_KEEPALIVE int kestrune_steps() { return web::page ? web::page->steps : 0; }
+EMSCRIPTEN_KEEPALIVE double kestrune_step_ms() { return web::page ? web::page->stepMs : 0; }
+EMSCRIPTEN_KEEPALIVE double kestrune_jobs_ms() { return web::page ? web::page->jobsMs : 0; }
 
 // One driver line, for window.kestrune.command: "1" and what it printed, or "0" and the driver's message.
 // The caller frees the text.

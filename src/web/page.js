@@ -287,6 +287,10 @@ Module.kestrunePage = (function () {
     window.kestrune.mouseDowns = 0;
     Module.canvas.addEventListener("mousedown", () => window.kestrune.mouseDowns++);
     window.kestrune.frames = () => Module._kestrune_frames();
+    // The animation frames the game stepped in, and the milliseconds of its steps and of the deferred work
+    // (pictures, sounds) in them.
+    window.kestrune.work = () =>
+      ({ steps: Module._kestrune_steps(), stepMs: Module._kestrune_step_ms(), jobsMs: Module._kestrune_jobs_ms() });
     // syncing: a copy is due or under way; copying: under way.
     window.kestrune.storage = () =>
       ({ kept: kept === true, syncs: Module.kestrunePage.syncs, syncing: syncing || !!timer, copying: syncing });

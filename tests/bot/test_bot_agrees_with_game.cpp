@@ -75,8 +75,8 @@ Replayed PlayAndReplay(std::uint32_t seed, bot::StrategyKind strategy, int start
     r.err = run.err;
     const std::vector<json> dumps = run.dumps();
     if (dumps.empty()) return r;
-    // One dump at the start and after each drop but the last, which is followed by a dump a frame
-    // until the game is gone: its last one with a game is the board the game ended on.
+    // One dump at the start and after each drop but the last, which is followed by a dump under the
+    // rescue offer and one after the game is gone: the last one with a game is the board it ended on.
     for (std::size_t i = 0; i < dumps.size() && r.shown.size() + 1 < r.expected.size(); ++i)
         r.shown.push_back(Shown(dumps[i]));
     for (auto it = dumps.rbegin(); it != dumps.rend(); ++it)

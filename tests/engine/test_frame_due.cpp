@@ -1,5 +1,7 @@
 // When the world next needs a frame: the window sleeps until then, so anything that moves or falls due
-// and is not reported here would freeze on screen or run late.
+// and is not reported here would freeze on screen or run late. And what is under way that ends by
+// itself: the driver's `settle` steps until none is, so endless work counted there would never settle
+// and finite work missed would be cut short.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,9 +35,13 @@ TEST(FrameDue, EachKindOfActivityAsksForAFrameNowOrAtItsDueTime) {
         const char* name;
         std::function<void(EngineWorld&, Node&, Waiter&)> set;
         double due;  // seconds from now; 0: a frame now; kNever: only input wakes the world
+        bool underWay = true;  // something that ends by itself is running
     } cases[] = {
-            {"nothing moves", [](EngineWorld&, Node&, Waiter&) {}, kNever},
+            {"nothing moves", [](EngineWorld&, Node&, Waiter&) {}, kNever, false},
             {"a tween moves", [](EngineWorld&, Node& n, Waiter&) { engine::tween::moveX(n, 100, 1.0f); }, 0},
+            {"an endless pulse",
+             [](EngineWorld&, Node& n, Waiter&) { engine::tween::moveX(n, 100, 1.0f).loops(-1, engine::LoopType::Yoyo); },
+             0, false},
             {"a tween waits out a delay of 1 s",
              [](EngineWorld&, Node& n, Waiter&) { engine::tween::moveX(n, 100, 1.0f).delay(1.0f); }, 1.0},
             {"a sequence waits 0.5 s", [](EngineWorld&, Node&, Waiter& w) { w.startCoroutine(w.WaitHalfASecond()); }, 0.5},
@@ -43,14 +49,15 @@ TEST(FrameDue, EachKindOfActivityAsksForAFrameNowOrAtItsDueTime) {
              [](EngineWorld&, Node&, Waiter& w) { w.startCoroutine(w.WaitForNextFrame()); }, 0},
             {"a delayed call in 2 s", [](EngineWorld&, Node&, Waiter& w) { w.invoke("later", 2.0f, [] {}); }, 2.0},
             {"a call repeating every 0.1 s after 3 s",
-             [](EngineWorld&, Node&, Waiter& w) { w.invokeRepeating("tick", 3.0f, 0.1f, [] {}); }, 3.0},
+             [](EngineWorld&, Node&, Waiter& w) { w.invokeRepeating("tick", 3.0f, 0.1f, [] {}); }, 3.0, false},
             {"a cancelled call", [](EngineWorld&, Node&, Waiter& w) {
                  w.invoke("later", 2.0f, [] {});
                  w.cancelInvoke("later");
-             }, kNever},
-            {"a shown read-out", [](EngineWorld& e, Node&, Waiter&) { e.world.drawEveryFrameWhile([] { return true; }); }, 0},
+             }, kNever, false},
+            {"a shown read-out", [](EngineWorld& e, Node&, Waiter&) { e.world.drawEveryFrameWhile([] { return true; }); }, 0,
+             false},
             {"a hidden read-out", [](EngineWorld& e, Node&, Waiter&) { e.world.drawEveryFrameWhile([] { return false; }); },
-             kNever},
+             kNever, false},
             {"a press waits to be dispatched", [](EngineWorld& e, Node&, Waiter&) { e.world.pointerDown(0, {0, 0}); }, 0},
             {"a key waits to be dispatched",
              [](EngineWorld& e, Node&, Waiter&) { e.world.keyPressed(engine::Key::ToggleFrameRate); }, 0},
@@ -69,6 +76,7 @@ TEST(FrameDue, EachKindOfActivityAsksForAFrameNowOrAtItsDueTime) {
         e.world.awaken(e.world.root());
         e.frames(3);
         ASSERT_FALSE(e.world.needsFrame()) << "a settled world sleeps";
+        ASSERT_FALSE(e.world.activity().any()) << e.world.activity().describe();
         c.set(e, n, waiter);
         double due = e.world.nextFrameDue() - e.world.time();
         if (c.due == kNever)
@@ -78,6 +86,7 @@ TEST(FrameDue, EachKindOfActivityAsksForAFrameNowOrAtItsDueTime) {
         else
             EXPECT_NEAR(due, c.due, 1e-6);
         EXPECT_EQ(e.world.needsFrame(), c.due == 0);
+        EXPECT_EQ(e.world.activity().any(), c.underWay) << e.world.activity().describe();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "game/Const.h"
 #include "layout/Catalogue.h"
 #include "play/PlayGame.h"
 
@@ -45,7 +46,7 @@ TEST(Catalogue, EveryShapeIsMadeUnderItsOwnIDAsOnePiece) {
         for (const auto& b : shape->ShapeBlocks) cells.insert({b.rowID, b.columnID});
         ASSERT_EQ(cells.size(), shape->ShapeBlocks.size()) << "two blocks on one place";
         EXPECT_TRUE(Connected(cells));
-        if (entry.BlockID != layout::kExchangeShapeID) {
+        if (entry.BlockID != game::Const::EXCHANGE_SHAPE_ID) {
             EXPECT_TRUE(forms.insert(cells).second) << "a form listed twice";
         }
         // At the tray's scale a finger still finds it.
@@ -58,13 +59,13 @@ TEST(Catalogue, EveryShapeIsMadeUnderItsOwnIDAsOnePiece) {
 TEST(Catalogue, TheExchangeShapeIsASingleBlockNeverDrawn) {
     const auto& normal = layout::NormalCatalogue().ShapeBlocks;
     auto it = std::find_if(normal.begin(), normal.end(),
-                           [](const auto& e) { return e.BlockID == layout::kExchangeShapeID; });
+                           [](const auto& e) { return e.BlockID == game::Const::EXCHANGE_SHAPE_ID; });
     ASSERT_NE(it, normal.end());
     EXPECT_LE(it->spawnProbability, 0);
 
     PlayGame g;
     g.clearSlot(*g.tray->ShapeContainers[0]);
-    game::ShapeInfo* shape = g.tray->CreateShapeWithID(*g.tray->ShapeContainers[0], layout::kExchangeShapeID, false);
+    game::ShapeInfo* shape = g.tray->CreateShapeWithID(*g.tray->ShapeContainers[0], game::Const::EXCHANGE_SHAPE_ID, false);
     ASSERT_TRUE(shape);
     EXPECT_EQ(shape->ShapeBlocks.size(), 1u);
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "game/Const.h"
 #include "game/tray/ShapePool.h"
 #include "layout/Catalogue.h"
 #include "play/PlayGame.h"
@@ -96,7 +97,7 @@ TEST(ShapePool, ANewGameStartsWithAFullFreshBag) {
     EXPECT_EQ(g.tray->shapeBlockProbabilityPool.size(), static_cast<std::size_t>(total))
         << "the bag of the first tray is dropped";
     EXPECT_EQ(std::count(g.tray->shapeBlockProbabilityPool.begin(), g.tray->shapeBlockProbabilityPool.end(),
-                         layout::kExchangeShapeID),
+                         game::Const::EXCHANGE_SHAPE_ID),
               0);
     for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(InSlot(g, slot)) << slot;
 }

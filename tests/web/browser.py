@@ -63,7 +63,10 @@ class Browser:
         args = ["chromium", "--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--no-default-browser-check", "--mute-audio", f"--user-data-dir={self.profile}",
-                f"--remote-debugging-port={port}", "--remote-allow-origins=*", "about:blank"]
+                f"--remote-debugging-port={port}", "--remote-allow-origins=*"]
+        # More switches for a trial (bench/web's drag under other drawing paths), e.g.
+        # KESTRUNE_CHROMIUM_FLAGS="--use-gl=angle --use-angle=swiftshader".
+        args += os.environ.get("KESTRUNE_CHROMIUM_FLAGS", "").split() + ["about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
         self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
@@ -82,6 +85,7 @@ class Browser:
         self.ws = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], timeout=60, suppress_origin=True)
         self._id = 0
         self._replies = {}
+        self._posted = set()
         self._lock = threading.Condition()
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
@@ -105,9 +109,20 @@ class Browser:
                 details = message["params"]["exceptionDetails"]
                 self.console.append("exception: " + str(details.get("exception", {}).get("description") or details.get("text")))
             with self._lock:
-                if "id" in message:
+                if message.get("id") in self._posted:
+                    self._posted.discard(message["id"])
+                elif "id" in message:
                     self._replies[message["id"]] = message
                     self._lock.notify_all()
+
+    def post(self, method, **params):
+        """Sends without waiting for the answer (which is dropped): input at a finger's pace, not at the pace of
+        the browser's acknowledgements."""
+        with self._lock:
+            self._id += 1
+            self._posted.add(self._id)
+            mid = self._id
+        self.ws.send(json.dumps({"id": mid, "method": method, "params": params}))
 
     def send(self, method, **params):
         with self._lock:
@@ -181,9 +196,9 @@ class Browser:
         scale = min(PHONE["width"] / CANVAS_W, PHONE["height"] / CANVAS_H)
         return PHONE["width"] / 2 + x * scale, PHONE["height"] / 2 - y * scale
 
-    def touch(self, kind, points):
-        self.send("Input.dispatchTouchEvent", type=kind,
-                  touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
+    def touch(self, kind, points, wait=True):
+        (self.send if wait else self.post)("Input.dispatchTouchEvent", type=kind,
+                                           touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
 
     def touch_drag(self, start, end, steps=12, frame_wait=True):
         """One finger from `start` to `end` (canvas units), a step an animation frame."""
