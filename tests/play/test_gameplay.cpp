@@ -558,7 +558,7 @@ TEST(Ending, ARunningClearIsWaitedForBeforeTheGameEnds) {
         // Only five-long rows are dealt; no row but a cleared one has two empty cells side by side.
         const auto& normal = g.tray->ActiveShapeBlockModule->ShapeBlocks;
         const auto five = std::find_if(normal.begin(), normal.end(), [](const auto& e) { return e.BlockID == 8; });
-        const game::ShapeBlockList fives = {{{8, five->shapeBlock, 1}}};
+        const game::ShapeBlockList fives = {{{8, five->shapeBlock, 1, five->cells}}};
         Rows board(9, c.board[1]);
         board[0] = c.board[0];
         g.fill(board);

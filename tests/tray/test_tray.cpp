@@ -23,7 +23,7 @@ game::ShapeBlockList TwoShapes(int weight1, int weight2) {
     auto templateOf = [&](int id) {
         return std::find_if(normal.begin(), normal.end(), [id](const auto& e) { return e.BlockID == id; })->shapeBlock;
     };
-    return {{{1, templateOf(1), weight1}, {2, templateOf(2), weight2}}};
+    return {{{1, templateOf(1), weight1, {}}, {2, templateOf(2), weight2, {}}}};
 }
 
 game::ShapeInfo* Give(PlayGame& g, int slot, int id) {
