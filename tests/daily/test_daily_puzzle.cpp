@@ -1,6 +1,7 @@
 // The day's puzzle on the real scene: the deal comes from the date alone (not from the game's own random
 // state), a resumed day goes on with the trays an unbroken game deals, the day's first game is its result
-// and a later one is practice, kept across a restart, and the medal thresholds.
+// and a later one is practice, kept across a restart, a killed first game comes back, and the medal
+// thresholds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -198,6 +199,28 @@ TEST(DailyPuzzle, TheDaysFirstGameIsItsResultAndLaterGamesArePractice) {
         EXPECT_EQ(game::StoredBestScore(g.h.prefs, "DAILY"), firstScore);
         EXPECT_EQ(game::daily::StoredTries(g.h.prefs, "2026-12-25"), 2);
     }
+}
+
+TEST(DailyPuzzle, AKilledFirstGameComesBackWithItsDropsAndStaysTheDaysResult) {
+    StoreFile store;
+    game::BoardState board;
+    int moves = 0, score = 0;
+    {
+        PlayGame g(OnDay(kChristmas, store.path()), GameMode::DAILY);
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(DropFirstFit(g));
+        board = g.play->ReadBoard();
+        moves = g.play->MoveCount;
+        score = g.score->Score;
+        // The process dies here: no pause, no going home, nothing saved on the way out.
+    }
+    PlayGame g(OnDay(kChristmas, store.path()), GameMode::DAILY);
+    const game::DailyGame* daily = game::DailyGame::Find(g.h.world);
+    ASSERT_TRUE(daily);
+    EXPECT_FALSE(daily->practice) << "the killed game is still the day's first";
+    EXPECT_EQ(g.play->MoveCount, moves);
+    EXPECT_EQ(g.score->Score, score);
+    EXPECT_EQ(g.play->ReadBoard(), board);
+    EXPECT_EQ(game::daily::StoredTries(g.h.prefs, "2026-12-25"), 1);
 }
 
 TEST(DailyPuzzle, TheGameEndsWithTheLastShapeOfTheTwentiethTray) {

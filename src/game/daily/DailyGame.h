@@ -33,7 +33,8 @@ public:
     // A resumed game keeps its day and practice flag; a new one is counted as the day's next game. The
     // par's search starts.
     void start() override;
-    // A few drops of the par's game a frame, until the par is known.
+    // The day's first game saved after each of its drops; a few drops of the par's game a frame, until
+    // the par is known.
     void update() override;
     // The World's sources again for whatever comes next.
     void onDestroy() override;
@@ -54,9 +55,14 @@ public:
 
 private:
     void ShowPar();
+    // The other modes save when the application goes to the background, which a killed process never
+    // does. The day's deal cannot be played again for a result, so its first game is kept after every
+    // drop: a kill then costs nothing but the drop in flight.
+    void SaveAfterDrop();
 
     std::unique_ptr<daily::ParGame> parGame_;
     bool finished_ = false;
+    int savedMoves_ = 0;  // the moves the saved copy holds
 };
 
 }  // namespace game
