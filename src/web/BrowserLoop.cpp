@@ -19,6 +19,8 @@ namespace web {
 namespace {
 
 struct Page {
+    explicit Page(BrowserOptions given) : options(std::move(given)) {}
+
     BrowserOptions options;
     std::unique_ptr<sdl::WindowApp> app;
     std::function<CommandResult(const std::string&)> driver;
@@ -100,7 +102,7 @@ void PushKey(SDL_Keycode key) {
 bool DriverRequested() { return PageAsksForDriver() != 0; }
 
 bool RunInBrowser(BrowserOptions options) {
-    page = new Page{std::move(options)};
+    page = new Page(std::move(options));
     sdl::WindowOptions& window = page->options.window;
     window.openAudio = [](engine::Preferences::Logger log) {
         auto audio = std::make_unique<LateAudio>(std::move(log));
