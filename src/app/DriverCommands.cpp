@@ -38,7 +38,6 @@
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
-#include "game/hud/GamePlayUI.h"
 #include "game/hud/Hint.h"
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
@@ -490,9 +489,9 @@ public:
             j.key("tutorialStep").value(play->tutorialStep);
             j.key("undo").value(play->undoCount);
             j.key("rescues").beginArray().value(play->TotalRescueDone).value(play->TotalFreeRescueDone).endArray();
-            const game::GamePlayUI* hud = game::GamePlayUI::Find(world);
             j.key("reason");
-            hud && hud->gameOverReasonSet ? j.value(ReasonName(hud->currentGameOverReson)) : j.null();
+            const std::optional<game::GameOverReason> reason = play->ending.reason();
+            reason ? j.value(ReasonName(*reason)) : j.null();
             j.endObject();
         }
 
