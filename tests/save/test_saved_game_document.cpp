@@ -26,27 +26,28 @@ std::string ShippedTemplate() {
 }
 
 // A 9 x 9 board with a few blocks of each class and, in the modes that have them, two bombs.
-game::SavedGame MidGame(GameMode mode) {
-    game::SavedGame g;
+game::GameState MidGame(GameMode mode) {
+    game::GameState g;
     g.mode = mode;
-    g.board = game::BoardState::Empty(9, 9, 3);
-    auto put = [&](int r, int c, int id, BlockType type) { g.board.cells[g.board.Index(r, c)] = {id, type, true, false, 0}; };
+    g.boardState = game::BoardState::Empty(9, 9, 3);
+    game::BoardState& board = g.boardState;
+    auto put = [&](int r, int c, int id, BlockType type) { board.cells[board.Index(r, c)] = {id, type, true, false, 0}; };
     put(0, 0, 12, BlockType::A);
     put(0, 8, 5, BlockType::B);
     put(8, 3, 100, BlockType::C);
     // Bomb cells hold no block: they come back through "PlacedBombs" alone.
-    g.board.cells[g.board.Index(2, 4)] = {-1, BlockType::NONE, true, true, 7};
-    g.board.cells[g.board.Index(6, 1)] = {-1, BlockType::NONE, true, true, 3};
-    g.shapeInfo = "12,-1,5";
+    board.cells[board.Index(2, 4)] = {-1, BlockType::NONE, true, true, 7};
+    board.cells[board.Index(6, 1)] = {-1, BlockType::NONE, true, true, 3};
+    g.containerState = {{12, {BlockType::A}}, {}, {5, {BlockType::B}}};
     g.score = 1234;
-    g.totalRescueDone = 2;
-    g.totalFreeRescueDone = 1;
-    g.remainingTime = 59;
-    g.movesCount = 41;
+    g.TotalRescueDone = 2;
+    g.TotalFreeRescueDone = 1;
+    g.timeRemaining = 59.7f;  // saved in whole seconds
+    g.MoveCount = 41;
     return g;
 }
 
-std::string Written(const game::SavedGame& g) {
+std::string Written(const game::GameState& g) {
     std::optional<std::string> text = savedgame::Write(ShippedTemplate(), g);
     EXPECT_TRUE(text.has_value());
     return text.value_or("");

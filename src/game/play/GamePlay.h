@@ -137,6 +137,10 @@ public:
     // Marks the game with the basic-help hook, once, while the basic help has not been shown.
     void ShowBasicHelp();
 
+    // The game on screen as one value (GamePlayState.cpp): the board as the running clears leave it, the
+    // tray, pool, score, level, moves, countdown, rescues, the offer up and the random sources.
+    GameState State() const;
+
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;
     // The board as the rules read it: filled cells with their blocks and bombs. A cell a running clear

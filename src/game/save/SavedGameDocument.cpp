@@ -152,13 +152,14 @@ std::string ReadDeal(pugi::xml_node node, std::size_t slotCount, SavedDeal& deal
 
 }  // namespace
 
-std::optional<std::string> Write(const std::string& templateText, const SavedGame& game) {
+std::optional<std::string> Write(const std::string& templateText, const GameState& game,
+                                 const std::optional<SavedDeal>& deal) {
     pugi::xml_document doc;
     if (!doc.load_string(templateText.c_str())) return std::nullopt;
     pugi::xml_node root = doc.document_element();
 
     Child(root, "ModeName").text().set(ModeName(game.mode));
-    const BoardState& board = game.board;
+    const BoardState& board = game.boardState;
     pugi::xml_node blocks = Child(root, "BlockData");
     pugi::xml_node types = Child(root, "BlockTypeData");
     for (int r = 0; r < board.rows; ++r) {
@@ -166,10 +167,13 @@ std::optional<std::string> Write(const std::string& templateText, const SavedGam
         CreateXElement(types, "Row",
                        JoinRow(board, r, [](const BoardCell& cell) { return static_cast<int>(cell.blockType); }));
     }
-    Child(root, "ShapeInfo").text().set(game.shapeInfo.c_str());
+    std::string shapeInfo;
+    for (const ContainerState& slot : game.containerState)
+        shapeInfo += (shapeInfo.empty() ? "" : ",") + std::to_string(slot.ShapeID);
+    Child(root, "ShapeInfo").text().set(shapeInfo.c_str());
     Child(root, "Score").text().set(game.score);
-    Child(root, "TotalRescueDone").text().set(game.totalRescueDone);
-    Child(root, "TotalFreeRescueDone").text().set(game.totalFreeRescueDone);
+    Child(root, "TotalRescueDone").text().set(game.TotalRescueDone);
+    Child(root, "TotalFreeRescueDone").text().set(game.TotalFreeRescueDone);
     if (HasBombs(game.mode)) {
         pugi::xml_node bombs = Child(root, "PlacedBombs");
         for (std::size_t i = 0; i < board.cells.size(); ++i)
@@ -177,9 +181,10 @@ std::optional<std::string> Write(const std::string& templateText, const SavedGam
                 CreateBombElement(bombs, board.RowOf(static_cast<int>(i)), board.ColumnOf(static_cast<int>(i)),
                                   board.cells[i].bombCounter);
     }
-    if (HasCountdown(game.mode)) Child(root, "RemainingTime").text().set(game.remainingTime);
-    Child(root, "MovesCount").text().set(game.movesCount);
-    if (game.deal) WriteDeal(root, *game.deal);
+    // Whole seconds, the rest truncated.
+    if (HasCountdown(game.mode)) Child(root, "RemainingTime").text().set(static_cast<int>(game.timeRemaining));
+    Child(root, "MovesCount").text().set(game.MoveCount);
+    if (deal) WriteDeal(root, *deal);
 
     std::ostringstream text;
     doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);

@@ -82,20 +82,6 @@ void BlockShapeSpawner::FillShapeContainer(bool checkOnBoard) {
     if (checkOnBoard) CheckOnBoardShapeStatus();
 }
 
-SavedDeal BlockShapeSpawner::SaveDeal() const {
-    SavedDeal deal;
-    deal.randomState = GameRandom::Streams(world()).Text();
-    deal.pool = shapeBlockProbabilityPool;
-    deal.poolBuilt = poolBuilt;
-    deal.traysDealt = traysDealt;
-    for (const engine::Node* slot : ShapeContainers) {
-        std::vector<BlockType>& types = deal.shapeTypes.emplace_back();
-        if (const ShapeInfo* shape = ShapeInSlot(*slot))
-            for (const ShapeBlock& b : shape->ShapeBlocks) types.push_back(b.blockType);
-    }
-    return deal;
-}
-
 void BlockShapeSpawner::AddRandomShapeToContainer(engine::Node& slot) {
     if (!poolBuilt || shapeBlockProbabilityPool.empty()) createShapeBlockProbabilityList();
     std::optional<int> id = shapepool::TakeFront(shapeBlockProbabilityPool);

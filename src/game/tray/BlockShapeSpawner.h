@@ -64,10 +64,6 @@ public:
     // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape.
     void ChangeContainer();
 
-    // The deal as a saved game keeps it: the random sources, the pool, the trays dealt and the classes
-    // of the tray's shapes; the caller adds the day and whether it is a practice.
-    SavedDeal SaveDeal() const;
-
     // The picture of a colour class; none for NONE or a class without a picture.
     const engine::Picture* ClassSprite(BlockType type) const;
     // The class pictures as shapes and cells are handed them: a view of blockTypeSprites, so a swap
