@@ -215,3 +215,21 @@ TEST(SavedGameDocument, NumbersAreReadAsDecimalIntegers) {
                  {"", 7},  {" ", 7},   {"0x10", 7},               {"1.5", 7},        {"\t-3 ", -3}};
     for (const Case& c : cases) EXPECT_EQ(TryParseInt(c.text, 7), c.expected) << '"' << c.text << '"';
 }
+
+// The saved board lands on the board the screen laid out: a grid wider or longer than it, a class on a
+// cell without an id and a bomb off the board are taken as far as the board goes.
+TEST(SavedGameDocument, TheSavedBoardLandsOnTheBoardAsFarAsItGoes) {
+    game::PreviousSessionData saved;
+    saved.blockGridInfo = {"4,-1,7", "-1,-1", "9"};
+    saved.blockGridTypeInfo = {"1,2,0", "-1,0"};
+    saved.placedBombInfo = {{1, 0, 5}, {0, 2, 3}, {2, 1, 9}};
+    const game::BoardState board = savedgame::SavedBoard(saved, game::BoardState::Empty(2, 2, 1));
+    using Cell = game::BoardCell;
+    const std::vector<Cell> expected = {
+        {4, BlockType::B, true, false, 0},    // id and class
+        {-1, BlockType::C, true, false, 0},   // a class without an id still fills its cell
+        {-1, BlockType::NONE, true, true, 5},  // a bomb has no class
+        {-1, BlockType::A, true, false, 0},
+    };
+    EXPECT_EQ(board.cells, expected);
+}

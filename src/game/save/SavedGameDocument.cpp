@@ -101,6 +101,42 @@ std::vector<int> SplitValues(const std::string& text, int defaultResult) {
     }
 }
 
+BoardState SavedBoard(const PreviousSessionData& saved, BoardState board) {
+    auto cellAt = [&board](std::size_t row, std::size_t column) -> BoardCell* {
+        if (row >= static_cast<std::size_t>(board.rows) || column >= static_cast<std::size_t>(board.columns))
+            return nullptr;
+        return &board.cells[board.Index(static_cast<int>(row), static_cast<int>(column))];
+    };
+    for (std::size_t i = 0; i < saved.blockGridInfo.size(); ++i) {
+        const std::vector<int> ids = SplitValues(saved.blockGridInfo[i], 0);
+        for (std::size_t j = 0; j < ids.size(); ++j)
+            if (BoardCell* cell = ids[j] >= 0 ? cellAt(i, j) : nullptr) {
+                cell->blockID = ids[j];
+                cell->isFilled = true;
+            }
+    }
+    for (std::size_t i = 0; i < saved.blockGridTypeInfo.size(); ++i) {
+        const std::vector<int> types = SplitValues(saved.blockGridTypeInfo[i], 0);
+        for (std::size_t j = 0; j < types.size(); ++j)
+            if (BoardCell* cell = types[j] >= 0 ? cellAt(i, j) : nullptr) {
+                cell->blockType = static_cast<BlockType>(types[j]);
+                cell->isFilled = true;
+            }
+    }
+    // The reader reads bombs in the bomb modes only.
+    for (const PlacedBomb& bomb : saved.placedBombInfo) {
+        if (bomb.rowID < 0 || bomb.columnID < 0) continue;
+        if (BoardCell* cell = cellAt(static_cast<std::size_t>(bomb.rowID), static_cast<std::size_t>(bomb.columnID))) {
+            // A bomb has no colour class, whatever the grid says of its cell.
+            cell->blockType = BlockType::NONE;
+            cell->isFilled = true;
+            cell->isBomb = true;
+            cell->bombCounter = bomb.bombCounter;
+        }
+    }
+    return board;
+}
+
 namespace {
 
 std::string JoinInts(const std::vector<int>& values) {

@@ -83,6 +83,11 @@ struct ReadResult {
 // counts, classes, numbers or shapes the game cannot take gives no data and the reason.
 ReadResult Read(const std::string& text, GameMode mode, const Limits& limits);
 
+// The saved board on `board` (the empty board the screen laid out): each saved id fills its cell, each
+// saved class (0 or more) colours it, and each saved bomb takes its cell; values off the board are
+// skipped. The reader has bounded the grids, so this is short.
+BoardState SavedBoard(const PreviousSessionData& saved, BoardState board);
+
 // The comma-separated values of a row or of the tray, each read as a number (`defaultResult` for one that
 // is not a number).
 std::vector<int> SplitValues(const std::string& text, int defaultResult);
