@@ -1,8 +1,8 @@
 // GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, the break
-// marks, the clearing sequence, the move check and the ending. What a drop does (fit, completions, the
-// colour rule, points) and where a bomb goes come from the rules over the board value it reads from its
-// cells; this controller shows and plays out what they return. In the tutorial it also lays out each
-// step's prepared board and leaves one cell to drop on.
+// marks, the clearing sequence, the move check, the rescue and the end of the game (their order is
+// GameEnding's). What a drop does (fit, completions, the colour rule, points) and where a bomb goes come
+// from the rules over the board value it reads from its cells; this controller shows and plays out what
+// they return. In the tutorial it also lays out each step's prepared board and leaves one cell to drop on.
 #pragma once
 
 #include <optional>

@@ -15,6 +15,7 @@
 #include "game/play/EffectPool.h"
 #include "game/play/GamePlay.h"
 #include "game/play/GameRandom.h"
+#include "game/save/SavedGameDocument.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/ShapePool.h"
 #include "game/tray/TrayRefill.h"

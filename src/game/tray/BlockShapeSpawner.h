@@ -12,7 +12,6 @@
 #include "game/board/BlockPictures.h"
 #include "game/board/ShapeBlockList.h"
 #include "game/frame/Singleton.h"
-#include "game/save/SavedGameDocument.h"
 
 namespace game {
 
