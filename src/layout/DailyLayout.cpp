@@ -4,6 +4,7 @@
 #include "engine/Text.h"
 #include "game/daily/DailyCalendar.h"
 #include "game/daily/DailyGame.h"
+#include "game/frame/ScreenTable.h"
 #include "game/hud/GamePlayUI.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Art.h"
@@ -11,6 +12,9 @@
 #include "layout/WindowParts.h"
 
 namespace layout {
+
+using game::Screen;
+using game::ScreenName;
 
 void BuildDailyGame(engine::Node& gamePlayScreen) {
     auto& daily = gamePlayScreen.add<game::DailyGame>();
@@ -39,7 +43,7 @@ void BuildDailyGame(engine::Node& gamePlayScreen) {
 
 engine::Node& BuildDailyCalendar(engine::Node& canvas) {
     constexpr float kDayPitch = 76;
-    engine::Node& window = popup(canvas, "DailyCalendar", {620, 820});
+    engine::Node& window = popup(canvas, ScreenName(Screen::DailyCalendar), {620, 820});
     engine::Node& root = *window.parent();
     auto& calendar = root.add<game::DailyCalendar>();
     windowTitle(window, "txt-daily-calendar");

@@ -2,6 +2,7 @@
 // game-play screen, fades the display to black and back, and turns the back button into an action.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     engine::Node* leaveConfirmGameScreen = nullptr;  // asked by the head-up display's home button
     engine::Ref<engine::Node> gamePlayScreen;
     engine::Image* loadingImage = nullptr;
+    // What the reward screen does with an amount and the daily-reward screen with a rate: set by the
+    // layout, which puts their components on them, so that the stack needs no screen's class.
+    std::function<void(int)> setRewardCoin;
+    std::function<void(float)> receiveDailyReward;
 
     void start() override;   // opens the main menu
     void update() override;  // the back button
@@ -48,6 +53,7 @@ public:
     // Closes at once, without their animations, the screens opened over the game, newest first.
     void CloseScreensAboveGamePlay();
     void Fade(float duration);
+    // What the screen table says back does on `currentScreen`; nothing for a name it does not have.
     void ProcessBackButton(const std::string& currentScreen);
     // Opens the reward screen showing `rewardCoin`.
     void ActivateReward(int rewardCoin);
