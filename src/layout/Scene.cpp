@@ -18,6 +18,7 @@
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
+#include "game/play/GamePlay.h"
 #include "game/screens/DailyReward.h"
 #include "game/screens/GameInfo.h"
 #include "game/screens/RewardScreen.h"
@@ -111,6 +112,9 @@ void buildScreens(Node& screens, game::StackManager& stack) {
         stack.setRewardCoin = [reward](int coin) { reward->SetRewardCoin(coin); };
     if (auto* daily = stack.dailyRewardScreen->get<game::DailyReward>())
         stack.receiveDailyReward = [daily](float rate) { daily->ReceiveReward(rate); };
+    stack.endGame = [&world = screens.world()] {
+        if (game::GamePlay* play = game::GamePlay::Find(world)) play->OnGameOver();
+    };
     BuildHelpPopup(screens);
     BuildStatistics(screens);
     BuildSelectMode(screens);

@@ -11,7 +11,6 @@
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/ScreenTable.h"
-#include "game/play/GamePlay.h"
 
 namespace game {
 
@@ -145,7 +144,7 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
             break;
         case BackAction::DeclineRescue:
             closeAnimated();
-            if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->OnGameOver();
+            if (endGame) endGame();
             break;
     }
 }

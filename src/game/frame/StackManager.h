@@ -36,10 +36,12 @@ public:
     engine::Node* leaveConfirmGameScreen = nullptr;  // asked by the head-up display's home button
     engine::Ref<engine::Node> gamePlayScreen;
     engine::Image* loadingImage = nullptr;
-    // What the reward screen does with an amount and the daily-reward screen with a rate: set by the
-    // layout, which puts their components on them, so that the stack needs no screen's class.
+    // What the reward screen does with an amount, the daily-reward screen with a rate, and the game on
+    // screen when the back button declines its rescue: set by the layout, which puts those components on
+    // the screens, so that the stack needs none of their classes.
     std::function<void(int)> setRewardCoin;
     std::function<void(float)> receiveDailyReward;
+    std::function<void()> endGame;
 
     void start() override;   // opens the main menu
     void update() override;  // the back button
