@@ -39,6 +39,7 @@
 #include "game/economy/DailyResults.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
+#include "game/frame/ScreenTable.h"
 #include "game/frame/StackManager.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/hud/Hint.h"
@@ -537,7 +538,7 @@ public:
     // The figures the statistics screen read, per mode name, while it is open; null otherwise.
     void statistics(Json& j) {
         j.key("stats");
-        engine::Node* screen = world_.root().findDeep("Statistics");
+        engine::Node* screen = world_.root().findDeep(game::ScreenName(game::Screen::Statistics));
         const game::Statistics* stats = screen && screen->activeInHierarchy() ? screen->get<game::Statistics>() : nullptr;
         if (!stats) {
             j.null();
