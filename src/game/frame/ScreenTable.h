@@ -37,7 +37,7 @@ enum class Screen {
 
 // What the back button does on a screen.
 enum class BackAction {
-    Nothing,          // the screen must be answered: back does not dismiss it
+    Nothing,          // back does nothing: the screen is answered or left through its own buttons
     Close,            // close it with its animation
     AskToQuit,        // open the quit confirmation over it
     Pause,            // open the pause screen over it
