@@ -173,7 +173,8 @@ Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) 
         board.leaderboardId = id;
         Node& section = node(window, name, {0, centre}, {560, 290});
         // The tables' names in the colour of titles: the action colours would not read on the window.
-        label(section, "Caption", caption, {0, 120}, {540, 50}, type::kLead, palette::accent).get<engine::Text>()->bold = true;
+        Node& title = label(section, "Caption", caption, {0, 120}, {540, 50}, type::kLead, palette::accent);
+        title.get<engine::Text>()->bold = true;
         for (std::size_t i = 0; i < kLeaderboardRows; ++i) {
             Node& line = panel(section, "Row" + std::to_string(i), {0, 62.0f - 58.0f * i}, {540, 50}, palette::card);
             game::LeaderboardView::Row row;
@@ -192,7 +193,8 @@ Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) 
     table(view.level, links::kLevelLeaderboard, "LevelBoard", "txt-level", -10);
     Node& daily = table(view.daily, links::kDailyLeaderboard, "DailyBoard", "txt-daily-puzzle", -320);
     // The store's own result of the day, signed in or not: the table has only what reached the service.
-    view.txtToday = label(daily, "Today", "txt-daily-today-open", {0, -175}, {540, 50}, type::kNote, palette::windowText).get<engine::Text>();
+    view.txtToday = label(daily, "Today", "txt-daily-today-open", {0, -175}, {540, 50}, type::kNote, palette::windowText)
+                        .get<engine::Text>();
     return root;
 }
 

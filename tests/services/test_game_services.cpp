@@ -148,10 +148,13 @@ TEST(GameServices, TheViewShowsTheDailyPuzzlesTableAndTheDaysResult) {
         const char* lang;
         const char* today;
     } cases[] = {
-        {"no game today", {{"DailyScore_2025-12-31", 900}, {"DailyPar_2025-12-31", 900}}, "en", "Today's puzzle is waiting."},
+        {"no game today", {{"DailyScore_2025-12-31", 900}, {"DailyPar_2025-12-31", 900}}, "en",
+         "Today's puzzle is waiting."},
         {"today's game under way", {{"DailyTries_2026-01-01", 1}}, "en", "Today's game is in progress."},
-        {"today's result", {{"DailyTries_2026-01-01", 2}, {"DailyScore_2026-01-01", 750}, {"DailyPar_2026-01-01", 1000}},
-         "en", "Today: 750 points, SILVER"},
+        {"today's result",
+         {{"DailyTries_2026-01-01", 2}, {"DailyScore_2026-01-01", 750}, {"DailyPar_2026-01-01", 1000}},
+         "en",
+         "Today: 750 points, SILVER"},
         {"today's result in Korean", {{"DailyScore_2026-01-01", 1000}, {"DailyPar_2026-01-01", 1000}}, "ko",
          "오늘: 1000점, 금메달"},
     };
