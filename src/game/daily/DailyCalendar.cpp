@@ -53,6 +53,7 @@ void DailyCalendar::onEnable() {
         dayPlates[i]->color = played ? medalColours[static_cast<std::size_t>(played->medal())]
                               : day == now.day ? todayColour
                                                : unplayedColour;
+        dayNumbers[i]->color = played ? medalNumberColour : dayNumberColour;
     }
 }
 

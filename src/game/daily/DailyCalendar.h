@@ -25,6 +25,9 @@ public:
     std::array<engine::Color, 4> medalColours{};
     engine::Color unplayedColour;
     engine::Color todayColour;
+    // The day's number: dark on the light metals of a medal's plate, light on the others.
+    engine::Color medalNumberColour;
+    engine::Color dayNumberColour;
 
     // The month as it stands at every opening.
     void onEnable() override;
