@@ -310,6 +310,8 @@ void GamePlayUI::OnChangeBlockContainerButtonPressed() {
     if (!InputManager::Instance(world()).canInput(Const::INPUT_LOCK_TIME, true)) return;
     BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
     if (!spawner) return;
+    // The rules take no exchange while the rescue offer is being made: nothing is paid for it.
+    if (const GamePlay* play = GamePlay::Find(world()); play && play->ending.OfferUp()) return;
     // Refused before the click: the coin-shortage screen is the answer.
     if (!CurrencyManager::Instance(world()).deductBalance(Const::BLOCK_CONTAINER_EXCHANGE_COIN)) {
         Open(StackManager::Instance(world()).adsScreen);

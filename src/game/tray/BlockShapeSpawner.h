@@ -17,6 +17,7 @@ namespace game {
 
 class ShapeInfo;
 struct GameState;
+struct TurnRules;
 
 class BlockShapeSpawner : public Singleton<BlockShapeSpawner> {
 public:
@@ -60,8 +61,11 @@ public:
     void SetCurrentState(GameState& state) const;
     // Rebuilds the tray and the pool from the snapshot, without animation.
     void Undo(const GameState& state);
-    // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape.
+    // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape; the rules take no
+    // exchange while the rescue offer is up, and then nothing changes.
     void ChangeContainer();
+    // The rules the tray deals by: its slots, catalogue, pool and colour classes.
+    TurnRules DealRules() const;
 
     // The picture of a colour class; none for NONE or a class without a picture.
     const engine::Picture* ClassSprite(BlockType type) const;
