@@ -61,6 +61,10 @@ def on_stack(state, screen):
     return screen in state["stack"]
 
 
+def blocks_on(state):
+    return sum(1 for row in state["game"]["ids"] for i in row if i != -1)
+
+
 class Web(unittest.TestCase):
     def setUp(self):
         if not os.path.exists(os.path.join(BUILD, "kestrune.wasm")):
@@ -128,6 +132,14 @@ class Web(unittest.TestCase):
         b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
         self.touch_tap("MainScreen/btn-play")
         return b.wait_dump(lambda s: s["mode"] == "CLASSIC" and s["tray"] and all(s["tray"]), what="a classic game")
+
+    def where(self, what):
+        return json.loads(self.browser.command(f"where {what}"))
+
+    def single_block_shape(self):
+        """The catalogue's one-block shape, for drops placed exactly."""
+        catalogue = json.loads(self.browser.command("catalogue"))["catalogue"]
+        return next(shape["id"] for shape in catalogue if len(shape["blocks"]) == 1)
 
     def touch_tap(self, path):
         x, y = self.settled(f"where {path}")["at"]
@@ -307,8 +319,9 @@ class Web(unittest.TestCase):
 
     def test_share_uses_the_share_sheet_or_else_the_clipboard_and_says_so(self):
         link = game_links()["kShareMenu"]
-        cases = [("with a share sheet", WITH_SHARE_SHEET, ["share", [{"title": "Kestrune", "text": link}]], False),
-                 ("without one", WITHOUT_SHARE_SHEET, ["clipboard", [link]], True)]
+        # Both want the tap's activation still in force: a browser refuses either without it.
+        cases = [("with a share sheet", WITH_SHARE_SHEET, ["share", [{"title": "Kestrune", "text": link}], True], False),
+                 ("without one", WITHOUT_SHARE_SHEET, ["clipboard", [link], True], True)]
         for name, stand_in, sent, said in cases:
             with self.subTest(name):
                 b = self.browser
@@ -318,7 +331,7 @@ class Web(unittest.TestCase):
                 b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
                 self.touch_tap("MainScreen/btn-share")
                 shares = b.wait_for("window.sent.filter((s) => s[0] === 'share' || s[0] === 'clipboard')", what="the share")
-                self.assertEqual([share[:2] for share in shares], [sent])
+                self.assertEqual(shares, [sent])
                 note = json.loads(b.command("nodes MainScreen/ShareNote"))["nodes"]
                 if said:
                     self.assertIn("Link copied to the clipboard", [n["text"] for n in note])
@@ -357,8 +370,7 @@ class Web(unittest.TestCase):
         b = self.browser
         b.before_pages(RECORDER)
         self.classic_game()
-        catalogue = json.loads(b.command("catalogue"))["catalogue"]
-        single = next(shape["id"] for shape in catalogue if len(shape["blocks"]) == 1)
+        single = self.single_block_shape()
 
         def clear_row():
             """A drop that completes row 0 of two colours (no single-coloured extra); what it made vibrate."""
@@ -382,12 +394,11 @@ class Web(unittest.TestCase):
         self.assertEqual(clear_row(), [], "switched off: not even the drop's tick")
 
     def test_a_second_finger_is_ignored_during_a_drag(self):
-        """The second finger comes down on another tray shape (or the board) while the first drags, moves, and
-        lifts before or after the first: the first finger's shape lands where it lifts, and nothing else."""
+        """A second finger comes down on another tray shape (or the board) while the first drags, moves away and
+        lifts before or after the first: the first finger's shape lands where it lifts, and nothing else moves."""
         b = self.browser
         self.classic_game()
-        catalogue = json.loads(b.command("catalogue"))["catalogue"]
-        single = next(shape["id"] for shape in catalogue if len(shape["blocks"]) == 1)
+        single = self.single_block_shape()
         for slot in range(3):
             b.command(f"give {slot} {single} {slot}")
         cases = [("the second lifts first", 0, "slot 1", (4, 4), (7, 7), True),
@@ -396,18 +407,18 @@ class Web(unittest.TestCase):
             with self.subTest(name):
                 before = b.dump()
                 start = self.settled(f"where slot {slot}")["at"]
-                a = b.canvas_to_page(*start)
-                c = b.canvas_to_page(*json.loads(b.command(f"where {second_at}"))["at"])
+                second_start = self.where(second_at)["at"]
+                a, c = b.canvas_to_page(*start), b.canvas_to_page(*second_start)
+                away = b.canvas_to_page(*self.where(f"cell {second_to[0]} {second_to[1]}")["at"])
                 b.touch("touchStart", [a], ids=[0])
                 b.next_frames(3)
-                first = json.loads(b.command(f"where slot {slot}"))["first"]
-                cell = json.loads(b.command(f"where cell {target[0]} {target[1]}"))["at"]
+                first = self.where(f"slot {slot}")["first"]
+                cell = self.where(f"cell {target[0]} {target[1]}")["at"]
                 end = b.canvas_to_page(cell[0] - (first[0] - start[0]), cell[1] - (first[1] - start[1]))
-                away = b.canvas_to_page(*json.loads(b.command(f"where cell {second_to[0]} {second_to[1]}"))["at"])
                 half = ((a[0] + end[0]) / 2, (a[1] + end[1]) / 2)
                 b.touch("touchMove", [half], ids=[0])
                 b.next_frames(2)
-                held = json.loads(b.command(f"where slot {slot}"))["at"]
+                held = self.where(f"slot {slot}")["at"]
                 # The second finger: down, then both move, the second towards a cell of its own.
                 b.touch("touchStart", [half, c], ids=[0, 1])
                 b.next_frames(3)
@@ -415,12 +426,9 @@ class Web(unittest.TestCase):
                     t = i / 6
                     b.touch("touchMove", [half, (c[0] + (away[0] - c[0]) * t, c[1] + (away[1] - c[1]) * t)], ids=[0, 1])
                     b.next_frames(1)
-                state = b.dump()
-                self.assertEqual(state["moves"], before["moves"], "no drop while the first finger holds")
-                self.assertEqual(json.loads(b.command(f"where slot {slot}"))["at"], held, "the shape stays with the first")
-                if second_at.startswith("slot"):
-                    self.assertEqual(self.settled(f"where {second_at}")["at"],
-                                     json.loads(b.command(f"where {second_at}"))["at"], "no second drag")
+                self.assertEqual(b.dump()["moves"], before["moves"], "no drop while the first finger holds")
+                self.assertEqual(self.where(f"slot {slot}")["at"], held, "the shape stays with the first finger")
+                self.assertEqual(self.where(second_at)["at"], second_start, "no second drag")
                 if second_lifts_first:
                     b.touch("touchEnd", [away], ids=[1])
                     b.next_frames(3)
@@ -438,8 +446,7 @@ class Web(unittest.TestCase):
                 ids = state["game"]["ids"]
                 self.assertNotEqual(ids[target[0]][target[1]], -1, "landed where the first finger lifted")
                 self.assertEqual(ids[second_to[0]][second_to[1]], -1, "nothing where the second went")
-                self.assertEqual(state["moves"], before["moves"] + 1)
-                self.assertEqual(sum(1 for row in ids for i in row if i != -1), sum(1 for row in before["game"]["ids"] for i in row if i != -1) + 1)
+                self.assertEqual((state["moves"], blocks_on(state)), (before["moves"] + 1, blocks_on(before) + 1))
 
 
 class BadConditions(unittest.TestCase):
