@@ -49,6 +49,16 @@ WITHOUT_SHARE_SHEET = RECORDER + """
   delete Navigator.prototype.share;
   delete Navigator.prototype.canShare;
 """
+# As a page that is not secure (plain http to a phone on the network): no share sheet, no clipboard API; what
+# the older copy command would take is the selected text.
+WITHOUT_CLIPBOARD_API = WITHOUT_SHARE_SHEET + """
+  delete Navigator.prototype.clipboard;
+  document.execCommand = function (command) {
+    const field = document.activeElement;
+    window.sent.push([command, [field.value.slice(field.selectionStart, field.selectionEnd)], navigator.userActivation.isActive]);
+    return true;
+  };
+"""
 
 
 def returning_player_lines():
@@ -321,7 +331,8 @@ class Web(unittest.TestCase):
         link = game_links()["kShareMenu"]
         # Both want the tap's activation still in force: a browser refuses either without it.
         cases = [("with a share sheet", WITH_SHARE_SHEET, ["share", [{"title": "Kestrune", "text": link}], True], False),
-                 ("without one", WITHOUT_SHARE_SHEET, ["clipboard", [link], True], True)]
+                 ("without one", WITHOUT_SHARE_SHEET, ["clipboard", [link], True], True),
+                 ("without the clipboard's API either", WITHOUT_CLIPBOARD_API, ["copy", [link], True], True)]
         for name, stand_in, sent, said in cases:
             with self.subTest(name):
                 b = self.browser
@@ -330,7 +341,7 @@ class Web(unittest.TestCase):
                 self.returning_player()
                 b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
                 self.touch_tap("MainScreen/btn-share")
-                shares = b.wait_for("window.sent.filter((s) => s[0] === 'share' || s[0] === 'clipboard')", what="the share")
+                shares = b.wait_for("window.sent.filter((s) => ['share', 'clipboard', 'copy'].includes(s[0]))", what="the share")
                 self.assertEqual(shares, [sent])
                 note = json.loads(b.command("nodes MainScreen/ShareNote"))["nodes"]
                 if said:
