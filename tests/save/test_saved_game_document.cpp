@@ -233,3 +233,45 @@ TEST(SavedGameDocument, TheSavedBoardLandsOnTheBoardAsFarAsItGoes) {
     };
     EXPECT_EQ(board.cells, expected);
 }
+
+// A saved game is read back into the game's state over the fresh game the screen laid out: what the
+// document keeps comes back in each mode, the rest stays the fresh game's.
+TEST(SavedGameDocument, TheWholeSavedGameResumesAsOneState) {
+    game::GameState fresh;
+    fresh.boardState = game::BoardState::Empty(9, 9, 3);
+    fresh.containerState.assign(3, {});
+    fresh.progress = {4, 17};
+    fresh.timeRemaining = 60;
+    fresh.random = game::RandomStreams(99);
+
+    for (GameMode mode : {GameMode::CLASSIC, GameMode::BLAST, GameMode::TIMED, GameMode::CHALLENGE, GameMode::DAILY}) {
+        SCOPED_TRACE(game::ModeName(mode));
+        const game::GameState played = MidGame(mode);
+        std::optional<game::SavedDeal> deal;
+        if (mode == GameMode::DAILY)
+            deal = game::SavedDeal{"2026-12-24", false, game::RandomStreams(5).Text(), {7, 3, 7}, true, 4,
+                                   {{BlockType::A}, {}, {BlockType::B}}};
+        const savedgame::ReadResult read =
+            savedgame::Read(savedgame::Write(ShippedTemplate(), played, deal).value_or(""), mode, SmallLimits());
+        ASSERT_TRUE(read.data) << read.error;
+        fresh.mode = mode;
+        const game::GameState resumed = savedgame::Resumed(*read.data, fresh);
+
+        game::BoardState board = played.boardState;
+        if (!savedgame::HasBombs(mode))
+            for (game::BoardCell& cell : board.cells)
+                if (cell.isBomb) cell = {};
+        EXPECT_EQ(resumed.boardState, board);
+        std::vector<game::ContainerState> tray = {{12, {}}, {}, {5, {}}};
+        if (deal) tray = played.containerState;
+        EXPECT_EQ(resumed.containerState, tray);
+        EXPECT_EQ(resumed.score, 1234);
+        EXPECT_EQ(resumed.MoveCount, 41);
+        EXPECT_EQ(resumed.timeRemaining, savedgame::HasCountdown(mode) ? 59.0f : 60.0f);
+        EXPECT_EQ(resumed.containerPoolState, deal ? deal->pool : std::vector<int>{});
+        EXPECT_EQ(resumed.poolBuilt, deal.has_value());
+        EXPECT_EQ(resumed.random, deal ? game::RandomStreams(5) : game::RandomStreams(99));
+        EXPECT_EQ(resumed.progress, fresh.progress);
+        EXPECT_EQ(resumed.TotalRescueDone + resumed.TotalFreeRescueDone, 0) << "a resumed game counts its rescues afresh";
+    }
+}

@@ -1,5 +1,5 @@
 // GameBoardGenerator.cpp: the layout of the grid: cell sizes and positions, area numbers and shading,
-// the row-major cell list it hands back, and the restore of a saved board onto it.
+// the row-major cell list it hands back, sized by a saved board.
 #include "game/board/GameBoardGenerator.h"
 
 #include <algorithm>
@@ -9,11 +9,8 @@
 #include "engine/World.h"
 #include "game/board/Block.h"
 #include "game/frame/GameController.h"
-#include "game/play/GamePlay.h"
-#include "game/play/Timer.h"
 #include "game/save/GameProgressManager.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/score/ScoreManager.h"
 
 namespace game {
 
@@ -79,31 +76,9 @@ std::vector<Block*> GameBoardGenerator::GenerateBoard(const BlockPictures& pictu
         }
         y -= blockHeight + blockSpace;
     }
-    SetupPreviousSessionBoard(cells);
+    // The saved game lives on in memory only, whether or not it could be resumed.
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
     return cells;
-}
-
-void GameBoardGenerator::SetupPreviousSessionBoard(const std::vector<Block*>& cells) {
-    GameProgressManager* progress = GameProgressManager::Find(world());
-    if (const PreviousSessionData* saved = previousSessionData.get()) {
-        const BoardState board = savedgame::SavedBoard(*saved, BoardState::Empty(TotalRows, TotalColumns, AreaSize));
-        for (std::size_t i = 0; i < board.cells.size() && i < cells.size(); ++i) {
-            const BoardCell& kept = board.cells[i];
-            Block& cell = *cells[i];
-            if (kept.blockType != BlockType::NONE)
-                cell.SetBlockImage(kept.blockID, kept.blockType);
-            else if (kept.isFilled)
-                cell.ConvertToFilledBlock(kept.blockID);
-            if (kept.isBomb) cell.ConvertToBomb(kept.bombCounter);
-        }
-        const GameMode mode = GameController::gameMode(world());
-        if (ScoreManager* score = ScoreManager::Find(world())) score->SetScore(saved->score);
-        GamePlay* play = node().get<GamePlay>();
-        if (!play) play = GamePlay::Find(world());
-        if (play) play->MoveCount = saved->movesCount;
-        if (savedgame::HasCountdown(mode) && play && play->timeSlider) play->timeSlider->SetTime(saved->remainingTime);
-    }
-    if (progress) progress->ClearProgress();
 }
 
 engine::Node& GameBoardGenerator::GenerateNewBlock(int rowIndex, int columnIndex) {

@@ -1,6 +1,6 @@
 // GameBoardGenerator.h: lays out the grid of cells when a game starts, numbering and shading the areas,
-// and puts a resumed game's board back on them; the rules controller keeps the cells it makes and hands
-// it the pictures they show.
+// at a resumed game's board size; the rules controller keeps the cells it makes and hands it the
+// pictures they show.
 #pragma once
 
 #include <memory>
@@ -38,12 +38,10 @@ public:
     // Reads the saved game of the mode, before the rules controller lays the board out.
     void start() override;
 
-    // Every cell of the board in row-major order, each showing `pictures`; none without BoardContent.
-    // A resumed game's board size comes from its saved rows, and its cells are restored on them.
+    // Every cell of the board in row-major order, empty, each showing `pictures`; none without
+    // BoardContent. A resumed game's board size comes from its saved rows (the rules controller shows
+    // the saved game on them). The stored saved game is deleted, whether or not there was one.
     std::vector<Block*> GenerateBoard(const BlockPictures& pictures);
-    // Puts the saved cells, bombs, score, move count and countdown back on the new cells, then deletes
-    // the saved game, whether or not there was one to restore.
-    void SetupPreviousSessionBoard(const std::vector<Block*>& cells);
     engine::Node& GenerateNewBlock(int rowIndex, int columnIndex);
     int GetAreaNumber(int rowIndex, int columnIndex) const;
     const engine::Picture* GetAreaSprite(int rowIndex, int columnIndex) const;

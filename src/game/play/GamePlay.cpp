@@ -97,6 +97,8 @@ void GamePlay::start() {
     BlockPictures cellPictures = tray ? tray->ClassPictures() : BlockPictures{};
     cellPictures.bomb = BombSprite;
     blockGrid = boardGenerator_->GenerateBoard(cellPictures);
+    if (const PreviousSessionData* saved = boardGenerator_->previousSessionData.get())
+        Show(savedgame::Resumed(*saved, State()), true);
 
     highlightingBlocks.clear();
     breakMarkBlocks.clear();

@@ -140,6 +140,12 @@ public:
     // The game on screen as one value (GamePlayState.cpp): the board as the running clears leave it, the
     // tray, pool, score, level, moves, countdown, rescues, the offer up and the random sources.
     GameState State() const;
+    // Puts `state` on screen: the cells (a bomb only where it differs, so an undo leaves bombs as they
+    // are), the tray with its classes (a slot without them draws new ones) and pool, the score, moves,
+    // countdown, rescues taken and the random sources. The resume shows the saved game through it, its
+    // tray sliding in (`animateTray`); undo shows the state the rules undo to, whose other fields are
+    // the game's own.
+    void Show(const GameState& state, bool animateTray);
 
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;

@@ -137,6 +137,31 @@ BoardState SavedBoard(const PreviousSessionData& saved, BoardState board) {
     return board;
 }
 
+GameState Resumed(const PreviousSessionData& saved, GameState fresh) {
+    GameState game = std::move(fresh);
+    game.boardState = SavedBoard(saved, std::move(game.boardState));
+    const SavedDeal* deal = saved.deal ? &*saved.deal : nullptr;
+    const std::vector<int> ids = SplitValues(saved.shapeInfo, -1);
+    for (std::size_t slot = 0; slot < ids.size() && slot < game.containerState.size(); ++slot) {
+        ContainerState& shape = game.containerState[slot];
+        shape = {};
+        if (ids[slot] < 0) continue;
+        shape.ShapeID = ids[slot];
+        if (deal && slot < deal->shapeTypes.size()) shape.ShapeBlockTypes = deal->shapeTypes[slot];
+    }
+    if (deal) {
+        game.containerPoolState = deal->pool;
+        game.poolBuilt = deal->poolBuilt;
+        // The reader has checked that the text reads.
+        if (const std::optional<RandomStreams> streams = RandomStreams::FromText(deal->randomState))
+            game.random = *streams;
+    }
+    game.score = saved.score;
+    game.MoveCount = saved.movesCount;
+    if (HasCountdown(game.mode)) game.timeRemaining = static_cast<float>(saved.remainingTime);
+    return game;
+}
+
 namespace {
 
 std::string JoinInts(const std::vector<int>& values) {

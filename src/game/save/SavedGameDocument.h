@@ -88,6 +88,13 @@ ReadResult Read(const std::string& text, GameMode mode, const Limits& limits);
 // skipped. The reader has bounded the grids, so this is short.
 BoardState SavedBoard(const PreviousSessionData& saved, BoardState board);
 
+// The game `saved` resumes, over `fresh` (the new game as the screen laid it out): the saved board on
+// its board, the tray's shapes (with their classes when the deal kept them; without, they draw new
+// ones), the score, moves and, in TIMED and CHALLENGE, the countdown; a saved deal's pool and random
+// sources. The rest is the fresh game's: its level and experience, and its rescues taken, which a
+// resumed game has always counted afresh.
+GameState Resumed(const PreviousSessionData& saved, GameState fresh);
+
 // The comma-separated values of a row or of the tray, each read as a number (`defaultResult` for one that
 // is not a number).
 std::vector<int> SplitValues(const std::string& text, int defaultResult);

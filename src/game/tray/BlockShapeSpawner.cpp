@@ -41,33 +41,15 @@ void BlockShapeSpawner::awake() {
 }
 
 void BlockShapeSpawner::start() {
+    // A resumed game's shapes are already in their slots (the rules controller shows the saved game).
     const GameBoardGenerator* board = node().getInChildren<GameBoardGenerator>(true);
     const PreviousSessionData* saved = board ? board->previousSessionData.get() : nullptr;
-    SetupPreviousSessionShapes();
+    const SavedDeal* deal = saved && saved->deal ? &*saved->deal : nullptr;
+    if (deal) traysDealt = deal->traysDealt;
     FillShapeContainer(true);
     // The first tray's leftovers are dropped: the game proper draws from a fresh bag. A resumed deal
     // goes on with the bag it had.
-    if (!saved || !saved->deal) createShapeBlockProbabilityList();
-}
-
-void BlockShapeSpawner::SetupPreviousSessionShapes() {
-    const GameBoardGenerator* board = node().getInChildren<GameBoardGenerator>(true);
-    const PreviousSessionData* saved = board ? board->previousSessionData.get() : nullptr;
-    if (!saved) return;
-    const SavedDeal* deal = saved->deal ? &*saved->deal : nullptr;
-    if (deal) {
-        if (const std::optional<RandomStreams> streams = RandomStreams::FromText(deal->randomState))
-            GameRandom::UseGameStreams(world(), *streams);
-        shapeBlockProbabilityPool = deal->pool;
-        poolBuilt = deal->poolBuilt;
-        traysDealt = deal->traysDealt;
-    }
-    const std::vector<int> ids = savedgame::SplitValues(saved->shapeInfo, -1);
-    for (std::size_t slot = 0; slot < ids.size() && slot < ShapeContainers.size(); ++slot) {
-        if (ids[slot] < 0 || !ShapeContainers[slot]) continue;
-        const bool keepsClasses = deal && slot < deal->shapeTypes.size() && !deal->shapeTypes[slot].empty();
-        CreateShapeWithID(*ShapeContainers[slot], ids[slot], true, keepsClasses ? &deal->shapeTypes[slot] : nullptr);
-    }
+    if (!deal) createShapeBlockProbabilityList();
 }
 
 void BlockShapeSpawner::FillShapeContainer(bool checkOnBoard) {

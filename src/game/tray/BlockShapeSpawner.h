@@ -40,9 +40,6 @@ public:
     void awake() override;
     void start() override;
 
-    // Puts a resumed game's tray back, each shape in the slot it was saved in, with new colour classes;
-    // a game that saved its deal gets back its classes, its pool and its random sources instead.
-    void SetupPreviousSessionShapes();
     void FillShapeContainer(bool checkOnBoard);
     void AddRandomShapeToContainer(engine::Node& slot);
     ShapeInfo* CreateShapeWithID(engine::Node& slot, int shapeID, bool doAnimate,
@@ -56,11 +53,12 @@ public:
     engine::Task BreakShape(engine::Node& parent);
     engine::Vec2 GetBlockPosition() const;
 
-    // Undo and exchange (TrayExchange.cpp). The tray's part of the undo snapshot: its shapes with their
-    // classes, and the pool.
+    // The game's state and the exchange (TrayExchange.cpp). The tray's part of the state: its shapes with
+    // their classes, and the pool.
     void SetCurrentState(GameState& state) const;
-    // Rebuilds the tray and the pool from the snapshot, without animation.
-    void Undo(const GameState& state);
+    // Rebuilds the tray and the pool from a state, each shape in its slot, sliding in when `animate`; a
+    // shape without classes draws new ones.
+    void Show(const GameState& state, bool animate);
     // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape; the rules take no
     // exchange while the rescue offer is up, and then nothing changes.
     void ChangeContainer();

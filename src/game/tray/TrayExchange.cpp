@@ -1,4 +1,4 @@
-// TrayExchange.cpp: the tray's side of undo (its snapshot and rebuilding it) and the paid tray exchange,
+// TrayExchange.cpp: the tray's side of the game's state (its snapshot and showing one) and the paid tray exchange,
 // whose fresh tray (the rules' exchange move) always holds the exchange shape.
 #include "engine/World.h"
 #include "game/board/ShapeInfo.h"
@@ -23,17 +23,17 @@ void BlockShapeSpawner::SetCurrentState(GameState& state) const {
     state.poolBuilt = poolBuilt;
 }
 
-void BlockShapeSpawner::Undo(const GameState& state) {
+void BlockShapeSpawner::Show(const GameState& state, bool animate) {
     std::vector<ShapeInfo*> shapes;
     for (std::size_t i = 0; i < ShapeContainers.size(); ++i) {
         engine::Node& slot = *ShapeContainers[i];
         if (ShapeInfo* old = ShapeInSlot(slot)) DiscardShape(*old);
         if (i >= state.containerState.size() || state.containerState[i].empty()) continue;
         const ContainerState& saved = state.containerState[i];
-        if (ShapeInfo* shape = CreateShapeWithID(slot, saved.ShapeID, false, &saved.ShapeBlockTypes))
-            shapes.push_back(shape);
+        const std::vector<BlockType>* classes = saved.ShapeBlockTypes.empty() ? nullptr : &saved.ShapeBlockTypes;
+        if (ShapeInfo* shape = CreateShapeWithID(slot, saved.ShapeID, animate, classes)) shapes.push_back(shape);
     }
-    // Refreshes the shapes' look and the exchange button; the restored position was playable.
+    // Refreshes the shapes' look and the exchange button.
     GamePlay::Instance(world()).CanExistingBlocksPlaced(shapes);
     shapeBlockProbabilityPool = state.containerPoolState;
     poolBuilt = state.poolBuilt;
