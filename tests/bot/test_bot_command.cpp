@@ -49,7 +49,6 @@ TEST(BotCommand, BadArgumentsGetTheUsageLineAndStatusTwo) {
         {"--games", "x", "--seed", "1"},
         {"--games", "3", "--seed", "-1"},
         {"--games", "3", "--seed", "1", "--strategy", "clever"},
-        {"--games", "3", "--seed", "1", "--mode", "BLAST"},  // bombs and countdowns are not played
         {"--games", "3", "--seed", "1", "--level", "0"},
         {"--games", "3", "--seed", "1", "--level"},
         {"--games", "3", "--seed", "1", "--fast", "yes"},
@@ -61,12 +60,40 @@ TEST(BotCommand, BadArgumentsGetTheUsageLineAndStatusTwo) {
         {"--daily", "2026-12-25", "--seed", "2"},
         {"--daily", "2026-12-25", "--max-trays", "5"},
         {"--daily", "2026-12-25", "--script", "daily.txt"},
+        {"--daily", "2026-12-25", "--mode", "BLAST"},  // the day's deal is a mode of its own
     };
     for (const auto& args : bad) {
         const Ran r = RunBot(args);
         EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
         EXPECT_EQ(r.err.rfind("usage: kestrune-bot", 0), 0u) << ::testing::PrintToString(args) << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << ::testing::PrintToString(args);
+    }
+}
+
+// The bomb modes are played on their own rules; a mode the bot cannot play is named in the error.
+TEST(BotCommand, TheBombModesArePlayedAndOtherModesRefusedByName) {
+    for (const std::string mode : {"BLAST", "CHALLENGE"}) {
+        const Ran r = RunBot({"--games", "3", "--seed", "11", "--mode", mode});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const json figures = json::parse(r.out);
+        EXPECT_EQ(figures["mode"], mode);
+        bot::Rules rules = bot::Rules::Classic();
+        ASSERT_TRUE(game::ParseModeName(mode, rules.mode));
+        long long moves = 0;
+        for (std::uint32_t seed = 11; seed < 14; ++seed) {
+            bot::Strategy chooser(bot::StrategyKind::Greedy, seed);
+            moves += bot::PlayGame(rules, seed, 1, chooser).moves();
+        }
+        EXPECT_EQ(figures["moves"].get<double>(), static_cast<double>(moves)) << mode;
+    }
+    for (const std::string mode : {"TIMED", "DAILY", "TUTORIAL", "classic"}) {
+        const Ran r = RunBot({"--games", "3", "--seed", "1", "--mode", mode});
+        EXPECT_EQ(r.status, 2) << mode;
+        EXPECT_NE(r.err.find("kestrune-bot: the bot plays the modes CLASSIC, BLAST and CHALLENGE, not \"" + mode + "\""),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("usage: kestrune-bot"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/Json.h"
 #include "app/bot/BotScript.h"
+#include "game/GameTypes.h"
 #include "game/plan/DailyDeal.h"
 #include "game/plan/DailyPar.h"
 
@@ -31,12 +32,12 @@ double Median(std::vector<int> scores) {
 }  // namespace
 
 const char* UsageLine() {
-    return "usage: kestrune-bot --games N --seed S [--mode CLASSIC] [--strategy greedy|random|tray] [--level L] "
+    return "usage: kestrune-bot --games N --seed S [--mode CLASSIC|BLAST|CHALLENGE] [--strategy greedy|random|tray] [--level L] "
            "[--max-trays N] [--script FILE]\n"
            "       kestrune-bot --daily YYYY-MM-DD [--strategy greedy|random|tray] [--level L]";
 }
 
-std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* why) {
     Options options;
     bool games = false, seed = false, strategy = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -53,8 +54,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
             options.seed = static_cast<std::uint32_t>(number);
             seed = true;
         } else if (arg == "--mode") {
-            // Only the classic rules are played: no bombs and no countdown.
-            if (value != "CLASSIC") return std::nullopt;
+            // The bombs' modes are played on their rules, but the countdown is never ticked: a game of
+            // time alone is not the bot's, and the day's deal is asked for by its date.
+            game::GameMode mode = game::GameMode::CLASSIC;
+            if (!game::ParseModeName(value, mode) ||
+                (mode != game::GameMode::CLASSIC && mode != game::GameMode::BLAST && mode != game::GameMode::CHALLENGE)) {
+                if (why) *why = "the bot plays the modes CLASSIC, BLAST and CHALLENGE, not \"" + value + "\"";
+                return std::nullopt;
+            }
             options.mode = value;
         } else if (arg == "--strategy") {
             const auto kind = StrategyNamed(value);
@@ -85,7 +92,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     }
     // The day's deal is one game of its own seed and length, played by the strongest strategy unless
     // another is asked for.
-    if (games || seed || options.maxTrays > 0 || !options.scriptPath.empty()) return std::nullopt;
+    if (games || seed || options.maxTrays > 0 || !options.scriptPath.empty() || options.mode != "CLASSIC")
+        return std::nullopt;
     options.games = 1;
     options.seed = *game::daily::SeedOfDate(options.daily);
     options.maxTrays = game::daily::kTrayCount;
@@ -95,6 +103,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
 
 Rules RulesFor(const Options& options) {
     Rules rules = Rules::Classic();
+    game::ParseModeName(options.mode, rules.mode);
     rules.trayLimit = options.maxTrays;
     if (!options.daily.empty()) {
         rules.trayLimit = game::daily::kTrayCount;
@@ -179,8 +188,10 @@ std::string FiguresJson(const Options& options, const RunFigures& f) {
 }
 
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<Options> options = ParseOptions(args);
+    std::string why;
+    const std::optional<Options> options = ParseOptions(args, &why);
     if (!options) {
+        if (!why.empty()) err << "kestrune-bot: " << why << '\n';
         err << UsageLine() << '\n';
         return 2;
     }

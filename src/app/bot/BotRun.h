@@ -17,7 +17,7 @@ namespace bot {
 struct Options {
     int games = 1;
     std::uint32_t seed = 0;
-    std::string mode = "CLASSIC";
+    std::string mode = "CLASSIC";  // CLASSIC, BLAST or CHALLENGE
     StrategyKind strategy = StrategyKind::Greedy;
     int startLevel = 1;
     int maxTrays = 0;        // each game ends once its last shape of this tray is placed; 0: no cap
@@ -25,14 +25,15 @@ struct Options {
     std::string scriptPath;  // where to write the driver script of the games; none when empty
 };
 
-// The options from the command line; none for a bad or missing argument.
-std::optional<Options> ParseOptions(const std::vector<std::string>& args);
+// The options from the command line; none for a bad or missing argument, with the reason in `why` for a
+// mode the bot does not play.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* why = nullptr);
 const char* UsageLine();
 
 // Called after every drop with the game as it stands then.
 using DropObserver = std::function<void(const Choice&, const Game&)>;
 
-// The rules the games of `options` are played with: the classic game, capped or the day's deal.
+// The rules the games of `options` are played with: the mode's, capped, or the day's deal.
 Rules RulesFor(const Options& options);
 
 // Plays one whole game from `seed` and returns it as it ended.
