@@ -1,7 +1,7 @@
 // The day's puzzle on the real scene: the deal comes from the date alone (not from the game's own random
 // state), a resumed day goes on with the trays an unbroken game deals, the day's first game is its result
-// and a later one is practice, kept across a restart, a killed first game comes back, and the medal
-// thresholds.
+// and a later one is practice, kept across a restart, the first game left from home reaches the day's
+// leaderboard, a killed first game comes back, and the medal thresholds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "engine/LocalGameServices.h"
+#include "engine/OutsideServices.h"
 #include "game/StoredValues.h"
 #include "game/board/PlacementRule.h"
 #include "game/daily/DailyGame.h"
@@ -198,6 +200,37 @@ TEST(DailyPuzzle, TheDaysFirstGameIsItsResultAndLaterGamesArePractice) {
         EXPECT_EQ(game::daily::StoredResult(g.h.prefs, "2026-12-25")->score, firstScore);
         EXPECT_EQ(game::StoredBestScore(g.h.prefs, "DAILY"), firstScore);
         EXPECT_EQ(game::daily::StoredTries(g.h.prefs, "2026-12-25"), 2);
+    }
+}
+
+// Leaving the day's first game from the head-up display's home reports its best to the day's table, as
+// an ending does; the practice after it reports nothing.
+TEST(DailyPuzzle, TheDaysFirstGameLeftFromHomeReachesTheDaysLeaderboard) {
+    StoreFile store;
+    auto leave = [](PlayGame& g) {
+        auto& services = dynamic_cast<engine::LocalGameServices&>(*g.h.world.state<engine::OutsideServices>().gameServices);
+        services.signIn({});
+        g.h.advance(1.5f);
+        for (int i = 0; i < 8; ++i) EXPECT_TRUE(DropFirstFit(g));
+        const int score = g.score->Score;
+        EXPECT_TRUE(g.h.tap("TopPanel/btn-home"));
+        g.h.advance(0.5f);
+        EXPECT_TRUE(g.h.tap("Leave-Confirm-Game/btn-leave"));
+        g.h.advance(1.5f);
+        return std::make_pair(score, services.entries("leaderboard_daily_puzzle"));
+    };
+    int first = 0;
+    {
+        PlayGame g(OnDay(kChristmas, store.path()), GameMode::DAILY);
+        const auto [score, table] = leave(g);
+        ASSERT_GT(score, 0);
+        first = score;
+        EXPECT_EQ(table, (std::vector<engine::LeaderboardEntry>{{"Player", score}}));
+    }
+    {
+        PlayGame g(OnDay({2026, 12, 25, 18, 0, 0}, store.path()), GameMode::DAILY);
+        const auto [score, table] = leave(g);
+        EXPECT_EQ(table, (std::vector<engine::LeaderboardEntry>{{"Player", first}})) << "a practice of " << score;
     }
 }
 

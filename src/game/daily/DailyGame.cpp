@@ -12,6 +12,7 @@
 #include "game/save/GameProgressManager.h"
 #include "game/score/GameStatistics.h"
 #include "game/score/ScoreManager.h"
+#include "game/services/GooglePlayManager.h"
 #include "game/settings/LocalizedText.h"
 #include "game/tray/BlockShapeSpawner.h"
 
@@ -97,7 +98,11 @@ void DailyGame::Abandon() {
     Finish(figures.score);
     const std::string mode = ModeName(GameMode::DAILY);
     RecordFinishedGame(world(), mode, figures);
-    if (figures.score > StoredBestScore(world().prefs(), mode)) world().prefs().setInt("BestScore_" + mode, figures.score);
+    // A new best reaches the day's leaderboard as the game-over screen reports it.
+    if (figures.score > StoredBestScore(world().prefs(), mode)) {
+        world().prefs().setInt("BestScore_" + mode, figures.score);
+        GooglePlayManager::Report(world(), RankType::SCORE, figures.score);
+    }
     if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
 }
 

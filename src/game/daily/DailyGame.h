@@ -44,7 +44,8 @@ public:
     // and leaderboard entry. Once per game.
     void Finish(int score);
     // The game is thrown away unsaved (the head-up display's home, a restart): the day's first game
-    // ends with its score so far, kept as at an ending, and its saved copy goes.
+    // ends with its score so far, kept as at an ending (a new best reported to the day's leaderboard),
+    // and its saved copy goes.
     void Abandon();
     // The deal of `game` as the saved game keeps it: the day, whether it is a practice, the random
     // sources, the pool, the trays dealt and the classes of the tray's shapes.
