@@ -1,7 +1,7 @@
 // The day's deal: the date's seed by the hash written in DailyDeal.h, worked out by hand for a table of
 // dates, and the first tray each date deals, so that any change to the deal breaks this test; texts
 // that are no date get no seed; the deal is the same whatever the player's level; and the par is the
-// tray strategy's score on it.
+// tray strategy's score on it; and the months' lengths the dates are checked by.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -88,3 +88,14 @@ TEST(DailyDeal, TextsThatAreNoDateHaveNoSeed) {
 }
 
 }  // namespace
+
+// The month lengths every date check and the calendar count on: the leap years of the Gregorian
+// calendar, centuries included.
+TEST(DailyDeal, MonthsHaveTheirGregorianLengths) {
+    const struct {
+        int year, month, days;
+    } cases[] = {{2026, 1, 31}, {2026, 2, 28}, {2024, 2, 29}, {1900, 2, 28},
+                 {2000, 2, 29}, {2026, 4, 30}, {2026, 12, 31}};
+    for (const auto& c : cases)
+        EXPECT_EQ(game::daily::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+}

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/economy/DailyResults.h"
 #include "game/frame/ExtentionMethods.h"
+#include "game/plan/DailyDeal.h"
 #include "game/screens/ButtonPress.h"
 #include "game/settings/LocalizationManager.h"
 #include "game/settings/LocalizedText.h"
@@ -13,12 +14,6 @@
 namespace game {
 
 namespace {
-
-int DaysIn(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[(month - 1) % 12];
-}
 
 // 0 for Monday ... 6 for Sunday (Sakamoto's method).
 int Weekday(int year, int month, int day) {
@@ -41,7 +36,7 @@ void DailyCalendar::onEnable() {
     ShowToday(world(), txtToday);
 
     const int first = Weekday(now.year, now.month, 1);
-    const int days = DaysIn(now.year, now.month);
+    const int days = daily::DaysInMonth(now.year, now.month);
     for (std::size_t i = 0; i < dayPlates.size() && i < dayNumbers.size(); ++i) {
         const int day = static_cast<int>(i) - first + 1;
         const bool inMonth = day >= 1 && day <= days;

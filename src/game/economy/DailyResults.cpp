@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "game/plan/DailyDeal.h"
+
 namespace game::daily {
 
 namespace {
@@ -12,13 +14,6 @@ constexpr int kMaxStreakDays = 3660;  // a streak is counted back at most ten ye
 std::string ScoreKey(const std::string& date) { return "DailyScore_" + date; }
 std::string ParKey(const std::string& date) { return "DailyPar_" + date; }
 std::string TriesKey(const std::string& date) { return "DailyTries_" + date; }
-
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysIn(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
 
 }  // namespace
 
@@ -58,7 +53,7 @@ std::string PreviousDate(const std::string& date) {
             month = 12;
             --year;
         }
-        day = DaysIn(year, month);
+        day = DaysInMonth(year, month);
     }
     return DateText({year, month, day});
 }

@@ -1,4 +1,5 @@
-// DailyDeal.cpp: checking the date text and hashing it into the day's seed.
+// DailyDeal.cpp: checking the date text and hashing it into the day's seed, and the calendar's month
+// lengths the check uses.
 #include "game/plan/DailyDeal.h"
 
 namespace game::daily {
@@ -14,12 +15,6 @@ bool Digits(std::string_view text, int& out) {
     return true;
 }
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 bool IsDate(std::string_view date) {
     int year = 0, month = 0, day = 0;
     if (date.size() != 10 || date[4] != '-' || date[7] != '-') return false;
@@ -29,6 +24,12 @@ bool IsDate(std::string_view date) {
 }
 
 }  // namespace
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
 
 std::optional<std::uint32_t> SeedOfDate(std::string_view date) {
     if (!IsDate(date)) return std::nullopt;

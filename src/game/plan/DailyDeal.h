@@ -24,4 +24,7 @@ inline constexpr int kClassCount = 3;
 // changes every day's deal.
 std::optional<std::uint32_t> SeedOfDate(std::string_view date);
 
+// The days of `month` (1 to 12) of `year` in the Gregorian calendar.
+int DaysInMonth(int year, int month);
+
 }  // namespace game::daily
