@@ -1,7 +1,7 @@
 // The day's deal: the date's seed by the hash written in DailyDeal.h, worked out by hand for a table of
 // dates, and the first tray each date deals, so that any change to the deal breaks this test; texts
-// that are no date get no seed; the deal is the same whatever the player's level; and the par is the
-// tray strategy's score on it; and the months' lengths the dates are checked by.
+// that are no date get no seed; the deal is the same whatever the player's level; the par is the tray
+// strategy's score on it; and the months' lengths the dates are checked by.
 #include <gtest/gtest.h>
 
 #include <ostream>
