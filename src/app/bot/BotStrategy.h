@@ -37,10 +37,9 @@ public:
     // The next drop; none when no tray shape fits (the game is then over).
     std::optional<Choice> Choose(const Game& game);
 
-    // Candidate drops (a tray shape over an empty cell) examined so far: greedy tests each one on the
-    // bit-board, a row of anchors at once, and has the rules resolve those that fit and may clear; the
-    // tray planner resolves each one in full; random runs the fit test alone and resolves only the drop
-    // it picks.
+    // Candidate drops (a tray shape over an empty cell) examined so far: greedy and the tray planner
+    // test each one on the bit-board, a row of anchors at once, and have the rules resolve those that
+    // fit and may clear; random runs the fit test alone and resolves only the drop it picks.
     long long placements() const { return placements_; }
 
 private:
