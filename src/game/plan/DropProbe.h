@@ -28,7 +28,8 @@ public:
     // Takes the board the next drops are tried on; it must fit a mask (BoardMask::Holds) and outlive
     // the calls below.
     void Reset(const BoardState& board);
-    // Takes the shape the next drops place; it must outlive the calls below.
+    // Takes the shape the next drops place, on the board of the last Reset; it must outlive the calls
+    // below.
     void SetShape(const DropShape& shape);
 
     const BoardMask& mask() const { return filled_; }
