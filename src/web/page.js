@@ -133,7 +133,17 @@ Module.kestrunePage = (function () {
     sync();
   }
 
-  Module.preRun.push(function mountStore() {
+  // Opening the store's IndexedDB database is slow (on a first visit it is made): it begins as soon as the
+  // script has run, while the game's code downloads and compiles. IDBFS keeps it open for the read that
+  // fills the store's folder, which waits for the game's memory.
+  Module.preInit = [openStoreDatabase];
+  Module.preRun.push(mountStore);
+
+  function openStoreDatabase() {
+    if (typeof indexedDB !== "undefined") IDBFS.getDB(storeRoot, () => {});  // a refusal is told by the read
+  }
+
+  function mountStore() {
     mark("wasm");
     FS.mkdir(storeRoot);
     if (typeof indexedDB === "undefined") {
@@ -156,7 +166,7 @@ Module.kestrunePage = (function () {
     });
     if (navigator.storage && navigator.storage.persist)
       navigator.storage.persist().then((granted) => log("info", "persistent storage " + (granted ? "granted" : "not granted")));
-  });
+  }
 
   // Hidden or left, the page saves and pauses at once (the browser stops its frames), then copies the store.
   function away() {
