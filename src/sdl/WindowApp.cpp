@@ -174,7 +174,7 @@ public:
           platform_(*devices.platform),
           prefsPath_(PreferencePath(options.dataDir, platform_)),
           prefs_(OpenPreferences(prefsPath_, platform_, options.store)),
-          scene_(devices.renderer.get()),
+          scene_(devices.renderer.get(), options.textHinting),
           world_(platform_, *prefs_, *devices.audio),
           input_(world_, scene_, devices.window.get()),
           video_(world_, devices.renderer.get(), devices.window.get()),
