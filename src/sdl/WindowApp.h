@@ -45,6 +45,10 @@ struct WindowOptions {
     // How FreeType fits the text's glyphs to the pixel grid (TTF_HINTING_*): its auto-hinter is the slowest
     // part of rendering a line, which a first frame full of text waits for.
     int textHinting = TTF_HINTING_NORMAL;
+    // Told as each step of the start is done: "renderer", "prefs" (the store opened), "scene" (built), then in
+    // the first frame "updated" (the world stepped) and "drawn" (before it is presented). A page's account
+    // of where its first frame's time goes.
+    std::function<void(const char* step)> reached;
 };
 
 // How the main loop spends time, apart from SDL's clock so that it can be checked on a manual one.

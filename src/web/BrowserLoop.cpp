@@ -116,6 +116,7 @@ bool RunInBrowser(BrowserOptions options) {
     // At a phone's pixel ratio the glyphs are large enough to stay sharp unfitted, and the first frame does
     // not wait for the auto-hinter.
     window.textHinting = TTF_HINTING_NONE;
+    window.reached = [](const char* step) { Mark(step); };
     Mark("main");
     page->app = std::make_unique<sdl::WindowApp>(window);
     if (!page->app->open()) return false;
