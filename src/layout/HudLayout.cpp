@@ -305,11 +305,11 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
     hud.bestScoreObj = &celebration;
 }
 
-// An explanation picture of the tutorial: the board's cells in the theme's colour, and over them the
-// blocks in their own colours, marked while the colour-blind switch is on.
+// An explanation picture of the tutorial, drawn as the board is: its frame, the cells in the theme's
+// colours, and over them the blocks in their own colours, marked while the colour-blind switch is on.
 Node& tutorialFigure(Node& box, const std::string& name, const std::string& figure, Vec2 pos) {
-    Node& n = node(box, name, pos, {280, 56});
-    themedImage(n, &Art::shared().get("tutorial-cells"), palette::boardCell);
+    Node& n = panel(box, name, pos, {280, 56}, palette::boardFrame);
+    themedImage(node(n, "Cells", {0, 0}, n.size()), &Art::shared().get("tutorial-cells"), palette::boardCell);
     Node& blocks = node(n, "Blocks", {0, 0}, n.size());
     blocks.add<engine::Image>(&Art::shared().get(figure));
     blocks.add<game::ColourBlindImage>(&Art::shared().get(figure), &Art::shared().get(figure + "-pattern"));
