@@ -114,7 +114,7 @@ engine::Text& themedText(engine::Node& n, std::string words, float fontSize, con
 // that they read on either theme and over any block.
 inline constexpr float kOverBoardOutline = 3.0f;
 
-// How far a window's parts keep from its edges.
+// The room a window leaves under its last part, and above its first where it has no title.
 inline constexpr float kWindowInset = space::kXxl;
 
 // The full-width button of a pop-up window ("RESUME", "RECEIVE").
@@ -164,11 +164,12 @@ engine::Node& captionUnder(engine::Node& button, const std::string& caption, con
 // A full-canvas screen node (inactive until opened), named as on the screen stack.
 engine::Node& screen(engine::Node& parent, const std::string& name);
 // A pop-up: a screen with a dimmed background layer that fades, and a window that scales in and out,
-// wired to a PopupAnimation with "Open", "Close", "FadeIn" and "FadeOut" clips. Returns the window.
+// wired to a PopupAnimation with "Open", "Close", "FadeIn" and "FadeOut" clips. Returns the window; one that
+// fitToColumn sizes to its parts is made 0 high, its top at its centre.
 engine::Node& popup(engine::Node& parent, const std::string& name, engine::Vec2 windowSize,
                     const Tone& windowTone = palette::window);
-// Makes the window as high as its parts, laid by `column` down from the window's top, and the inset of a
-// window's edge under the last: the window's top moves to keep every part where it is from the top (layers
+// Makes the window as high as its parts, laid by `column` down from the window's top, with kWindowInset
+// under the last: the window's top moves to keep every part where it is from the top (layers
 // as large as the window grow with it), and the window stays centred on the screen.
 void fitToColumn(engine::Node& window, const Column& column);
 
