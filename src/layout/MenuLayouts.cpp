@@ -190,12 +190,16 @@ Node& BuildMainScreen(Node& canvas) {
                [&canvas] { openScreen(canvas.world(), canvas.find("SelectMode")); });
     textButton(root, "btn-tutorial", "txt-tutorial", {0, playY - 2 * kMenuButtonPitch}, kMenuButton, palette::mutedFill,
                [&menu] { menu.OnTutorialButtonPressed(); });
-    iconButton(root, "btn-statistics", "chart", {-290, 560}, 96, palette::accentFill,
+    // The top row: the corner buttons at the screen's inset, the coins a gap from the first.
+    constexpr float kCornerButton = 96, kCoinsWidth = 200;
+    constexpr float kTopRowY = 560;
+    const float cornerX = root.size().x / 2 - space::kL - kCornerButton / 2;
+    iconButton(root, "btn-statistics", "chart", {-cornerX, kTopRowY}, kCornerButton, palette::accentFill,
                [&canvas] { openScreen(canvas.world(), canvas.find("Statistics")); }, "txt-stats");
-    coinCounter(root, {-110, 560});
+    coinCounter(root, {-cornerX + kCornerButton / 2 + space::kXl + kCoinsWidth / 2, kTopRowY}, kCoinsWidth);
     Node& options = BuildOptionPanel(root, [&menu] { menu.OnRankButtonPressed(); });
     auto* optionPanel = options.get<game::OptionPanel>();
-    iconButton(root, "btn-settings", "settings", {290, 560}, 96, palette::secondary,
+    iconButton(root, "btn-settings", "settings", {cornerX, kTopRowY}, kCornerButton, palette::secondary,
                [optionPanel] { optionPanel->OnSettingsButtonPressed(); }, "txt-settings");
     return root;
 }

@@ -60,13 +60,15 @@ Node& BuildOptionPanel(Node& menu, std::function<void()> onRank) {
         {"btn-shop", "shop", "txt-shop", &game::OptionPanel::OnShopButtonPressed, palette::danger},
     };
     // The rank button leads out of the game too, but it is the main menu's own.
-    iconButton(row, "btn-rank", "rank", {-260, 0}, kOptionIcon, palette::accentFill, std::move(onRank), "txt-rank");
-    float x = -130;
+    // Five a row, their words' widths apart.
+    constexpr float kPitch = kOptionIcon + space::kXl;
+    iconButton(row, "btn-rank", "rank", {-2 * kPitch, 0}, kOptionIcon, palette::accentFill, std::move(onRank), "txt-rank");
+    float x = -kPitch;
     for (const Option& b : buttons) {
         auto handler = b.handler;
         iconButton(row, b.name, b.icon, {x, 0}, kOptionIcon, b.tone, [&options, handler] { (options.*handler)(); },
                    b.caption);
-        x += 130;
+        x += kPitch;
     }
     return row;
 }
