@@ -127,6 +127,7 @@ Node& BuildSelectLanguage(Node& canvas) {
     windowTitle(window, "txt-select-language");
     closeButton(window, [&select] { select.OnCloseButtonPressed(); });
     select.langaugeSelectionContent = &node(window, "Content", {0, -30}, {480, 360});
+    select.buttonSpacing = kLinkButton.y + space::kM;
     select.LangaugeButtonTemplate = [](Node& parent) -> Node& {
         Node& button = pictureButton(parent, "LanguageButton", "button", {0, 0}, kLinkButton, palette::secondary, {});
         auto& language = button.add<game::LanguageButton>();
