@@ -4,6 +4,7 @@
 #include "engine/Text.h"
 #include "game/daily/DailyCalendar.h"
 #include "game/daily/DailyGame.h"
+#include "game/frame/ScreenTable.h"
 #include "game/hud/GamePlayUI.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Art.h"
@@ -11,6 +12,9 @@
 #include "layout/WindowParts.h"
 
 namespace layout {
+
+using game::Screen;
+using game::ScreenName;
 
 void BuildDailyGame(engine::Node& gamePlayScreen) {
     auto& daily = gamePlayScreen.add<game::DailyGame>();
@@ -41,7 +45,7 @@ engine::Node& BuildDailyCalendar(engine::Node& canvas) {
     constexpr float kDay = 68;
     constexpr float kDayPitch = kDay + space::kS;
     constexpr int kWeeks = 6;
-    engine::Node& window = popup(canvas, "DailyCalendar", {620, 0});
+    engine::Node& window = popup(canvas, ScreenName(Screen::DailyCalendar), {620, 0});
     engine::Node& root = *window.parent();
     auto& calendar = root.add<game::DailyCalendar>();
     windowTitle(window, "txt-daily-calendar");

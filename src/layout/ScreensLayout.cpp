@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "game/Const.h"
 #include "game/frame/ExtentionMethods.h"
+#include "game/frame/ScreenTable.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/FrameChecker.h"
 #include "game/daily/DailyResultCard.h"
@@ -34,6 +35,8 @@ namespace layout {
 
 using engine::Node;
 using engine::Vec2;
+using game::Screen;
+using game::ScreenName;
 
 namespace {
 
@@ -99,7 +102,7 @@ engine::Text& statCard(Node& parent, const std::string& name, const std::string&
 }  // namespace
 
 Node& BuildSettings(Node& canvas) {
-    Node& window = popup(canvas, "Settings", {600, 0});
+    Node& window = popup(canvas, ScreenName(Screen::Settings), {600, 0});
     Node& root = *window.parent();
     windowTitle(window, "txt-settings");
     themeButton(window);
@@ -111,7 +114,7 @@ Node& BuildSettings(Node& canvas) {
 }
 
 Node& BuildPausedScreen(Node& canvas) {
-    Node& window = popup(canvas, "Paused", {600, 0});
+    Node& window = popup(canvas, ScreenName(Screen::Paused), {600, 0});
     Node& root = *window.parent();
     auto& paused = root.add<game::PausedScreen>();
     windowTitle(window, "txt-paused");
@@ -140,7 +143,7 @@ Node& BuildPausedScreen(Node& canvas) {
 }
 
 Node& BuildGameOver(Node& canvas) {
-    Node& window = popup(canvas, "GameOver", {620, 0});
+    Node& window = popup(canvas, ScreenName(Screen::GameOver), {620, 0});
     Node& root = *window.parent();
     auto& gameOver = root.add<game::GameOver>();
     gameOver.newBestClip = &Sounds::shared().get("new-best");
@@ -196,7 +199,7 @@ Node& BuildGameOver(Node& canvas) {
 }
 
 Node& BuildTutorialComplete(Node& canvas) {
-    Node& window = popup(canvas, "TutorialComplete", {600, 0});
+    Node& window = popup(canvas, ScreenName(Screen::TutorialComplete), {600, 0});
     Node& root = *window.parent();
     auto& complete = root.add<game::TutorialComplete>();
     windowTitle(window, "txt-well-done");
@@ -224,7 +227,7 @@ Node& BuildTutorialComplete(Node& canvas) {
 }
 
 Node& BuildLevelUp(Node& canvas) {
-    Node& window = popup(canvas, "LevelUp", {560, 0});
+    Node& window = popup(canvas, ScreenName(Screen::LevelUp), {560, 0});
     Node& root = *window.parent();
     auto& levelUp = root.add<game::LevelUp>();
 
@@ -264,7 +267,7 @@ Node& BuildLevelUp(Node& canvas) {
 }
 
 Node& BuildTipScreen(Node& canvas) {
-    Node& window = popup(canvas, "Tip", {620, 0});
+    Node& window = popup(canvas, ScreenName(Screen::Tip), {620, 0});
     Node& root = *window.parent();
     auto& tips = root.add<game::TipScreen>();
     windowTitle(window, "txt-tips");
@@ -294,7 +297,7 @@ Node& BuildTipScreen(Node& canvas) {
 }
 
 Node& BuildHelpPopup(Node& canvas) {
-    Node& window = popup(canvas, "HelpPopup", {620, 0});
+    Node& window = popup(canvas, ScreenName(Screen::HelpPopup), {620, 0});
     Node& root = *window.parent();
     auto& help = root.add<game::HelpPopup>();
     windowTitle(window, "txt-how-to-play");

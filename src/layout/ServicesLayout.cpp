@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/LocalGameServices.h"
 #include "engine/Text.h"
+#include "game/frame/ScreenTable.h"
 #include "game/screens/GameOver.h"
 #include "game/services/LeaderboardView.h"
 #include "game/services/MoreGames.h"
@@ -23,6 +24,8 @@ namespace layout {
 
 using engine::Node;
 using engine::Vec2;
+using game::Screen;
+using game::ScreenName;
 
 namespace {
 
@@ -100,7 +103,7 @@ void BuildSettingsLinks(Node& window, Column& column) {
 }
 
 Node& BuildReview(Node& canvas) {
-    Node& window = popup(canvas, "Review", {600, 0});
+    Node& window = popup(canvas, ScreenName(Screen::Review), {600, 0});
     Node& root = *window.parent();
     auto& review = root.add<game::Review>();
     windowTitle(window, "txt-rate-us");
@@ -121,7 +124,7 @@ Node& BuildReview(Node& canvas) {
 }
 
 Node& BuildSelectLanguage(Node& canvas) {
-    Node& window = popup(canvas, "SelectLanguage", {680, 560});
+    Node& window = popup(canvas, ScreenName(Screen::SelectLanguage), {680, 560});
     Node& root = *window.parent();
     auto& select = root.add<game::SelectLanguage>();
     windowTitle(window, "txt-select-language");
@@ -143,7 +146,7 @@ Node& BuildSelectLanguage(Node& canvas) {
 }
 
 Node& BuildMoreGame(Node& canvas) {
-    Node& window = popup(canvas, "MoreGame", {600, 0});
+    Node& window = popup(canvas, ScreenName(Screen::MoreGame), {600, 0});
     Node& root = *window.parent();
     auto& moreGame = root.add<game::MoreGame>();
     windowTitle(window, "txt-more-games");
@@ -168,7 +171,7 @@ void BuildGameOverShare(Node& window, game::GameOver& gameOver, Vec2 at) {
 }
 
 Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) {
-    Node& window = popup(canvas, "Leaderboard", {620, 1000});
+    Node& window = popup(canvas, ScreenName(Screen::Leaderboard), {620, 1000});
     Node& root = *window.parent();
     auto& view = root.add<game::LeaderboardView>();
     view.services = &services;

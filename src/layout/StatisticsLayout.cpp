@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Image.h"
+#include "game/frame/ScreenTable.h"
 #include "game/settings/LocalizedText.h"
 #include "game/score/GameStatistics.h"
 #include "game/screens/Statistics.h"
@@ -18,6 +19,8 @@ namespace layout {
 using engine::Color;
 using engine::Node;
 using engine::Vec2;
+using game::Screen;
+using game::ScreenName;
 
 namespace {
 
@@ -111,7 +114,7 @@ void plot(Node& window, game::Statistics& stats, float y) {
 }  // namespace
 
 Node& BuildStatistics(Node& canvas) {
-    Node& window = popup(canvas, "Statistics", {kWindowWidth, 0});
+    Node& window = popup(canvas, ScreenName(Screen::Statistics), {kWindowWidth, 0});
     Node& root = *window.parent();
     auto& stats = root.add<game::Statistics>();
     windowTitle(window, "txt-statistics");
