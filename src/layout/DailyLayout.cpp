@@ -53,16 +53,27 @@ engine::Node& BuildDailyCalendar(engine::Node& canvas) {
     Column column = underTitle(window);
     calendar.txtMonth =
         &boldText(window, "Month", "", {0, column.next(56, space::kS)}, {400, 56}, type::kLead, palette::windowText);
-    const float firstWeek = column.next(kWeeks * kDayPitch - space::kS, space::kL) + (kWeeks - 1) * kDayPitch / 2;
+    // The weeks start on Monday.
+    const char* weekdays[] = {"txt-weekday-mon", "txt-weekday-tue", "txt-weekday-wed", "txt-weekday-thu",
+                              "txt-weekday-fri", "txt-weekday-sat", "txt-weekday-sun"};
+    constexpr float kWeekday = 32;
+    const float weekdaysY = column.next(kWeekday, space::kM);
+    for (int i = 0; i < 7; ++i)
+        boldText(window, std::string("Weekday-") + std::to_string(i), weekdays[i], {(i - 3) * kDayPitch, weekdaysY},
+                 {kDay, kWeekday}, type::kTag, palette::muted);
+    const float firstWeek = column.next(kWeeks * kDayPitch - space::kS, space::kS) + (kWeeks - 1) * kDayPitch / 2;
     for (int i = 0; i < 7 * kWeeks; ++i) {
         const engine::Vec2 at{(i % 7 - 3) * kDayPitch, firstWeek - static_cast<float>(i / 7) * kDayPitch};
         engine::Node& day = node(window, "Day-" + std::to_string(i), at, {kDay, kDay});
         calendar.dayPlates.push_back(&themedImage(day, &Art::shared().get("panel"), Fixed(engine::Color::white())));
+        // The plates are the calendar's own colours in either theme, and so are the numbers on them.
         calendar.dayNumbers.push_back(
-            &boldText(day, "Number", "", {0, 0}, {kDay - space::kXs, 48}, type::kNote, palette::onColour));
+            &boldText(day, "Number", "", {0, 0}, {kDay - space::kXs, 48}, type::kNote, Fixed(palette::onColour.color)));
     }
-    calendar.medalColours = {palette::muted.color, engine::Color{0.72f, 0.45f, 0.24f, 1}, engine::Color{0.70f, 0.74f, 0.80f, 1},
+    calendar.medalColours = {palette::muted.color, engine::Color{0.80f, 0.52f, 0.30f, 1}, engine::Color{0.70f, 0.74f, 0.80f, 1},
                              palette::accent.color};
+    calendar.medalNumberColour = palette::card.color;
+    calendar.dayNumberColour = palette::onColour.color;
     calendar.unplayedColour = palette::card.color;
     calendar.todayColour = palette::primary.color;
     calendar.txtToday = &boldText(window, "Today", "txt-daily-today-open", {0, column.next(48, space::kXl)}, {560, 48},

@@ -1,6 +1,7 @@
-// LeaderboardView.cpp: filling the two tables.
+// LeaderboardView.cpp: filling the tables and the day's result.
 #include "game/services/LeaderboardView.h"
 
+#include "game/daily/DailyCalendar.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/screens/ButtonPress.h"
 
@@ -9,6 +10,8 @@ namespace game {
 void LeaderboardView::onEnable() {
     Fill(score);
     Fill(level);
+    Fill(daily);
+    DailyCalendar::ShowToday(world(), txtToday);
     if (services) shownRevision_ = services->revision();
 }
 
