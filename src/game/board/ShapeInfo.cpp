@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/board/ColouringRule.h"
-#include "game/play/GameRandom.h"
+#include "game/core/ColouringRule.h"
+#include "game/frame/GameRandom.h"
 
 namespace game {
 

@@ -14,11 +14,11 @@
 #include "engine/Picture.h"
 #include "engine/Ref.h"
 #include "game/GameTypes.h"
-#include "game/board/PlacementRule.h"
+#include "game/core/BoardState.h"
+#include "game/core/DropRules.h"
 #include "game/core/GameState.h"
+#include "game/core/PlacementRule.h"
 #include "game/frame/Singleton.h"
-#include "game/play/BoardState.h"
-#include "game/play/DropRules.h"
 #include "game/score/GameStatistics.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/GameTypes.h"
-#include "game/play/BoardState.h"
+#include "game/core/BoardState.h"
 
 namespace game {
 

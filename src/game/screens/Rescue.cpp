@@ -10,8 +10,8 @@
 #include "game/frame/StackManager.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/play/GamePlay.h"
-#include "game/screens/ButtonPress.h"
 #include "game/services/AdManager.h"
+#include "game/settings/ButtonPress.h"
 #include "game/settings/LocalizedText.h"
 
 namespace game {

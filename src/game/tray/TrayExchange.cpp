@@ -5,8 +5,8 @@
 #include "engine/World.h"
 #include "game/Const.h"
 #include "game/board/ShapeInfo.h"
+#include "game/frame/GameRandom.h"
 #include "game/play/GamePlay.h"
-#include "game/play/GameRandom.h"
 #include "game/core/GameState.h"
 #include "game/tray/BlockShapeSpawner.h"
 
