@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::GameController::gameMode(g->world) = mode;
     auto& stack = game::StackManager::Instance(g->world);
     stack.ActivateGamePlay();
-    for (int i = 0; i < 3; ++i) g->world.step(1.0f / 60);
+    for (int i = 0; i < 3; ++i) g->session.step();
 
     const game::GamePlay* play = game::GamePlay::Find(g->world);
     Check(play != nullptr, "no game on screen");
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     stack.DeactivateGamePlay();
     stack.Pop("GamePlay");
-    g->world.step(1.0f / 60);
+    g->session.step();
     g->platform.logs.clear();
     return 0;
 }

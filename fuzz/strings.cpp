@@ -26,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g->world.addText("strings-ko", std::string(reinterpret_cast<const char*>(data), size));
     game::LocalizationManager& languages = game::LocalizationManager::Instance(g->world);
     languages.SetLanguage("ko");
-    g->world.step(1.0f / 60);
+    g->session.step();
     Check(languages.getCurrentLanguageCode() == "ko", "the chosen language is not in force");
     languages.SetLanguage("en");
-    g->world.step(1.0f / 60);
+    g->session.step();
     Check(languages.GetLocalizedTextForTag("txt-play").has_value() || !languages.xEleRoot,
           "English lost its texts after a damaged Korean file");
     return 0;

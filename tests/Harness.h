@@ -1,23 +1,20 @@
-// Harness.h: the real scene (layout and all) over the fake platform, an in-memory store, silent audio and
-// a manual clock, with helpers to tap nodes by path, press back, pause the application and advance time.
+// Harness.h: the real scene (layout and all) in the driver's headless session, over the fake platform, an
+// in-memory store and a manual clock, with helpers to tap nodes by path, press back, pause the application
+// and advance time.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/AudioOutput.h"
+#include "app/HeadlessSession.h"
 #include "engine/FakePlatform.h"
-#include "engine/Image.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
-#include "layout/Scene.h"
 
 namespace testing_support {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using app::kFrame;
 
 struct HarnessOptions {
     bool firstRunDone = true;                    // stores "isFirstGame" = 1 before start-up
@@ -32,42 +29,16 @@ class Harness {
 public:
     explicit Harness(HarnessOptions options = {})
         : prefs(options.storePath, [this](engine::LogLevel l, const std::string& m) { platform.log(l, m); }),
-          world(platform, prefs, audio) {
-        if (options.now) platform.now = *options.now;
-        if (options.firstRunDone) prefs.setInt("isFirstGame", 1);
-        // So that the daily-reward screen does not cover the menu of every test that is not about it.
-        if (options.dailyRewardTaken) {
-            prefs.setString("LoginTime", "2026-01-01 08:00:00");
-            prefs.setInt("DailyRewardIndex", 0);
-            prefs.setString("DailyRewardReceive", "True,False,False,False,False");
-        }
-        for (auto& [k, v] : options.intPrefs) prefs.setInt(k, v);
-        for (auto& [k, v] : options.textPrefs) prefs.setString(k, v);
-        layout::BuildScene(world, {KESTRUNE_RESOURCES, false});
-        step();
-    }
+          session(platform, Prepared(options), {KESTRUNE_RESOURCES, false}),
+          world(session.world()) {}
 
     // One frame of dt seconds.
-    void step(float dt = kFrame) { world.step(dt); }
+    void step(float dt = kFrame) { session.step(dt); }
     // Frames of 1/60 s until `seconds` have passed (the last frame is shortened to land exactly).
-    void advance(float seconds) {
-        double end = world.time() + seconds;
-        while (world.time() + 1e-9 < end) step(static_cast<float>(std::min<double>(kFrame, end - world.time())));
-    }
+    void advance(float seconds) { session.advance(seconds); }
 
-    // Finds each "/"-separated name at any depth below the previous one, starting at the canvas.
-    engine::Node* find(const std::string& path) const {
-        engine::Node* at = &world.root();
-        std::size_t pos = 0;
-        while (at && pos <= path.size()) {
-            std::size_t slash = path.find('/', pos);
-            std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-            if (!part.empty()) at = at->findDeep(part);
-            if (slash == std::string::npos) break;
-            pos = slash + 1;
-        }
-        return at;
-    }
+    // As the driver finds a path: each name at any depth below the previous one, the one on screen first.
+    engine::Node* find(const std::string& path) const { return session.find(path); }
 
     // Presses and releases the pointer on the node's centre through the event system, then runs a frame.
     bool tap(const std::string& path) {
@@ -93,8 +64,24 @@ public:
 
     engine::FakePlatform platform;
     engine::Preferences prefs;
-    engine::SilentAudio audio;
-    engine::World world;
+    app::HeadlessSession session;
+    engine::World& world;
+
+private:
+    // The store and the clock as the options want them at start-up.
+    engine::Preferences& Prepared(const HarnessOptions& options) {
+        if (options.now) platform.now = *options.now;
+        if (options.firstRunDone) prefs.setInt("isFirstGame", 1);
+        // So that the daily-reward screen does not cover the menu of every test that is not about it.
+        if (options.dailyRewardTaken) {
+            prefs.setString("LoginTime", "2026-01-01 08:00:00");
+            prefs.setInt("DailyRewardIndex", 0);
+            prefs.setString("DailyRewardReceive", "True,False,False,False,False");
+        }
+        for (auto& [k, v] : options.intPrefs) prefs.setInt(k, v);
+        for (auto& [k, v] : options.textPrefs) prefs.setString(k, v);
+        return prefs;
+    }
 };
 
 }  // namespace testing_support

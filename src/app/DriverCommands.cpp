@@ -16,7 +16,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "app/HeadlessSession.h"
 #include "app/Json.h"
+#include "app/NodePath.h"
 #include "app/ScriptLine.h"
 #include "engine/AudioOutput.h"
 #include "engine/FakePlatform.h"
@@ -38,6 +40,7 @@
 #include "game/frame/GameController.h"
 #include "game/frame/GameRandom.h"
 #include "game/frame/InputManager.h"
+#include "game/frame/ScreenTable.h"
 #include "game/frame/StackManager.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/hud/Hint.h"
@@ -90,8 +93,8 @@ void RunPrefCommand(engine::Preferences& prefs, const std::vector<std::string>& 
 
 class DriverCommands::Impl {
 public:
-    Impl(engine::World& world, DriverOutside outside, std::ostream& out, bool realTime)
-        : world_(world), outside_(outside), out_(out), realTime_(realTime) {}
+    Impl(engine::World& world, DriverOutside outside, std::ostream& out, HeadlessSession* session)
+        : world_(world), outside_(outside), out_(out), session_(session) {}
 
     void run(const std::vector<std::string>& w) {
         engine::World& world = world_;
@@ -99,7 +102,7 @@ public:
         auto args = [&](std::size_t n) {
             if (w.size() != n + 1) throw BadLine{"'" + cmd + "' takes " + std::to_string(n) + " argument(s)"};
         };
-        if (realTime_ && (cmd == "wait" || cmd == "frames" || cmd == "now" || cmd == "settle"))
+        if (!session_ && (cmd == "wait" || cmd == "frames" || cmd == "now" || cmd == "settle"))
             throw BadLine{"'" + cmd + "' cannot be run here: the game runs on the device's own clock"};
         if (cmd == "seed") {
             args(1);
@@ -148,7 +151,7 @@ public:
             catalogue();
         } else if (cmd == "wait") {
             args(1);
-            advance(ParseSeconds(w[1]));
+            session_->advance(ParseSeconds(w[1]));
         } else if (cmd == "settle") {
             args(0);
             settle();
@@ -156,7 +159,7 @@ public:
             args(1);
             int n = ParseWholeNumber(w[1]);
             if (n < 0) throw BadLine{"'frames' takes a count of zero or more"};
-            for (int i = 0; i < n; ++i) world.step(kFrame);
+            for (int i = 0; i < n; ++i) session_->step();
         } else if (cmd == "pause" || cmd == "resume") {
             args(0);
             world.applicationPause(cmd == "pause");
@@ -248,54 +251,14 @@ public:
         return "";
     }
 
-    // Each "/"-separated name is looked for at any depth below the previous one.
-    // The first node of that name below `from`, depth-first, that is shown.
-    static engine::Node* findShown(const engine::Node& from, const std::string& name) {
-        for (const auto& child : from.children()) {
-            if (!child->activeSelf()) continue;
-            if (child->name() == name && child->activeInHierarchy()) return child.get();
-            if (engine::Node* n = findShown(*child, name)) return n;
-        }
-        return nullptr;
-    }
+    engine::Node* findPath(const std::string& path) const { return FindPath(world_.root(), path); }
 
-    engine::Node* findPath(const std::string& path) const {
-        engine::Node* at = &world_.root();
-        std::size_t pos = 0;
-        while (at) {
-            std::size_t slash = path.find('/', pos);
-            std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-            if (part.empty()) throw BadLine{"empty name in path '" + path + "'"};
-            // Several screens have a "btn-play": the one on screen is the one a player means.
-            engine::Node* shown = findShown(*at, part);
-            at = shown ? shown : at->findDeep(part);
-            if (slash == std::string::npos) break;
-            pos = slash + 1;
-        }
-        return at;
-    }
-
-    void advance(float seconds) {
-        double end = world_.time() + seconds;
-        while (world_.time() + 1e-9 < end)
-            world_.step(static_cast<float>(std::min<double>(kFrame, end - world_.time())));
-    }
-
-    // Frames until the game stands still: nothing under way that ends by itself (a clear, a tween, a
-    // timed sequence, a delayed call, live particles, a screen opening or closing with input locked);
-    // endless loops (a pulse, a blinking hint, the countdown's tick) do not count. A game that never
-    // comes to rest within kSettleLimit seconds is a bad line.
+    // A game that never comes to rest within kSettleLimit seconds is a bad line.
     void settle() {
         static constexpr double kSettleLimit = 10.0;  // seconds of game time
-        const double end = world_.time() + kSettleLimit;
-        for (;;) {
-            const engine::Activity running = world_.activity();
-            if (!running.any()) return;
-            if (world_.time() + 1e-9 >= end)
-                throw BadLine{"the game did not settle within " + std::to_string(static_cast<int>(kSettleLimit)) +
-                              " s: " + running.describe() + " still running"};
-            world_.step(kFrame);
-        }
+        if (const std::optional<std::string> running = session_->settle(kSettleLimit))
+            throw BadLine{"the game did not settle within " + std::to_string(static_cast<int>(kSettleLimit)) +
+                          " s: " + *running + " still running"};
     }
 
     game::GamePlay* shownGame() const {
@@ -575,7 +538,7 @@ public:
     // The figures the statistics screen read, per mode name, while it is open; null otherwise.
     void statistics(Json& j) {
         j.key("stats");
-        engine::Node* screen = world_.root().findDeep("Statistics");
+        engine::Node* screen = world_.root().findDeep(game::ScreenName(game::Screen::Statistics));
         const game::Statistics* stats = screen && screen->activeInHierarchy() ? screen->get<game::Statistics>() : nullptr;
         if (!stats) {
             j.null();
@@ -594,14 +557,14 @@ public:
     engine::World& world_;
     DriverOutside outside_;
     std::ostream& out_;
-    bool realTime_;
+    HeadlessSession* session_;
     std::size_t playedSeen_ = 0;
     int vibrationsSeen_ = 0;
     std::size_t openedSeen_ = 0;
 };
 
-DriverCommands::DriverCommands(engine::World& world, DriverOutside outside, std::ostream& out, bool realTime)
-    : impl_(std::make_unique<Impl>(world, outside, out, realTime)) {}
+DriverCommands::DriverCommands(engine::World& world, DriverOutside outside, std::ostream& out, HeadlessSession* session)
+    : impl_(std::make_unique<Impl>(world, outside, out, session)) {}
 
 DriverCommands::~DriverCommands() = default;
 

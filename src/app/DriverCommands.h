@@ -14,8 +14,7 @@
 
 namespace app {
 
-// The time a command that acts on the game lets pass: one frame of a 60 Hz screen.
-inline constexpr float kFrame = 1.0f / 60.0f;
+class HeadlessSession;
 
 // What left the game, as the platform kept it: `dump` reports what is new since the last dump.
 struct DriverOutside {
@@ -29,8 +28,9 @@ void RunPrefCommand(engine::Preferences& prefs, const std::vector<std::string>& 
 
 class DriverCommands {
 public:
-    // realTime: the world runs on a clock of its own; `wait`, `frames` and `now` are refused.
-    DriverCommands(engine::World& world, DriverOutside outside, std::ostream& out, bool realTime);
+    // `session`: the headless one whose manual clock `wait`, `frames` and `settle` step; without one the
+    // world runs on a clock of its own and they (and `now`) are refused.
+    DriverCommands(engine::World& world, DriverOutside outside, std::ostream& out, HeadlessSession* session);
     ~DriverCommands();
     DriverCommands(const DriverCommands&) = delete;
     DriverCommands& operator=(const DriverCommands&) = delete;

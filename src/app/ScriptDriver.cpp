@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/DriverCommands.h"
+#include "app/HeadlessSession.h"
 #include "app/ScriptLine.h"
-#include "engine/AudioOutput.h"
 #include "engine/FakePlatform.h"
 #include "engine/JsonLinesAnalytics.h"
 #include "engine/OutsideServices.h"
@@ -76,7 +76,7 @@ public:
 
     ~Driver() {
         commands_.reset();
-        world_.reset();
+        session_.reset();
         prefs_.reset();
         std::error_code ec;
         if (temporary_) std::filesystem::remove_all(dataDir_, ec);
@@ -91,7 +91,7 @@ public:
         if (cmd == "seed") {
             args(1);
             seed_ = static_cast<std::uint32_t>(ParseWholeNumber(w[1]));
-            if (world_) game::GameRandom::Seed(*world_, *seed_);
+            if (session_) game::GameRandom::Seed(session_->world(), *seed_);
         } else if (cmd == "now") {
             if (w.size() < 2 || w.size() > 3) throw BadLine{"'now' takes an ISO date and time"};
             platform_.now = ParseDateTime(w.size() == 3 ? w[1] + "T" + w[2] : w[1]);
@@ -119,25 +119,26 @@ private:
     }
 
     void started() {
-        if (world_) return;
-        world_ = std::make_unique<engine::World>(platform_, *prefs_, audio_);
-        if (seed_) game::GameRandom::Seed(*world_, *seed_);
-        world_->state<engine::OutsideServices>().analytics =
-            std::make_shared<DriverAnalytics>(dataDir_ + "/analytics.jsonl", platform_);
-        layout::BuildScene(*world_, {options_.resourceDir, options_.frameRateOverlay});
-        world_->step(kFrame);
+        if (session_) return;
+        session_ = std::make_unique<HeadlessSession>(
+            platform_, *prefs_, layout::SceneOptions{options_.resourceDir, options_.frameRateOverlay},
+            [this](engine::World& world) {
+                if (seed_) game::GameRandom::Seed(world, *seed_);
+                world.state<engine::OutsideServices>().analytics =
+                    std::make_shared<DriverAnalytics>(dataDir_ + "/analytics.jsonl", platform_);
+            });
         commands_ = std::make_unique<DriverCommands>(
-            *world_, DriverOutside{platform_.openedURLs, platform_.shares, platform_.vibrations}, out_, false);
+            session_->world(), DriverOutside{platform_.openedURLs, platform_.shares, platform_.vibrations}, out_,
+            session_.get());
     }
 
     const DriverOptions& options_;
     std::ostream& out_;
     DriverPlatform platform_;
-    engine::SilentAudio audio_;
     std::string dataDir_;
     bool temporary_ = false;
     std::unique_ptr<engine::Preferences> prefs_;
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<HeadlessSession> session_;
     std::optional<std::uint32_t> seed_;
     std::unique_ptr<DriverCommands> commands_;
 };

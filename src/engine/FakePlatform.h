@@ -14,7 +14,10 @@ public:
     Vec2 screen{720, 1280};
     float dotsPerInch = 320.0f;
     LocalDateTime now{2026, 1, 1, 12, 0, 0};
-    double steady = 0;  // stands still unless a test moves it, so a bounded search runs to its end
+    // The steady clock stands still unless a test moves it, so a bounded search runs to its end; a step
+    // moves it on by that much at every reading, as work that takes time would.
+    mutable double steady = 0;
+    double steadyStep = 0;
     std::string language = "English";
     Reachability reachability = Reachability::ViaLocalAreaNetwork;
     bool echoLogs = false;  // also print log lines on standard error
@@ -33,7 +36,11 @@ public:
     Vec2 screenSize() const override { return screen; }
     float dpi() const override { return dotsPerInch; }
     LocalDateTime localNow() const override { return now; }
-    double steadySeconds() const override { return steady; }
+    double steadySeconds() const override {
+        const double reading = steady;
+        steady += steadyStep;
+        return reading;
+    }
     std::string systemLanguage() const override { return language; }
     Reachability internetReachability() const override { return reachability; }
     void openURL(const std::string& url) override { openedURLs.push_back(url); }

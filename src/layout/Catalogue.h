@@ -1,7 +1,8 @@
 // Catalogue.h: the shape catalogues of the tray: the normal one with its weights, and the tutorial's
 // single block. Each entry's template builds a shape root (ShapeInfo and a touch area covering it) with
-// one "Block-row-column" child per block, laid out on the board's cell step so that a shape at the
-// board's block size sits exactly on the cells.
+// one child per block in the order of the entry's cells (named "Block-row-column" for reading a path;
+// the cells, not the names, say where a block is), laid out on the board's cell step so that a shape at
+// the board's block size sits exactly on the cells.
 #pragma once
 
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "engine/Text.h"
 #include "game/daily/DailyGame.h"
+#include "game/frame/ScreenTable.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/screens/DailyCalendar.h"
 #include "layout/GamePlayTemplate.h"
@@ -11,6 +12,9 @@
 #include "layout/WindowParts.h"
 
 namespace layout {
+
+using game::Screen;
+using game::ScreenName;
 
 void BuildDailyGame(engine::Node& gamePlayScreen) {
     auto& daily = gamePlayScreen.add<game::DailyGame>();
@@ -39,20 +43,30 @@ void BuildDailyGame(engine::Node& gamePlayScreen) {
 
 engine::Node& BuildDailyCalendar(engine::Node& canvas) {
     constexpr float kDayPitch = 76;
-    engine::Node& window = popup(canvas, "DailyCalendar", {620, 820});
+    engine::Node& window = popup(canvas, ScreenName(Screen::DailyCalendar), {620, 880});
     engine::Node& root = *window.parent();
     auto& calendar = root.add<game::DailyCalendar>();
     windowTitle(window, "txt-daily-calendar");
     closeButton(window, [&calendar] { calendar.OnCloseButtonPressed(); });
-    calendar.txtMonth = &boldText(window, "Month", "", {0, 260}, {400, 56}, 36, palette::windowText);
+    calendar.txtMonth = &boldText(window, "Month", "", {0, 290}, {400, 56}, 36, palette::windowText);
+    // The weeks start on Monday.
+    const char* weekdays[] = {"txt-weekday-mon", "txt-weekday-tue", "txt-weekday-wed", "txt-weekday-thu",
+                              "txt-weekday-fri", "txt-weekday-sat", "txt-weekday-sun"};
+    for (int i = 0; i < 7; ++i)
+        boldText(window, std::string("Weekday-") + std::to_string(i), weekdays[i], {(i - 3) * kDayPitch, 234},
+                 {kDayPitch - 8, 32}, 22, palette::muted);
     for (int i = 0; i < 42; ++i) {
         const engine::Vec2 at{(i % 7 - 3) * kDayPitch, 180 - (i / 7) * kDayPitch};
         engine::Node& day = node(window, "Day-" + std::to_string(i), at, {kDayPitch - 8, kDayPitch - 8});
         calendar.dayPlates.push_back(&themedImage(day, &Art::shared().get("panel"), Fixed(engine::Color::white())));
-        calendar.dayNumbers.push_back(&boldText(day, "Number", "", {0, 0}, {kDayPitch - 12, 48}, 28, palette::onColour));
+        // The plates are the calendar's own colours in either theme, and so are the numbers on them.
+        calendar.dayNumbers.push_back(
+            &boldText(day, "Number", "", {0, 0}, {kDayPitch - 12, 48}, 28, Fixed(palette::onColour.color)));
     }
-    calendar.medalColours = {palette::muted.color, engine::Color{0.72f, 0.45f, 0.24f, 1}, engine::Color{0.70f, 0.74f, 0.80f, 1},
+    calendar.medalColours = {palette::muted.color, engine::Color{0.80f, 0.52f, 0.30f, 1}, engine::Color{0.70f, 0.74f, 0.80f, 1},
                              palette::accent.color};
+    calendar.medalNumberColour = palette::card.color;
+    calendar.dayNumberColour = palette::onColour.color;
     calendar.unplayedColour = palette::card.color;
     calendar.todayColour = palette::primary.color;
     calendar.txtToday = &boldText(window, "Today", "txt-daily-today-open", {0, -300}, {560, 48}, 30, palette::windowText, false);

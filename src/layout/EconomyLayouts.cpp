@@ -4,6 +4,7 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/frame/ScreenTable.h"
 #include "game/settings/LocalizedText.h"
 #include "game/Const.h"
 #include "game/economy/CoinBalance.h"
@@ -22,6 +23,8 @@ namespace layout {
 
 using engine::Node;
 using engine::Vec2;
+using game::Screen;
+using game::ScreenName;
 
 namespace {
 
@@ -83,7 +86,7 @@ Node& coinCounter(Node& parent, Vec2 pos, float width) {
 }
 
 Node& BuildDailyReward(Node& canvas) {
-    Node& window = popup(canvas, "DailyReward", {640, 760});
+    Node& window = popup(canvas, ScreenName(Screen::DailyReward), {640, 760});
     Node& root = *window.parent();
     auto& daily = root.add<game::DailyReward>();
     windowTitle(window, "txt-daily-reward");
@@ -101,7 +104,7 @@ Node& BuildDailyReward(Node& canvas) {
 }
 
 Node& BuildRewardScreen(Node& canvas) {
-    Node& window = popup(canvas, "Reward", {560, 560});
+    Node& window = popup(canvas, ScreenName(Screen::Reward), {560, 560});
     Node& root = *window.parent();
     auto& reward = root.add<game::RewardScreen>();
     windowTitle(window, "txt-reward");
@@ -114,7 +117,7 @@ Node& BuildRewardScreen(Node& canvas) {
 }
 
 Node& BuildAdsScreen(Node& canvas) {
-    Node& window = popup(canvas, "Ads", {600, 660});
+    Node& window = popup(canvas, ScreenName(Screen::Ads), {600, 660});
     Node& root = *window.parent();
     auto& ads = root.add<game::AdsScreen>();
     windowTitle(window, "txt-out-of-coins");
@@ -130,7 +133,7 @@ Node& BuildAdsScreen(Node& canvas) {
 }
 
 Node& BuildShop(Node& canvas) {
-    Node& window = popup(canvas, "Shop", {620, 580});
+    Node& window = popup(canvas, ScreenName(Screen::Shop), {620, 580});
     Node& root = *window.parent();
     auto& shop = root.add<game::Shop>();
     windowTitle(window, "txt-shop");

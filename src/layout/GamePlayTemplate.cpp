@@ -17,6 +17,7 @@
 #include "game/effects/EffectAutoDestruct.h"
 #include "game/effects/PlayEffects.h"
 #include "game/frame/GameController.h"
+#include "game/frame/ScreenTable.h"
 #include "game/hud/HelpClassic.h"
 #include "game/plan/DailyDeal.h"
 #include "game/play/GamePlay.h"
@@ -32,26 +33,19 @@
 
 namespace layout {
 
+using game::Screen;
+using game::ScreenName;
+
 namespace {
 
 using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
-// The board and the tray as the rules see them.
-struct BoardData {
-    int TotalRows = 9;
-    int TotalColumns = 9;
-    int AreaSize = 3;
-    float BlockSize = 1.0f;
-    int blockTypeCount = 2;
-    bool keepFilledAlways = false;
-    int shapeBlockPoolCount = 1;
-    int MaxAllowedRescuePerGame = 1;     // one paid rescue a game
-    int MaxAllowedVideoWatchRescue = 1;  // and one by a video
-    const char* blockTypeSprites[4] = {"block-0-0", "block-0-1", "block-0-2", "block-0-3"};
-};
-constexpr BoardData kBoard;
+// What only the screen's look needs beside the rules: the size of a block in cells and the block
+// picture of each colour class.
+constexpr float kBlockSize = 1.0f;
+constexpr const char* kBlockTypeSprites[] = {"block-0-0", "block-0-1", "block-0-2", "block-0-3"};
 
 // Where things sit on the 720 x 1280 canvas: the board under the head-up display's top panel, the
 // tray below the board.
@@ -60,7 +54,6 @@ constexpr float kBoardFrameMargin = 14.0f;
 constexpr float kTrayY = -380.0f;
 constexpr float kSlotSpacing = 232.0f;
 constexpr Vec2 kSlotSize{220.0f, 220.0f};
-constexpr int kSlotCount = 3;
 constexpr float kTakenFrameGrow = 1.1f;     // the colour rule's frames stand out of their cells
 // The combo's words over the board's lower third, clear of the centre pop-up and of most rows' points.
 constexpr float kComboBelowCentre = -200.0f;
@@ -123,7 +116,7 @@ Node& BuildGamePlay(Node& parent) {
     const Sounds& sounds = Sounds::shared();
     const Vec2 canvas{static_cast<float>(game::Const::DISPLAY_WIDTH), static_cast<float>(game::Const::DISPLAY_HEIGHT)};
 
-    Node& screen = node(parent, "GamePlay", {0, 0}, canvas);
+    Node& screen = node(parent, ScreenName(Screen::GamePlay), {0, 0}, canvas);
     // Presses anywhere on the screen, a shape included, bubble up to the rules controller here.
     screen.add<engine::Image>(nullptr, Color::clear()).raycastTarget = true;
 
@@ -136,8 +129,9 @@ Node& BuildGamePlay(Node& parent) {
 
     themedImage(node(screen, "Background", {0, 0}, canvas), nullptr, palette::background);
 
-    const int cellSide = static_cast<int>(kBoard.BlockSize * generator.blockWidth);
-    const float boardSide = static_cast<float>(kBoard.TotalColumns * (cellSide + generator.blockSpace) - generator.blockSpace);
+    const game::TurnRules& rules = GamePlayRules();
+    const int cellSide = static_cast<int>(kBlockSize * generator.blockWidth);
+    const float boardSide = static_cast<float>(rules.columns * (cellSide + generator.blockSpace) - generator.blockSpace);
     Node& frame = panel(screen, "BoardFrame", {0, kBoardCentreY},
                         {boardSide + 2 * kBoardFrameMargin, boardSide + 2 * kBoardFrameMargin}, palette::boardFrame);
     Node& boardContent = node(frame, "Game-Content", {0, 0}, {boardSide, boardSide});
@@ -161,8 +155,8 @@ Node& BuildGamePlay(Node& parent) {
     Node& tray = node(screen, "Tray", {0, kTrayY}, {canvas.x, kSlotSize.y});
     // The tutorial plays from the first slot alone, so it sits in the middle.
     const bool tutorial = game::GameController::gameMode(parent.world()) == game::GameMode::TUTORIAL;
-    for (int i = 0; i < kSlotCount; ++i) {
-        const float x = tutorial && i == 0 ? 0.0f : (i - (kSlotCount - 1) / 2.0f) * kSlotSpacing;
+    for (int i = 0; i < rules.slotCount; ++i) {
+        const float x = tutorial && i == 0 ? 0.0f : (i - (rules.slotCount - 1) / 2.0f) * kSlotSpacing;
         spawner.ShapeContainers.push_back(&node(tray, "Slot-" + std::to_string(i), {x, 0}, kSlotSize));
     }
     fx.hints.landing.Bind(&node(screen, "DropLanding", {0, 0}, canvas), &art.get("cell-frame"));
@@ -182,10 +176,10 @@ Node& BuildGamePlay(Node& parent) {
     fx.combo.text = &comboWords;
     fx.combo.clip = &sounds.get("combo");
 
-    generator.TotalRows = kBoard.TotalRows;
-    generator.TotalColumns = kBoard.TotalColumns;
-    generator.AreaSize = kBoard.AreaSize;
-    generator.BlockSize = kBoard.BlockSize;
+    generator.TotalRows = rules.rows;
+    generator.TotalColumns = rules.columns;
+    generator.AreaSize = rules.areaSize;
+    generator.BlockSize = kBlockSize;
     generator.BoardContent = &boardContent;
     generator.emptyBlockTemplate = CellTemplate;
     generator.emptyBlockSprite1 = &art.get("cell-1");
@@ -198,16 +192,16 @@ Node& BuildGamePlay(Node& parent) {
     play.newBestClip = &sounds.get("new-best");
     play.gameOverClip = &sounds.get("game-over");
     play.BombSprite = &art.get("bomb");
-    play.MaxAllowedRescuePerGame = kBoard.MaxAllowedRescuePerGame;
-    play.MaxAllowedVideoWatchRescue = kBoard.MaxAllowedVideoWatchRescue;
+    play.MaxAllowedRescuePerGame = rules.MaxAllowedRescuePerGame;
+    play.MaxAllowedVideoWatchRescue = rules.MaxAllowedVideoWatchRescue;
     play.failedClip = &sounds.get("failed");
 
-    spawner.keepFilledAlways = kBoard.keepFilledAlways;
+    spawner.keepFilledAlways = rules.keepFilledAlways;
     spawner.shapeBlockList = &NormalCatalogue();
     spawner.shapeBlockList_Tutorial = &TutorialCatalogue();
-    spawner.shapeBlockPoolCount = kBoard.shapeBlockPoolCount;
-    spawner.blockTypeCount = kBoard.blockTypeCount;
-    for (const char* name : kBoard.blockTypeSprites) spawner.blockTypeSprites.push_back(&art.get(name));
+    spawner.shapeBlockPoolCount = rules.shapeBlockPoolCount;
+    spawner.blockTypeCount = rules.blockTypeCount;
+    for (const char* name : kBlockTypeSprites) spawner.blockTypeSprites.push_back(&art.get(name));
 
     BuildHud(screen);
     if (const auto* score = screen.get<game::ScoreManager>()) fx.scoreText = score->txtScore;
@@ -224,20 +218,15 @@ Node& BuildGamePlay(Node& parent) {
 
 }  // namespace
 
-void RegisterGamePlayTemplate(engine::World& world) { world.addTemplate("GamePlay", BuildGamePlay); }
+void RegisterGamePlayTemplate(engine::World& world) { world.addTemplate(ScreenName(Screen::GamePlay), BuildGamePlay); }
 
-game::TurnRules GamePlayRules() {
-    game::TurnRules rules;
-    rules.rows = kBoard.TotalRows;
-    rules.columns = kBoard.TotalColumns;
-    rules.areaSize = kBoard.AreaSize;
-    rules.slotCount = kSlotCount;
-    rules.blockTypeCount = kBoard.blockTypeCount;
-    rules.keepFilledAlways = kBoard.keepFilledAlways;
-    rules.shapeBlockPoolCount = kBoard.shapeBlockPoolCount;
-    rules.MaxAllowedRescuePerGame = kBoard.MaxAllowedRescuePerGame;
-    rules.MaxAllowedVideoWatchRescue = kBoard.MaxAllowedVideoWatchRescue;
-    for (const ShapeData& shape : NormalShapeData()) rules.catalogue.push_back({shape.id, shape.weight, shape.blocks});
+const game::TurnRules& GamePlayRules() {
+    // Built once, like the catalogue it copies: every screen and the bot read the same settings.
+    static const game::TurnRules rules = [] {
+        game::TurnRules made;
+        for (const ShapeData& shape : NormalShapeData()) made.catalogue.push_back({shape.id, shape.weight, shape.blocks});
+        return made;
+    }();
     return rules;
 }
 

@@ -6,9 +6,9 @@
 
 namespace layout {
 
-// The rules of the game-play screen's games (board, tray, rescues and the normal catalogue), for
-// playing them without making the screen.
-game::TurnRules GamePlayRules();
+// The rules of the game-play screen's games (board, tray, rescues, countdown and the normal catalogue):
+// the screen is built from them, and the bot and the planners play them without making it.
+const game::TurnRules& GamePlayRules();
 
 // Registers the template "GamePlay" (and the shape catalogues it uses) with the world.
 void RegisterGamePlayTemplate(engine::World& world);

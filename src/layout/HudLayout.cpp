@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "game/Const.h"
 #include "game/frame/ExtentionMethods.h"
+#include "game/frame/ScreenTable.h"
 #include "game/hud/BombPulse.h"
 #include "game/hud/CountdownReadout.h"
 #include "game/hud/GamePlayUI.h"
@@ -107,7 +108,7 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
     iconButton(top, "btn-help", "help", {200, kButtonRowY}, kButtonDiameter, palette::secondary, [&top] {
         engine::World& world = top.world();
         if (!game::AcceptButtonPress(world)) return;
-        if (engine::Node* help = world.root().find("Screens/HelpPopup"))
+        if (engine::Node* help = world.root().find(std::string("Screens/") + game::ScreenName(game::Screen::HelpPopup)))
             game::ExtentionMethods::Activate(*help);
     }, "");
 
@@ -147,6 +148,7 @@ void buildTopPanel(Node& screen, game::ScoreManager& score, game::GamePlayUI& hu
 void buildCountdown(Node& screen) {
     Node& countdown = node(screen, "Countdown", {0, kCountdownY}, {screen.size().x, kCountdownIconSize});
     auto& timer = countdown.add<game::Timer>();
+    timer.MaxTimeCounter = GamePlayRules().MaxTimeCounter;
     picture(countdown, "Icon", "icon-clock", {kCountdownIconX, 0}, {kCountdownIconSize, kCountdownIconSize},
             palette::accent);
     Node& bar = node(countdown, "Bar", {kCountdownBarX, 0}, kCountdownBar);

@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/frame/ExtentionMethods.h"
+#include "game/frame/ScreenTable.h"
 #include "game/frame/StackManager.h"
 #include "game/screens/LeaveConfirmGame.h"
 #include "game/screens/MainScreen.h"
@@ -26,6 +27,8 @@ namespace layout {
 
 using engine::Node;
 using engine::Vec2;
+using game::Screen;
+using game::ScreenName;
 
 namespace {
 
@@ -164,7 +167,7 @@ game::SelectMode::ModeFigures modeCardWords(Node& card, game::GameMode mode, con
 }  // namespace
 
 Node& BuildMainScreen(Node& canvas) {
-    Node& root = screen(canvas, "MainScreen");
+    Node& root = screen(canvas, ScreenName(Screen::MainScreen));
     auto& menu = root.add<game::MainScreen>();
     menu.eventSystem = &canvas.world().eventSystem();
     menu.dragThresholdCM = 0.5f;
@@ -178,11 +181,11 @@ Node& BuildMainScreen(Node& canvas) {
     textButton(root, "btn-play", "txt-play", {0, -110}, kMenuButton, palette::primary,
                [&menu] { menu.OnPlayButtonPressed(); });
     textButton(root, "btn-modes", "txt-modes", {0, -250}, kMenuButton, palette::secondary,
-               [&canvas] { openScreen(canvas.world(), canvas.find("SelectMode")); });
+               [&canvas] { openScreen(canvas.world(), canvas.find(ScreenName(Screen::SelectMode))); });
     textButton(root, "btn-tutorial", "txt-tutorial", {0, -390}, kMenuButton, palette::mutedFill,
                [&menu] { menu.OnTutorialButtonPressed(); });
     iconButton(root, "btn-statistics", "chart", {-290, 560}, 96, palette::accentFill,
-               [&canvas] { openScreen(canvas.world(), canvas.find("Statistics")); }, "txt-stats");
+               [&canvas] { openScreen(canvas.world(), canvas.find(ScreenName(Screen::Statistics))); }, "txt-stats");
     coinCounter(root, {-110, 560});
     Node& options = BuildOptionPanel(root, [&menu] { menu.OnRankButtonPressed(); });
     auto* optionPanel = options.get<game::OptionPanel>();
@@ -192,7 +195,7 @@ Node& BuildMainScreen(Node& canvas) {
 }
 
 Node& BuildSelectMode(Node& canvas) {
-    Node& window = titledPopup(canvas, "SelectMode", kModeWindow, "txt-select-mode");
+    Node& window = titledPopup(canvas, ScreenName(Screen::SelectMode), kModeWindow, "txt-select-mode");
     Node& root = *window.parent();
     auto& select = root.add<game::SelectMode>();
     closeButton(window, [&select] { select.OnCloseButtonPressed(); });
@@ -240,13 +243,13 @@ Node& BuildSelectMode(Node& canvas) {
         const Vec2 size{kFiguresWidth, kModeCard.y / 2 - space::kS};
         textButton(*daily, "btn-daily-calendar", "txt-daily-calendar",
                    {kModeCard.x / 2 - kCardInset - kFiguresWidth / 2, -kModeCard.y / 4}, size, palette::secondary,
-                   [&canvas] { openScreen(canvas.world(), canvas.find("DailyCalendar")); });
+                   [&canvas] { openScreen(canvas.world(), canvas.find(ScreenName(Screen::DailyCalendar))); });
     }
     return root;
 }
 
 Node& BuildQuitConfirmGame(Node& canvas) {
-    Node& window = titledPopup(canvas, "Quit-Confirm-Game", {600, 560}, "txt-quit");
+    Node& window = titledPopup(canvas, ScreenName(Screen::QuitConfirmGame), {600, 560}, "txt-quit");
     Node& root = *window.parent();
     auto& quit = root.add<game::QuitconfirmGame>();
     closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
@@ -261,7 +264,7 @@ Node& BuildQuitConfirmGame(Node& canvas) {
 }
 
 Node& BuildLeaveConfirmGame(Node& canvas) {
-    Node& window = titledPopup(canvas, "Leave-Confirm-Game", {600, 460}, "txt-leave-game");
+    Node& window = titledPopup(canvas, ScreenName(Screen::LeaveConfirmGame), {600, 460}, "txt-leave-game");
     Node& root = *window.parent();
     auto& leave = root.add<game::LeaveConfirmGame>();
     closeButton(window, [&leave] { leave.OnCloseButtonPressed(); });

@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/Const.h"
+#include "game/frame/ScreenTable.h"
 #include "game/screens/Rescue.h"
 #include "game/settings/LocalizedText.h"
 #include "layout/ScreenLayouts.h"
@@ -15,6 +16,8 @@ namespace layout {
 
 using engine::Node;
 using engine::Vec2;
+using game::Screen;
+using game::ScreenName;
 
 namespace {
 
@@ -31,7 +34,7 @@ Node& offerButton(Node& window, const std::string& name, const std::string& icon
 }  // namespace
 
 Node& BuildRescue(Node& canvas) {
-    Node& window = popup(canvas, "Rescue", {600, 760});
+    Node& window = popup(canvas, ScreenName(Screen::Rescue), {600, 760});
     Node& root = *window.parent();
     auto& rescue = root.add<game::Rescue>();
     windowTitle(window, "txt-continue");

@@ -18,6 +18,9 @@
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
+#include "game/play/GamePlay.h"
+#include "game/screens/DailyReward.h"
+#include "game/screens/RewardScreen.h"
 #include "game/screens/Settings.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -105,6 +108,13 @@ void buildScreens(Node& screens, game::StackManager& stack) {
     stack.moreGameScreen = &BuildMoreGame(screens);
     stack.shopScreen = &BuildShop(screens);
     stack.leaveConfirmGameScreen = &BuildLeaveConfirmGame(screens);
+    if (auto* reward = stack.rewardScreen->get<game::RewardScreen>())
+        stack.setRewardCoin = [reward](int coin) { reward->SetRewardCoin(coin); };
+    if (auto* daily = stack.dailyRewardScreen->get<game::DailyReward>())
+        stack.receiveDailyReward = [daily](float rate) { daily->ReceiveReward(rate); };
+    stack.endGame = [&world = screens.world()] {
+        if (game::GamePlay* play = game::GamePlay::Find(world)) play->OnGameOver();
+    };
     BuildHelpPopup(screens);
     BuildStatistics(screens);
     BuildSelectMode(screens);

@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "game/Const.h"
 #include "game/frame/ExtentionMethods.h"
+#include "game/frame/ScreenTable.h"
 #include "game/screens/DailyResultCard.h"
 #include "game/screens/FrameChecker.h"
 #include "game/screens/GameOver.h"
@@ -33,6 +34,8 @@ namespace layout {
 
 using engine::Node;
 using engine::Vec2;
+using game::Screen;
+using game::ScreenName;
 
 namespace {
 
@@ -92,7 +95,7 @@ engine::Text& statCard(Node& parent, const std::string& name, const std::string&
 }  // namespace
 
 Node& BuildSettings(Node& canvas) {
-    Node& window = popup(canvas, "Settings", {600, 960});
+    Node& window = popup(canvas, ScreenName(Screen::Settings), {600, 960});
     Node& root = *window.parent();
     windowTitle(window, "txt-settings");
     themeButton(window);
@@ -102,7 +105,7 @@ Node& BuildSettings(Node& canvas) {
 }
 
 Node& BuildPausedScreen(Node& canvas) {
-    Node& window = popup(canvas, "Paused", {600, 920});
+    Node& window = popup(canvas, ScreenName(Screen::Paused), {600, 920});
     Node& root = *window.parent();
     auto& paused = root.add<game::PausedScreen>();
     windowTitle(window, "txt-paused");
@@ -127,7 +130,7 @@ Node& BuildPausedScreen(Node& canvas) {
 }
 
 Node& BuildGameOver(Node& canvas) {
-    Node& window = popup(canvas, "GameOver", {620, 900});
+    Node& window = popup(canvas, ScreenName(Screen::GameOver), {620, 900});
     Node& root = *window.parent();
     auto& gameOver = root.add<game::GameOver>();
     gameOver.newBestClip = &Sounds::shared().get("new-best");
@@ -169,7 +172,7 @@ Node& BuildGameOver(Node& canvas) {
 }
 
 Node& BuildTutorialComplete(Node& canvas) {
-    Node& window = popup(canvas, "TutorialComplete", {600, 900});
+    Node& window = popup(canvas, ScreenName(Screen::TutorialComplete), {600, 900});
     Node& root = *window.parent();
     auto& complete = root.add<game::TutorialComplete>();
     windowTitle(window, "txt-well-done");
@@ -192,7 +195,7 @@ Node& BuildTutorialComplete(Node& canvas) {
 }
 
 Node& BuildLevelUp(Node& canvas) {
-    Node& window = popup(canvas, "LevelUp", {560, 560});
+    Node& window = popup(canvas, ScreenName(Screen::LevelUp), {560, 560});
     Node& root = *window.parent();
     auto& levelUp = root.add<game::LevelUp>();
 
@@ -226,7 +229,7 @@ Node& BuildLevelUp(Node& canvas) {
 }
 
 Node& BuildTipScreen(Node& canvas) {
-    Node& window = popup(canvas, "Tip", {620, 940});
+    Node& window = popup(canvas, ScreenName(Screen::Tip), {620, 940});
     Node& root = *window.parent();
     auto& tips = root.add<game::TipScreen>();
     windowTitle(window, "txt-tips");
@@ -251,7 +254,7 @@ Node& BuildTipScreen(Node& canvas) {
 }
 
 Node& BuildHelpPopup(Node& canvas) {
-    Node& window = popup(canvas, "HelpPopup", {620, 760});
+    Node& window = popup(canvas, ScreenName(Screen::HelpPopup), {620, 760});
     Node& root = *window.parent();
     auto& help = root.add<game::HelpPopup>();
     windowTitle(window, "txt-how-to-play");

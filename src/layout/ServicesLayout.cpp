@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/LocalGameServices.h"
 #include "engine/Text.h"
+#include "game/frame/ScreenTable.h"
 #include "game/screens/GameOver.h"
 #include "game/screens/LeaderboardView.h"
 #include "game/screens/MoreGames.h"
@@ -23,12 +24,14 @@ namespace layout {
 
 using engine::Node;
 using engine::Vec2;
+using game::Screen;
+using game::ScreenName;
 
 namespace {
 
 constexpr Vec2 kLinkButton{440, 90};
 constexpr float kOptionIcon = 96;
-constexpr std::size_t kLeaderboardRows = 5;
+constexpr std::size_t kLeaderboardRows = 4;  // three tables a window
 
 // A note that appears over a screen for a moment, such as "copied to the clipboard".
 Node& note(Node& parent, const std::string& text, Vec2 pos) {
@@ -99,7 +102,7 @@ void BuildSettingsLinks(Node& window, float top) {
 }
 
 Node& BuildReview(Node& canvas) {
-    Node& window = popup(canvas, "Review", {600, 620});
+    Node& window = popup(canvas, ScreenName(Screen::Review), {600, 620});
     Node& root = *window.parent();
     auto& review = root.add<game::Review>();
     windowTitle(window, "txt-rate-us");
@@ -116,7 +119,7 @@ Node& BuildReview(Node& canvas) {
 }
 
 Node& BuildSelectLanguage(Node& canvas) {
-    Node& window = popup(canvas, "SelectLanguage", {680, 560});
+    Node& window = popup(canvas, ScreenName(Screen::SelectLanguage), {680, 560});
     Node& root = *window.parent();
     auto& select = root.add<game::SelectLanguage>();
     windowTitle(window, "txt-select-language");
@@ -137,7 +140,7 @@ Node& BuildSelectLanguage(Node& canvas) {
 }
 
 Node& BuildMoreGame(Node& canvas) {
-    Node& window = popup(canvas, "MoreGame", {600, 300.0f + 110.0f * links::kMoreGames.size()});
+    Node& window = popup(canvas, ScreenName(Screen::MoreGame), {600, 300.0f + 110.0f * links::kMoreGames.size()});
     Node& root = *window.parent();
     auto& moreGame = root.add<game::MoreGame>();
     windowTitle(window, "txt-more-games");
@@ -161,34 +164,40 @@ void BuildGameOverShare(Node& window, game::GameOver& gameOver) {
 }
 
 Node& BuildLeaderboard(Node& canvas, const engine::LocalGameServices& services) {
-    Node& window = popup(canvas, "Leaderboard", {620, 1000});
+    Node& window = popup(canvas, ScreenName(Screen::Leaderboard), {620, 1160});
     Node& root = *window.parent();
     auto& view = root.add<game::LeaderboardView>();
     view.services = &services;
     windowTitle(window, "txt-leaderboards");
     closeButton(window, [&view] { view.OnCloseButtonPressed(); });
 
-    auto table = [&](game::LeaderboardView::Board& board, const char* id, const char* name, const char* caption, float top,
-                     const Tone& tone) {
+    auto table = [&](game::LeaderboardView::Board& board, const char* id, const char* name, const char* caption,
+                     float centre) -> Node& {
         board.leaderboardId = id;
-        Node& section = node(window, name, {0, top}, {560, 400});
-        label(section, "Caption", caption, {0, 160}, {540, 60}, type::kLead, tone).get<engine::Text>()->bold = true;
+        Node& section = node(window, name, {0, centre}, {560, 290});
+        // The tables' names in the colour of titles: the action colours would not read on the window.
+        Node& title = label(section, "Caption", caption, {0, 120}, {540, 50}, type::kLead, palette::accent);
+        title.get<engine::Text>()->bold = true;
         for (std::size_t i = 0; i < kLeaderboardRows; ++i) {
-            Node& line = panel(section, "Row" + std::to_string(i), {0, 90.0f - 66.0f * i}, {540, 58}, palette::card);
+            Node& line = panel(section, "Row" + std::to_string(i), {0, 62.0f - 58.0f * i}, {540, 50}, palette::card);
             game::LeaderboardView::Row row;
             row.node = &line;
-            row.rank = label(line, "Rank", "", {-230, 0}, {60, 50}, type::kNote, palette::accent).get<engine::Text>();
-            row.player = label(line, "Player", "", {-40, 0}, {300, 50}, type::kNote, palette::text, engine::Text::Align::Left)
+            row.rank = label(line, "Rank", "", {-230, 0}, {60, 44}, type::kNote, palette::accent).get<engine::Text>();
+            row.player = label(line, "Player", "", {-40, 0}, {300, 44}, type::kNote, palette::text, engine::Text::Align::Left)
                              .get<engine::Text>();
-            row.value = label(line, "Value", "", {165, 0}, {160, 50}, type::kNote, palette::text, engine::Text::Align::Right)
+            row.value = label(line, "Value", "", {165, 0}, {160, 44}, type::kNote, palette::text, engine::Text::Align::Right)
                             .get<engine::Text>();
             board.rows.push_back(row);
         }
-        board.empty = &label(section, "Empty", "txt-no-entries-yet", {0, 20}, {540, 60}, type::kNote, palette::muted);
+        board.empty = &label(section, "Empty", "txt-no-entries-yet", {0, 4}, {540, 50}, type::kNote, palette::muted);
+        return section;
     };
-    // The tables' names in the colour of titles: the action colours would not read on the window.
-    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "txt-best-score", 140, palette::accent);
-    table(view.level, links::kLevelLeaderboard, "LevelBoard", "txt-level", -290, palette::accent);
+    table(view.score, links::kScoreLeaderboard, "ScoreBoard", "txt-best-score", 300);
+    table(view.level, links::kLevelLeaderboard, "LevelBoard", "txt-level", -10);
+    Node& daily = table(view.daily, links::kDailyLeaderboard, "DailyBoard", "txt-daily-puzzle", -320);
+    // The store's own result of the day, signed in or not: the table has only what reached the service.
+    view.txtToday = label(daily, "Today", "txt-daily-today-open", {0, -175}, {540, 50}, type::kNote, palette::windowText)
+                        .get<engine::Text>();
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Image.h"
+#include "game/frame/ScreenTable.h"
 #include "game/settings/LocalizedText.h"
 #include "game/score/GameStatistics.h"
 #include "game/screens/Statistics.h"
@@ -18,6 +19,8 @@ namespace layout {
 using engine::Color;
 using engine::Node;
 using engine::Vec2;
+using game::Screen;
+using game::ScreenName;
 
 namespace {
 
@@ -112,7 +115,7 @@ void plot(Node& window, game::Statistics& stats) {
 }  // namespace
 
 Node& BuildStatistics(Node& canvas) {
-    Node& window = popup(canvas, "Statistics", kWindow);
+    Node& window = popup(canvas, ScreenName(Screen::Statistics), kWindow);
     Node& root = *window.parent();
     auto& stats = root.add<game::Statistics>();
     windowTitle(window, "txt-statistics");

@@ -1,4 +1,4 @@
-// Shapes: the colouring rule of new shapes, reading blocks from the template's names, rebuilding from
+// Shapes: the colouring rule of new shapes, pairing blocks with their catalogue cells, rebuilding from
 // a class list, and the placement rule for a shape whose first block is not its top-left one.
 #include <gtest/gtest.h>
 
@@ -119,20 +119,22 @@ TEST(ColouringRule, TutorialShapesAreClassAAtAnyLevel) {
     }
 }
 
-// A shape object built by hand: blocks are read from names of three "-"-separated parts.
-TEST(ShapeBlocks, ReadFromTheNamesBelowTheRoot) {
+// A shape object built by hand: each child takes the cell of its place in the list, whatever its name
+// says; a class list too short leaves the rest class A.
+TEST(ShapeBlocks, TakeTheirPlacesFromTheCellsInChildOrder) {
     PlayGame g;
     engine::Node& root = g.tray->ShapeContainers[0]->addChild("Handmade");
     auto& shape = root.add<game::ShapeInfo>();
-    for (const char* name : {"Block-1-2", "Label", "Block-x-3", "Block-2-y", "a-b-c-d"}) root.addChild(name).add<engine::Image>();
+    for (const char* name : {"Block-7-7", "Label", "Block-0-0"}) root.addChild(name).add<engine::Image>();
 
-    shape.CreateBlockList({C, A, B, A, A}, g.tray->ClassPictures());
+    shape.CreateBlockList({{1, 2}, {0, 3}, {2, 0}}, {C, B}, g.tray->ClassPictures());
     ASSERT_EQ(shape.ShapeBlocks.size(), 3u);
     struct Expect {
         int row, column;
         BlockType type;
-    } expected[] = {{1, 2, C}, {0, 3, B}, {2, 0, A}};  // the list is indexed by object, "Label" included
+    } expected[] = {{1, 2, C}, {0, 3, B}, {2, 0, A}};
     for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(shape.ShapeBlocks[i].block, root.children()[i].get()) << i;
         EXPECT_EQ(shape.ShapeBlocks[i].rowID, expected[i].row) << i;
         EXPECT_EQ(shape.ShapeBlocks[i].columnID, expected[i].column) << i;
         EXPECT_EQ(shape.ShapeBlocks[i].blockType, expected[i].type) << i;
@@ -153,7 +155,9 @@ TEST(ShapeBlocks, RebuildingFromItsOwnClassesGivesTheSameShape) {
     for (const auto& b : shape->ShapeBlocks) classes.push_back(b.blockType);
     const auto before = shape->ShapeBlocks;
 
-    shape->CreateBlockList(classes, g.tray->ClassPictures());
+    const std::vector<placement::Cell>& cells = g.tray->ActiveShapeBlockModule->ShapeBlocks[27].cells;
+    ASSERT_EQ(g.tray->ActiveShapeBlockModule->ShapeBlocks[27].BlockID, 28);
+    shape->CreateBlockList(cells, classes, g.tray->ClassPictures());
     ASSERT_EQ(shape->ShapeBlocks.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(shape->ShapeBlocks[i].block, before[i].block);

@@ -13,6 +13,7 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/PopupAnimation.h"
+#include "game/frame/ScreenTable.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
 
@@ -173,7 +174,7 @@ TEST(StackManager, RestartWithinOneFrameStartsAWorkingGame) {
     EXPECT_TRUE(&rules->node() == screen || rules->node().isDescendantOf(*screen));
 }
 
-// The back button, from the screen on top to what it leaves on the stack.
+// The back button, from the screen on top to what it leaves on the stack, on every screen of the table.
 TEST(StackManager, BackButtonActsOnTheTopScreen) {
     struct Case {
         const char* name;
@@ -183,6 +184,7 @@ TEST(StackManager, BackButtonActsOnTheTopScreen) {
     auto openOverMenu = [](engine::Node* StackManager::*field) {
         return [field](Screens& s) { Activate(*(s.stack.*field)); };
     };
+    auto openNamed = [](const char* name) { return [name](Screens& s) { Activate(*s.h.find(name)); }; };
     auto startGame = [](Screens& s) {
         s.stack.ActivateGamePlay();
         Deactivate(*s.stack.mainMenu, false);
@@ -207,6 +209,13 @@ TEST(StackManager, BackButtonActsOnTheTopScreen) {
         {"Reward", openOverMenu(&StackManager::rewardScreen), closes("Reward")},
         {"Review", openOverMenu(&StackManager::reviewScreen), closes("Review")},
         {"MoreGame", openOverMenu(&StackManager::moreGameScreen), closes("MoreGame")},
+        {"Leave-Confirm-Game", openOverMenu(&StackManager::leaveConfirmGameScreen), closes("Leave-Confirm-Game")},
+        {"Statistics", openNamed("Statistics"), closes("Statistics")},
+        {"Leaderboard", openNamed("Leaderboard"), closes("Leaderboard")},
+        {"SelectMode", openNamed("SelectMode"), ignores({"MainScreen", "SelectMode"})},
+        {"DailyCalendar", openNamed("DailyCalendar"), ignores({"MainScreen", "DailyCalendar"})},
+        {"SelectLanguage", openNamed("SelectLanguage"), ignores({"MainScreen", "SelectLanguage"})},
+        {"HelpPopup", openNamed("HelpPopup"), ignores({"MainScreen", "HelpPopup"})},
         {"LevelUp", openOverMenu(&StackManager::levelUpScreen), ignores({"MainScreen", "LevelUp"})},
         {"DailyReward", openOverMenu(&StackManager::dailyRewardScreen), ignores({"MainScreen", "DailyReward"})},
         {"Shop", openOverMenu(&StackManager::shopScreen), ignores({"MainScreen", "Shop"})},
@@ -243,6 +252,9 @@ TEST(StackManager, BackButtonActsOnTheTopScreen) {
              EXPECT_EQ(s.stack.Peek(), "GameOver") << "declining the rescue ends the game";
          }},
     };
+    for (const game::ScreenEntry& screen : game::ScreenTable())
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.name == std::string(screen.name); }))
+            << screen.name << " has no case";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Screens s;

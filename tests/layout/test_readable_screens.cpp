@@ -136,6 +136,31 @@ TEST(ReadableScreens, EveryThemedTextStandsOutFromWhatItIsOnInBothThemes) {
     }
 }
 
+// The calendar's plates are its own colours in either theme: each day's number reads on its plate, a
+// medal's as well as an unplayed day's and today's.
+TEST(ReadableScreens, TheCalendarsDayNumbersStandOutFromTheirPlates) {
+    Harness h({.intPrefs = {{"DailyScore_2026-01-01", 100}, {"DailyPar_2026-01-01", 100},
+                            {"DailyScore_2026-01-02", 80}, {"DailyPar_2026-01-02", 100},
+                            {"DailyScore_2026-01-03", 50}, {"DailyPar_2026-01-03", 100},
+                            {"DailyScore_2026-01-04", 10}, {"DailyPar_2026-01-04", 100}},
+               .now = engine::LocalDateTime{2026, 1, 5, 12, 0, 0}});
+    Node* calendar = h.find("Screens/DailyCalendar");
+    ASSERT_NE(calendar, nullptr);
+    game::ExtentionMethods::Activate(*calendar);
+    h.advance(1.0f);
+    int days = 0;
+    for (int i = 0; i < 42; ++i) {
+        const Node* day = calendar->findDeep("Day-" + std::to_string(i));
+        ASSERT_NE(day, nullptr);
+        if (!day->activeInHierarchy()) continue;
+        const engine::Text* number = day->findDeep("Number")->get<engine::Text>();
+        const double ratio = ContrastRatio(number->color, day->get<engine::Image>()->color);
+        EXPECT_GE(ratio, 4.5) << "day " << number->text;
+        ++days;
+    }
+    EXPECT_EQ(days, 31);
+}
+
 // --- words on buttons ---
 
 // The words a node shows, itself and below: what a player reads on a button.

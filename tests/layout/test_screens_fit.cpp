@@ -192,24 +192,38 @@ TEST(ScreensFit, EveryScreenOfTheLayoutInEveryLanguage) {
         for (const Player& player : kPlayers) ExpectEveryScreenFits(lang, player);
 }
 
-// The game-play screen of each mode as it starts, and the tutorial's panel on a first run.
+// The game-play screen of each mode as it starts, the daily puzzle's practice with its mark, and the
+// tutorial's panel on a first run.
 TEST(ScreensFit, TheGameScreenOfEveryModeInEveryLanguage) {
-    const char* modes[] = {"btn-classic", "btn-timed", "btn-blast", "btn-advance", "btn-challenge", "tutorial"};
+    const struct {
+        const char* name;
+        const char* button;  // on the mode selection; none for the tutorial
+        std::map<std::string, int> prefs;
+    } games[] = {
+        {"classic", "btn-classic", {}},
+        {"timed", "btn-timed", {}},
+        {"blast", "btn-blast", {}},
+        {"advance", "btn-advance", {}},
+        {"challenge", "btn-challenge", {}},
+        {"daily puzzle", "btn-daily-puzzle", {}},
+        {"daily practice", "btn-daily-puzzle", {{"DailyTries_2026-01-01", 1}, {"DailyScore_2026-01-01", 10}}},
+        {"tutorial", nullptr, {}},
+    };
     for (const char* lang : kLanguages)
-        for (const std::string mode : modes) {
-            const bool tutorial = mode == "tutorial";
-            Harness h({.firstRunDone = !tutorial, .textPrefs = {{"currentLangCode", lang}}});
+        for (const auto& g : games) {
+            const bool tutorial = g.button == nullptr;
+            Harness h({.firstRunDone = !tutorial, .intPrefs = g.prefs, .textPrefs = {{"currentLangCode", lang}}});
             testing_support::SoftwareTarget target(720, 1280);
             sdl::SceneRenderer renderer(target.renderer.get());
             if (!tutorial) {
                 ASSERT_TRUE(h.tap("MainScreen/btn-modes"));
                 h.advance(1.0f);
-                ASSERT_TRUE(h.tap("SelectMode/" + mode)) << mode;
+                ASSERT_TRUE(h.tap(std::string("SelectMode/") + g.button)) << g.name;
             }
             h.advance(3.0f);
             Node* game = h.find("Screens/GamePlay");
-            ASSERT_TRUE(game && game->activeInHierarchy()) << mode;
-            ExpectFits(*game, renderer, std::string(lang) + ", " + mode);
+            ASSERT_TRUE(game && game->activeInHierarchy()) << g.name;
+            ExpectFits(*game, renderer, std::string(lang) + ", " + g.name);
         }
 }
 

@@ -1,5 +1,5 @@
 // The rank button over the local game-services profile: sign-in, the reports it makes, the leaderboard
-// view and its order; and a sign-in that fails.
+// view and its order, the daily puzzle's table apart with the day's result; and a sign-in that fails.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,6 +21,7 @@ using testing_support::HarnessOptions;
 
 constexpr const char* kScoreBoard = "leaderboard_best_score";
 constexpr const char* kLevelBoard = "leaderboard_level";
+constexpr const char* kDailyBoard = "leaderboard_daily_puzzle";
 
 engine::LocalGameServices& Local(Harness& h) {
     return dynamic_cast<engine::LocalGameServices&>(*h.world.state<engine::OutsideServices>().gameServices);
@@ -35,6 +36,13 @@ HarnessOptions WithPrefs(std::map<std::string, int> prefs) {
 bool ViewOpen(Harness& h) {
     engine::Node* view = h.find("Leaderboard");
     return view && view->activeSelf();
+}
+
+// What a part of a row of the open view shows ("Rank", "Player", "Value"), or "(hidden)".
+std::string RowText(Harness& h, const std::string& board, int i, const char* part) {
+    engine::Node* n = h.find("Leaderboard/" + board + "/Row" + std::to_string(i));
+    if (!n || !n->activeInHierarchy()) return "(hidden)";
+    return n->findDeep(part)->get<engine::Text>()->text;
 }
 
 // Taps the rank button and waits out the sign-in and the reports it makes.
@@ -120,11 +128,7 @@ TEST(GameServices, TheOpenViewListsEachBoardBestFirstAsTheReportsLand) {
     manager.OnAddScoreToLeaderBorad(game::RankType::LEVEL, 2);
     h.advance(1.0f);
 
-    auto row = [&](const char* board, int i, const char* part) {
-        engine::Node* n = h.find(std::string("Leaderboard/") + board + "/Row" + std::to_string(i));
-        if (!n || !n->activeSelf()) return std::string("(hidden)");
-        return n->findDeep(part)->get<engine::Text>()->text;
-    };
+    auto row = [&](const char* board, int i, const char* part) { return RowText(h, board, i, part); };
     EXPECT_EQ(row("ScoreBoard", 0, "Value"), "480");
     EXPECT_EQ(row("ScoreBoard", 1, "Value"), "300");
     EXPECT_EQ(row("ScoreBoard", 2, "Value"), "120");
@@ -133,6 +137,46 @@ TEST(GameServices, TheOpenViewListsEachBoardBestFirstAsTheReportsLand) {
     EXPECT_EQ(row("ScoreBoard", 3, "Value"), "(hidden)");
     EXPECT_EQ(row("LevelBoard", 0, "Value"), "2");
     EXPECT_FALSE(h.find("Leaderboard/ScoreBoard/Empty")->activeSelf());
+}
+
+// The daily puzzle's results have a table of their own in the view, and under it the day's result as the
+// store keeps it, which a player signed out when the game ended has too.
+TEST(GameServices, TheViewShowsTheDailyPuzzlesTableAndTheDaysResult) {
+    const struct {
+        const char* name;
+        std::map<std::string, int> prefs;
+        const char* lang;
+        const char* today;
+    } cases[] = {
+        {"no game today", {{"DailyScore_2025-12-31", 900}, {"DailyPar_2025-12-31", 900}}, "en",
+         "Today's puzzle is waiting."},
+        {"today's game under way", {{"DailyTries_2026-01-01", 1}}, "en", "Today's game is in progress."},
+        {"today's result",
+         {{"DailyTries_2026-01-01", 2}, {"DailyScore_2026-01-01", 750}, {"DailyPar_2026-01-01", 1000}},
+         "en",
+         "Today: 750 points, SILVER"},
+        {"today's result in Korean", {{"DailyScore_2026-01-01", 1000}, {"DailyPar_2026-01-01", 1000}}, "ko",
+         "오늘: 1000점, 금메달"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HarnessOptions options = WithPrefs(c.prefs);
+        options.now = engine::LocalDateTime{2026, 1, 1, 12, 0, 0};
+        options.textPrefs = {{"currentLangCode", c.lang}};
+        Harness h(options);
+        SignInFromMenu(h);
+        ASSERT_TRUE(ViewOpen(h));
+        EXPECT_EQ(h.find("Leaderboard/DailyBoard/Today")->get<engine::Text>()->text, c.today);
+        EXPECT_TRUE(h.find("Leaderboard/DailyBoard/Empty")->activeInHierarchy());
+
+        // A report lands in the open view, in the daily table alone.
+        Local(h).reportScore(kDailyBoard, 640, {});
+        h.advance(1.0f);
+        EXPECT_EQ(RowText(h, "DailyBoard", 0, "Value"), "640");
+        EXPECT_EQ(RowText(h, "DailyBoard", 1, "Value"), "(hidden)");
+        EXPECT_FALSE(h.find("Leaderboard/DailyBoard/Empty")->activeInHierarchy());
+        EXPECT_EQ(RowText(h, "ScoreBoard", 0, "Value"), "(hidden)");
+    }
 }
 
 TEST(GameServices, TheStoredTableKeepsTheBestTenAndSkipsADamagedLine) {

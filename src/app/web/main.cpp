@@ -18,7 +18,7 @@ class PageDriver {
 public:
     explicit PageDriver(engine::World& world)
         : platform_(static_cast<web::WebPlatform&>(world.platform())),
-          commands_(world, app::DriverOutside{platform_.openedURLs, platform_.shares, platform_.vibrations}, out_, true) {}
+          commands_(world, app::DriverOutside{platform_.openedURLs, platform_.shares, platform_.vibrations}, out_, nullptr) {}
 
     web::CommandResult operator()(const std::string& line) {
         out_.str({});

@@ -1,6 +1,6 @@
-// ShapeInfo.h: a shape of the tray: its blocks with their positions and colour classes, read from the
-// names of its block objects ("Block-row-column"), and its first block, the reference for placement.
-// The tray that makes a shape hands it the number of classes in play and their pictures.
+// ShapeInfo.h: a shape of the tray: its blocks with their positions and colour classes, the positions
+// from its catalogue entry, and its first block, the reference for placement. The tray that makes a
+// shape hands it the entry's cells, the number of classes in play and their pictures.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "game/GameTypes.h"
 #include "game/board/BlockPictures.h"
+#include "game/core/PlacementRule.h"
 
 namespace game {
 
@@ -34,10 +35,12 @@ public:
     std::vector<ShapeBlock> ShapeBlocks;
     bool canPlace = true;
 
-    // Classes chosen by the colouring rule among the first `classCount`.
-    void CreateBlockList(int classCount, const BlockPictures& pictures);
-    // Block i below the root takes class ShapeBlockTypes[i].
-    void CreateBlockList(const std::vector<BlockType>& ShapeBlockTypes, const BlockPictures& pictures);
+    // The root's children are the blocks, in the order of the catalogue entry's `cells`: child i sits at
+    // cells[i]. Classes chosen by the colouring rule among the first `classCount`.
+    void CreateBlockList(const std::vector<placement::Cell>& cells, int classCount, const BlockPictures& pictures);
+    // As above, block i taking class ShapeBlockTypes[i].
+    void CreateBlockList(const std::vector<placement::Cell>& cells, const std::vector<BlockType>& ShapeBlockTypes,
+                         const BlockPictures& pictures);
     void Init();
 };
 

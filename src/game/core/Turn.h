@@ -27,7 +27,8 @@ struct CatalogueShape {
 };
 
 // What a game is played with: the board and tray of the game-play screen, its rescue allowances and
-// countdown, and the shape catalogue in catalogue order (the pool is built in that order).
+// countdown, and the shape catalogue in catalogue order (the pool is built in that order). The defaults
+// are the game-play screen's settings; its layout builds the screen from them.
 struct TurnRules {
     int rows = 9;
     int columns = 9;
@@ -36,9 +37,9 @@ struct TurnRules {
     int blockTypeCount = 2;
     bool keepFilledAlways = false;
     int shapeBlockPoolCount = 1;
-    int MaxAllowedRescuePerGame = 1;     // negative: no limit
-    int MaxAllowedVideoWatchRescue = 1;  // negative: no limit
-    int MaxTimeCounter = 60;
+    int MaxAllowedRescuePerGame = 1;     // one paid rescue a game; negative: no limit
+    int MaxAllowedVideoWatchRescue = 1;  // and one by a video; negative: no limit
+    int MaxTimeCounter = 60;             // the countdown's full length in seconds
     // Classes every new shape draws from whatever the level (the day's deal); 0: as the level allows.
     int classCount = 0;
     std::vector<CatalogueShape> catalogue;

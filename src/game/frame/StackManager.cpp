@@ -2,9 +2,7 @@
 #include "game/frame/StackManager.h"
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
-#include <map>
 
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -12,18 +10,12 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/InputManager.h"
-#include "game/play/GamePlay.h"
-#include "game/screens/DailyReward.h"
-#include "game/screens/RewardScreen.h"
+#include "game/frame/ScreenTable.h"
 
 namespace game {
 
 using ExtentionMethods::Activate;
 using ExtentionMethods::Deactivate;
-
-namespace {
-constexpr const char* kGamePlayName = "GamePlay";
-}
 
 void StackManager::start() {
     if (mainMenu) Activate(*mainMenu);
@@ -43,7 +35,7 @@ void StackManager::update() {
 void StackManager::Push(const std::string& screenName) {
     // A screen opening over the game takes the touch away: a drag still held would otherwise drop
     // its shape on the board behind it.
-    if (screenName != kGamePlayName) world().eventSystem().cancelPointers();
+    if (screenName != ScreenName(Screen::GamePlay)) world().eventSystem().cancelPointers();
     if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
         screenStack.push_back(screenName);
 }
@@ -72,7 +64,7 @@ void StackManager::ActivateGamePlay() {
     // A screen already marked for destruction is gone for the game's purposes: a restart removes the
     // old game and starts the new one before the end of the frame actually frees it.
     if (gamePlayScreen && !gamePlayScreen->markedForDestroy()) return;
-    gamePlayScreen = SpawnUIScreen(kGamePlayName);
+    gamePlayScreen = SpawnUIScreen(ScreenName(Screen::GamePlay));
 }
 
 void StackManager::DeactivateGamePlay() {
@@ -80,7 +72,7 @@ void StackManager::DeactivateGamePlay() {
 }
 
 void StackManager::CloseScreensAboveGamePlay() {
-    auto game = std::find(screenStack.begin(), screenStack.end(), kGamePlayName);
+    auto game = std::find(screenStack.begin(), screenStack.end(), ScreenName(Screen::GamePlay));
     if (game == screenStack.end()) return;
     const std::vector<std::string> above(std::next(game), screenStack.end());
     for (auto name = above.rbegin(); name != above.rend(); ++name) {
@@ -121,58 +113,51 @@ void StackManager::Fade(float duration) {
 }
 
 void StackManager::ProcessBackButton(const std::string& currentScreen) {
-    auto closeAnimated = [](engine::Node* screen) {
-        if (screen) Deactivate(*screen, true);
+    const ScreenEntry* entry = FindScreenEntry(currentScreen);
+    if (!entry) return;
+    auto closeAnimated = [this, entry] {
+        if (engine::Node* screen = FindScreen(entry->name)) Deactivate(*screen, true);
     };
     auto open = [](engine::Node* screen) {
         if (screen) Activate(*screen);
     };
-    // The level-up, daily-reward and shop screens deliberately ignore the back button.
-    const std::map<std::string, std::function<void()>> actions = {
-        {"MainScreen", [&] { open(quitConfirmGameScreen); }},
-        {"Settings", [&] { closeAnimated(settingsScreen); }},
-        {"Paused", [&] { closeAnimated(pauseScreen); }},
-        {"Rescue",
-         [&] {
-             closeAnimated(rescueScreen);
-             if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->OnGameOver();
-         }},
-        {"GameOver",
-         [&] {
-             closeAnimated(gameOverScreen);
-             open(mainMenu);
-         }},
-        {"Quit-Confirm-Game", [&] { closeAnimated(quitConfirmGameScreen); }},
-        {"Leave-Confirm-Game", [&] { closeAnimated(leaveConfirmGameScreen); }},
-        {"Tip", [&] { closeAnimated(tipScreen); }},
-        {"Ads", [&] { closeAnimated(adsScreen); }},
-        {"Reward", [&] { closeAnimated(rewardScreen); }},
-        {"Review", [&] { closeAnimated(reviewScreen); }},
-        {"TutorialComplete",
-         [&] {
-             closeAnimated(tutorialCompleteScreen);
-             DeactivateGamePlay();
-             open(mainMenu);
-         }},
-        {"MoreGame", [&] { closeAnimated(moreGameScreen); }},
-        {"Statistics", [&] { closeAnimated(FindScreen("Statistics")); }},
-        {"Leaderboard", [&] { if (engine::Node* view = FindScreen("Leaderboard")) closeAnimated(view); }},
-        {kGamePlayName, [&] { open(pauseScreen); }},
-    };
-    auto it = actions.find(currentScreen);
-    if (it != actions.end()) it->second();
+    switch (entry->back) {
+        case BackAction::Nothing:
+            break;
+        case BackAction::Close:
+            closeAnimated();
+            break;
+        case BackAction::AskToQuit:
+            open(quitConfirmGameScreen);
+            break;
+        case BackAction::Pause:
+            open(pauseScreen);
+            break;
+        case BackAction::CloseToMenu:
+            closeAnimated();
+            open(mainMenu);
+            break;
+        case BackAction::CloseGameToMenu:
+            closeAnimated();
+            DeactivateGamePlay();
+            open(mainMenu);
+            break;
+        case BackAction::DeclineRescue:
+            closeAnimated();
+            if (endGame) endGame();
+            break;
+    }
 }
 
 void StackManager::ActivateReward(int rewardCoin) {
     if (!rewardScreen) return;
     // The amount is in place before the screen shows it.
-    if (RewardScreen* reward = rewardScreen->get<RewardScreen>()) reward->SetRewardCoin(rewardCoin);
+    if (setRewardCoin) setRewardCoin(rewardCoin);
     Activate(*rewardScreen);
 }
 
 void StackManager::DailyReward(int rate) {
-    if (game::DailyReward* daily = dailyRewardScreen ? dailyRewardScreen->get<game::DailyReward>() : nullptr)
-        daily->ReceiveReward(static_cast<float>(rate));
+    if (receiveDailyReward) receiveDailyReward(static_cast<float>(rate));
 }
 
 }  // namespace game

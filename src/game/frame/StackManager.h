@@ -2,6 +2,7 @@
 // game-play screen, fades the display to black and back, and turns the back button into an action.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     engine::Node* leaveConfirmGameScreen = nullptr;  // asked by the head-up display's home button
     engine::Ref<engine::Node> gamePlayScreen;
     engine::Image* loadingImage = nullptr;
+    // What the reward screen does with an amount, the daily-reward screen with a rate, and the game on
+    // screen when the back button declines its rescue: set by the layout, which puts those components on
+    // the screens, so that the stack needs none of their classes.
+    std::function<void(int)> setRewardCoin;
+    std::function<void(float)> receiveDailyReward;
+    std::function<void()> endGame;
 
     void start() override;   // opens the main menu
     void update() override;  // the back button
@@ -48,6 +55,7 @@ public:
     // Closes at once, without their animations, the screens opened over the game, newest first.
     void CloseScreensAboveGamePlay();
     void Fade(float duration);
+    // What the screen table says back does on `currentScreen`; nothing for a name it does not have.
     void ProcessBackButton(const std::string& currentScreen);
     // Opens the reward screen showing `rewardCoin`.
     void ActivateReward(int rewardCoin);

@@ -5,14 +5,13 @@
 
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/frame/ScreenTable.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kGameScreen = "GamePlay";
-
 bool Warns(const Block* cell) {
     return cell && cell->isBomb && cell->bombCounter > 0 && cell->bombCounter <= BombPulse::WARNING_MOVES;
 }
@@ -25,7 +24,7 @@ engine::Color Mix(engine::Color from, engine::Color to, float amount) {
 
 bool BombPulse::GameRuns() const {
     const StackManager* stack = StackManager::Find(world());
-    return stack && stack->Peek() == kGameScreen;
+    return stack && stack->Peek() == ScreenName(Screen::GamePlay);
 }
 
 void BombPulse::update() {

@@ -38,15 +38,7 @@ void DailyCalendar::onEnable() {
     LocalizationExtention::SetTag(txtStreak, "txt-daily-streak",
                                   {{"{n}", std::to_string(daily::Streak(prefs, today))}});
 
-    const std::optional<daily::DayResult> result = daily::StoredResult(prefs, today);
-    if (result)
-        LocalizationExtention::SetTag(
-            txtToday, "txt-daily-today-done",
-            {{"{score}", std::to_string(result->score)},
-             {"{medal}", LocalizationManager::TextFor(world(), daily::MedalTag(result->medal()))}});
-    else
-        LocalizationExtention::SetTag(txtToday, daily::StoredTries(prefs, today) > 0 ? "txt-daily-today-playing"
-                                                                                      : "txt-daily-today-open");
+    ShowToday(world(), txtToday);
 
     const int first = Weekday(now.year, now.month, 1);
     const int days = DaysIn(now.year, now.month);
@@ -61,7 +53,22 @@ void DailyCalendar::onEnable() {
         dayPlates[i]->color = played ? medalColours[static_cast<std::size_t>(played->medal())]
                               : day == now.day ? todayColour
                                                : unplayedColour;
+        dayNumbers[i]->color = played ? medalNumberColour : dayNumberColour;
     }
+}
+
+void DailyCalendar::ShowToday(engine::World& world, engine::Text* text) {
+    const engine::Preferences& prefs = world.prefs();
+    const std::string today = daily::DateText(world.platform().localNow());
+    const std::optional<daily::DayResult> result = daily::StoredResult(prefs, today);
+    if (result)
+        LocalizationExtention::SetTag(
+            text, "txt-daily-today-done",
+            {{"{score}", std::to_string(result->score)},
+             {"{medal}", LocalizationManager::TextFor(world, daily::MedalTag(result->medal()))}});
+    else
+        LocalizationExtention::SetTag(text, daily::StoredTries(prefs, today) > 0 ? "txt-daily-today-playing"
+                                                                                  : "txt-daily-today-open");
 }
 
 void DailyCalendar::OnCloseButtonPressed() {

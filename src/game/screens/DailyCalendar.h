@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 
 namespace game {
 
@@ -24,10 +25,17 @@ public:
     std::array<engine::Color, 4> medalColours{};
     engine::Color unplayedColour;
     engine::Color todayColour;
+    // The day's number: dark on the light metals of a medal's plate, light on the others.
+    engine::Color medalNumberColour;
+    engine::Color dayNumberColour;
 
     // The month as it stands at every opening.
     void onEnable() override;
     void OnCloseButtonPressed();
+
+    // Today's line: the day's result and medal once its first game has ended, else whether that game is
+    // still to play or in progress. The leaderboard view shows it too.
+    static void ShowToday(engine::World& world, engine::Text* text);
 };
 
 }  // namespace game

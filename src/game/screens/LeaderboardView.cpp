@@ -1,7 +1,8 @@
-// LeaderboardView.cpp: filling the two tables.
+// LeaderboardView.cpp: filling the tables and the day's result.
 #include "game/screens/LeaderboardView.h"
 
 #include "game/frame/ExtentionMethods.h"
+#include "game/screens/DailyCalendar.h"
 #include "game/settings/ButtonPress.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 void LeaderboardView::onEnable() {
     Fill(score);
     Fill(level);
+    Fill(daily);
+    DailyCalendar::ShowToday(world(), txtToday);
     if (services) shownRevision_ = services->revision();
 }
 

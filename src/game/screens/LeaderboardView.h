@@ -1,5 +1,6 @@
-// LeaderboardView.h: the desktop's view of the two leaderboards ("Leaderboard"): the best scores and the
-// highest levels of the local profile's table, best first, refreshed whenever it opens.
+// LeaderboardView.h: the desktop's view of the leaderboards ("Leaderboard"): the best scores, the highest
+// levels and the daily puzzle's results of the local profile's tables, best first, and beside the daily
+// puzzle's table the player's result of the day; refreshed whenever it opens.
 #pragma once
 
 #include <string>
@@ -27,7 +28,8 @@ public:
     };
 
     const engine::LocalGameServices* services = nullptr;
-    Board score, level;
+    Board score, level, daily;
+    engine::Text* txtToday = nullptr;  // the day's result, or that the day's game is still to play
 
     void onEnable() override;
     void update() override;  // the sign-in opens the view before its reports have landed

@@ -129,9 +129,9 @@ ShapeInfo* BlockShapeSpawner::CreateShapeWithID(engine::Node& slot, int shapeID,
     }
     made.setLocalScale(Const::CONTAINER_SHAPE_SCALE);
     if (ShapeBlockTypes)
-        shape->CreateBlockList(*ShapeBlockTypes, ClassPictures());
+        shape->CreateBlockList(entry->cells, *ShapeBlockTypes, ClassPictures());
     else
-        shape->CreateBlockList(ClassesInPlay(), ClassPictures());
+        shape->CreateBlockList(entry->cells, ClassesInPlay(), ClassPictures());
     if (doAnimate) {
         made.setLocalPosition({static_cast<float>(Const::DISPLAY_WIDTH), 0});
         engine::tween::move(made, {0, 0}, Const::CONTAINER_SHAPE_SPAWN_TIME);
