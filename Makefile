@@ -70,7 +70,8 @@ web:
 	  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_WEB_DEPS="$$deps" >/dev/null
 	@cmake --build build-web -j $(JOBS)
 
-# Serves build-web/ with the right types; HOST=0.0.0.0 lets a phone on the same network open it.
+# Serves the page's files of build-web/ (and nothing else there) with the right types; HOST=0.0.0.0 lets a
+# phone on the same network open it.
 HOST ?= 127.0.0.1
 PORT ?= 8080
 serve-web: web

@@ -2,15 +2,18 @@
 # Builds the browser build's libraries (SDL2, SDL2_ttf, SDL2_mixer, SDL2_image, freetype, pugixml,
 # SQLite) with emscripten from Debian's source packages, once, into a cache outside the checkout:
 #   ${KESTRUNE_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrune-web-deps}/<key>
-# The key names the source versions, emcc's version and this recipe, so a later build, or CI on the
-# same machine, reuses a prefix until one of them changes. Prints the prefix on standard output and
+# The key names the source versions, emcc's version and the recipe's version, so a later build, or CI on
+# the same machine, reuses a prefix until one of them changes. Prints the prefix on standard output and
 # everything else on standard error; the cold build's times go to <prefix>/build-times.log.
 #
 # The sources come through a deb-src list of our own (the system's mirror and suites) and a private
 # apt configuration and state folder: the system's apt is left as it was.
 set -euo pipefail
 
-recipe="$(readlink -f "${BASH_SOURCE[0]}")"
+# The recipe's version: bump it with any change to what is built or how (a flag, a library, a step), so
+# that the next build makes a new prefix. It stands in the key instead of a hash of this file, which
+# rebuilt every library (several minutes, much longer on two cores) for an edit to a comment.
+recipe_version=1
 root="${KESTRUNE_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrune-web-deps}"
 jobs="${JOBS:-$(nproc)}"
 sources=(libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype pugixml sqlite3)
@@ -60,11 +63,11 @@ if ! ls "$apt_dir/state/lists/"*Sources* >/dev/null 2>&1; then
   papt update >&2
 fi
 
-# --- the key: what apt would fetch (names carry the versions), emcc's version and this recipe ---
+# --- the key: what apt would fetch (names carry the versions), emcc's version and the recipe's ---
 uris="$(papt source --download-only --print-uris "${sources[@]}" 2>/dev/null | grep "^'" || true)"
 [ -n "$uris" ] || { log "apt found none of: ${sources[*]}"; exit 1; }
 versions="$(awk '{print $2}' <<<"$uris" | sort)"
-key="$( { echo "$versions"; emcc --version | head -1; sha256sum < "$recipe"; } | sha256sum | cut -c1-16)"
+key="$(printf '%s\nemcc %s\nrecipe %s\n' "$versions" "$(emcc -dumpversion)" "$recipe_version" | sha256sum | cut -c1-16)"
 prefix="$root/$key"
 if [ -f "$prefix/.complete" ]; then
   log "reusing $prefix"
@@ -82,9 +85,12 @@ times="$prefix/build-times.log"
 (cd "$root/downloads" && papt source --download-only "${sources[@]}" >&2)
 
 # The upstream tarball of each source package (not its Debian or extra component tarballs).
+upstream_tarball() {
+  awk '{print $2}' <<<"$uris" | grep -E "^${1}_[^_]+\.orig\.tar\.[a-z0-9]+$" | head -1
+}
 unpack() {
   local pkg="$1" dir="$prefix/src/$1" tarball
-  tarball="$(awk '{print $2}' <<<"$uris" | grep -E "^${pkg}_[^_]+\.orig\.tar\.[a-z0-9]+$" | head -1)"
+  tarball="$(upstream_tarball "$pkg")"
   [ -n "$tarball" ] || { log "no upstream tarball for $pkg"; return 1; }
   mkdir -p "$dir"
   tar -xf "$root/downloads/$tarball" -C "$dir" --strip-components=1
@@ -105,9 +111,35 @@ cmake_build() {
   log "$name built in $((SECONDS - t0)) s"
 }
 
+# SDL2's configure asks about 160 questions of emcc's C library (does it have strlcpy, alloca.h, ...), each a
+# compile and link of a probe through emcc: two seconds apiece, five minutes of a cold build and twice that
+# on two cores. The answers depend only on SDL2's sources and emcc, so they are kept for those versions in
+# web-deps-sdl2-checks.cmake and handed to CMake before it configures, which then asks none of them again.
+# For other versions every check runs, and their answers are written to <prefix>/sdl2-checks.cmake: copy
+# that over the kept file to record them.
+sdl2_checks="$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/web-deps-sdl2-checks.cmake"
+# The answers of a configured build folder's cache, as CMake's initial-cache script: each check's result
+# variable follows its "Have ..." or "Test ..." description there.
+record_checks() {
+  local cache="$1" stamp="$2"
+  echo "$stamp"
+  echo "# SDL2's configure checks as emcc answers them, handed to CMake (cmake -C) by web-deps.sh, which wrote them."
+  awk '/^\/\/(Have|Test) / { doc = substr($0, 3); gsub(/"/, "\\\"", doc); getline
+         at = index($0, ":INTERNAL=")
+         if (at > 0) printf "set(%s \"%s\" CACHE INTERNAL \"%s\")\n", substr($0, 1, at - 1), substr($0, at + 10), doc }' "$cache"
+}
 build_sdl2() {
-  cmake_build SDL2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  local src stamp seed=()
+  src="$(unpack libsdl2)"
+  stamp="# for $(upstream_tarball libsdl2) and emcc $(emcc -dumpversion)"
+  if [ "$(head -1 "$sdl2_checks" 2>/dev/null)" = "$stamp" ]; then
+    seed=(-C "$sdl2_checks")
+  else
+    log "SDL2: no kept check answers ${stamp#\# }: every check runs (see $sdl2_checks)"
+  fi
+  cmake_build SDL2 "$src" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_INSTALL_TESTS=OFF
+  [ ${#seed[@]} -gt 0 ] || record_checks "$src/build/CMakeCache.txt" "$stamp" > "$prefix/sdl2-checks.cmake"
 }
 build_freetype() {
   cmake_build freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_ZLIB=ON \

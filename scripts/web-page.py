@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Lays out the browser build around the game's files: the page and manifest in the theme's background
 colour, the home-screen icons (drawn by the game's icon tool under node) and the service worker, whose
-cache is named after a hash of every file it keeps, so that a new build replaces the old copy.
+cache is named after a hash of every file it keeps, so that a new build replaces the old copy. The page's
+files, the worker's own among them, are listed one a line in page-files.txt: what serve-web.py serves.
 
   web-page.py WEB_DIR BUILD_DIR THEME.xml ICON_TOOL.js"""
 import hashlib
@@ -12,6 +13,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 GAME_FILES = ["kestrune.js", "kestrune.wasm", "kestrune.data"]
+FILE_LIST = "page-files.txt"
 
 
 def background_colour(theme):
@@ -37,6 +39,7 @@ def main(web, build, theme, icon_tool):
     worker = (web / "sw.js").read_text(encoding="utf-8")
     worker = worker.replace("@BUILD_HASH@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + kept))
     (build / "sw.js").write_text(worker, encoding="utf-8")
+    (build / FILE_LIST).write_text("".join(name + "\n" for name in kept + ["sw.js"]), encoding="utf-8")
 
 
 if __name__ == "__main__":

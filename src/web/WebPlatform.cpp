@@ -15,8 +15,9 @@ EM_JS(void, ShareInPage, (const char* subject, const char* text),
 EM_JS(int, BrowserOnline, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(void, VibrateInPage, (int ms), { if (typeof navigator.vibrate === "function") navigator.vibrate(ms); });
 
-// As long as a phone's short buzz for a placed shape or a clear.
+// A phone's motor has one strength: the clear's buzz and a set-down shape's tick differ in length alone.
 constexpr int kVibrationMs = 40;
+constexpr int kTickMs = 15;
 
 }  // namespace
 
@@ -44,5 +45,7 @@ void WebPlatform::vibrate() {
     ++vibrations;
     VibrateInPage(kVibrationMs);
 }
+
+void WebPlatform::vibrateLightly() { VibrateInPage(kTickMs); }
 
 }  // namespace web

@@ -22,6 +22,8 @@ public:
     // Asked each time: a page may gain or lose the share sheet only with the browser, but it is cheap.
     bool sharesToClipboard() const override;
     void vibrate() override;
+    // Not counted in `vibrations`: the driver's dump counts the strong ones alone, as the desktop driver's does.
+    void vibrateLightly() override;
 
     std::vector<std::string> openedURLs;
     std::vector<std::pair<std::string, std::string>> shares;

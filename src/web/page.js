@@ -265,9 +265,31 @@ Module.kestrunePage = (function () {
       navigator.share({ title: subject, text: text }).catch((e) => log("info", "sharing ended: " + e));
     } else if (navigator.clipboard && navigator.clipboard.writeText) {
       navigator.clipboard.writeText(text).catch((e) => log("error", "cannot put the link on the clipboard: " + e));
-    } else {
+    } else if (!copySelected(text)) {
       log("error", "this browser can neither share nor use the clipboard");
     }
+  }
+
+  // A page that is not secure (served over plain http to a phone on the same network) has neither the share
+  // sheet nor the clipboard's API, and the game would say the link was copied when it was not. Copying a
+  // selected text, the older way, still works there while the tap's activation holds.
+  function copySelected(text) {
+    const focused = document.activeElement;
+    const field = document.createElement("textarea");
+    field.value = text;
+    field.setAttribute("readonly", "");
+    field.style.cssText = "position: fixed; top: 0; left: 0; opacity: 0;";
+    document.body.appendChild(field);
+    field.select();
+    let copied = false;
+    try {
+      copied = document.execCommand("copy");
+    } catch (e) {
+      log("error", "cannot copy the link: " + e);
+    }
+    field.remove();
+    if (focused && focused.focus) focused.focus();
+    return copied;
   }
 
   // ?driver=1: window.kestrune.command(LINE) runs one driver line on the live game and returns what it

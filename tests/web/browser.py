@@ -33,15 +33,17 @@ def free_port():
 
 
 class Server:
-    """scripts/serve-web.py on a free port, for the build folder."""
+    """scripts/serve-web.py on a free port, for the build folder: the page's files, and the names in `also`."""
 
-    def __init__(self, root, build_dir, no_wasm_type=False):
+    def __init__(self, root, build_dir, no_wasm_type=False, also=()):
         self.port = free_port()
-        args = ["/usr/bin/python3", os.path.join(root, "scripts/serve-web.py"), "--port", str(self.port), build_dir]
-        if no_wasm_type:
-            args.insert(2, "--no-wasm-type")
+        args = ["/usr/bin/python3", os.path.join(root, "scripts/serve-web.py"), "--port", str(self.port)]
+        args += ["--no-wasm-type"] * no_wasm_type + [word for name in also for word in ("--also", name)] + [build_dir]
         self.proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        self.proc.stdout.readline()  # "serving ..." once it listens
+        said = self.proc.stdout.readline().decode()  # "serving ..." once it listens
+        if not said.startswith("serving"):
+            self.stop()
+            raise RuntimeError(f"serve-web.py did not start: {said}")
         self.url = f"http://127.0.0.1:{self.port}/"
 
     def stop(self):
@@ -56,6 +58,7 @@ class Browser:
         self.profile = profile or tempfile.mkdtemp(prefix="kestrune-chromium-")
         self.own_profile = profile is None
         self.console = []
+        self.network = []  # the Network domain's events, once network() has enabled it: (method, params)
         self._start()
 
     def _start(self):
@@ -108,6 +111,8 @@ class Browser:
             if message.get("method") == "Runtime.exceptionThrown":
                 details = message["params"]["exceptionDetails"]
                 self.console.append("exception: " + str(details.get("exception", {}).get("description") or details.get("text")))
+            if message.get("method", "").startswith("Network."):
+                self.network.append((message["method"], message["params"]))
             with self._lock:
                 if message.get("id") in self._posted:
                     self._posted.discard(message["id"])
@@ -149,6 +154,19 @@ class Browser:
 
     def open(self, url):
         self.send("Page.navigate", url=url)
+
+    def before_pages(self, source):
+        """Runs `source` in every page this browser opens from now on, before the page's own scripts (a stand-in
+        for an API the page calls, recording what it was given)."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=source)
+
+    def watch_network(self):
+        """From now on, every request the page makes and every one that fails lands in `network`."""
+        self.send("Network.enable")
+
+    def requested(self):
+        """The URLs the page asked for so far (whoever answered: the server or the service worker)."""
+        return [params["request"]["url"] for method, params in self.network if method == "Network.requestWillBeSent"]
 
     def wait_for(self, expression, seconds=60, what=None):
         deadline = time.time() + seconds
@@ -196,9 +214,12 @@ class Browser:
         scale = min(PHONE["width"] / CANVAS_W, PHONE["height"] / CANVAS_H)
         return PHONE["width"] / 2 + x * scale, PHONE["height"] / 2 - y * scale
 
-    def touch(self, kind, points, wait=True):
+    def touch(self, kind, points, wait=True, ids=None):
+        """Fingers numbered by `ids` (0, 1, ... by default): touchStart and touchMove press the new ones and move the
+        others named (one named not moves not), touchEnd lifts those named, or every finger when it names none."""
+        ids = range(len(points)) if ids is None else ids
         (self.send if wait else self.post)("Input.dispatchTouchEvent", type=kind,
-                                           touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
+                                           touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in zip(ids, points)])
 
     def touch_drag(self, start, end, steps=12, frame_wait=True):
         """One finger from `start` to `end` (canvas units), a step an animation frame."""

@@ -7,15 +7,58 @@ sees and does through the page, checked through its test interface (index.html?d
 KESTRUNE_WEB_BUILD names the build folder (build-web/ beside this checkout by default)."""
 import json
 import os
+import re
 import sys
 import time
 import unittest
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, JsError, Server  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.environ.get("KESTRUNE_WEB_BUILD", os.path.join(ROOT, "build-web"))
+
+
+def game_links():
+    """The game's outside links as the build defines them (src/layout/Links.h): name to URL, kMoreGames a list."""
+    with open(os.path.join(ROOT, "src/layout/Links.h"), encoding="utf-8") as f:
+        text = f.read()
+    links = dict(re.findall(r'(k\w+) =\s*"([^"]*)"', text))
+    links["kMoreGames"] = re.findall(r'"([^"]*)"', re.search(r"kMoreGames = \{(.*?)\};", text, re.S).group(1))
+    return links
+
+
+# Stand-ins for the page's outside calls, put in before the game loads: each records what it was given in
+# window.sent as [what, [its arguments], the page had a user's activation then]. A browser opens a tab, or lets a
+# page vibrate, only under a user's activation, so the game's calls must come while the tap's still holds.
+RECORDER = """
+  window.sent = [];
+  const record = (what, answer) => function () {
+    window.sent.push([what, Array.from(arguments), navigator.userActivation.isActive]);
+    return answer;
+  };
+  window.open = record("open", null);
+  Object.defineProperty(Clipboard.prototype, "writeText", {value: record("clipboard", Promise.resolve()), configurable: true});
+  Object.defineProperty(Navigator.prototype, "vibrate", {value: record("vibrate", true), configurable: true});
+"""
+WITH_SHARE_SHEET = RECORDER + """
+  Object.defineProperty(Navigator.prototype, "share", {value: record("share", Promise.resolve()), configurable: true});
+"""
+WITHOUT_SHARE_SHEET = RECORDER + """
+  delete Navigator.prototype.share;
+  delete Navigator.prototype.canShare;
+"""
+# As a page that is not secure (plain http to a phone on the network): no share sheet, no clipboard API; what
+# the older copy command would take is the selected text.
+WITHOUT_CLIPBOARD_API = WITHOUT_SHARE_SHEET + """
+  delete Navigator.prototype.clipboard;
+  document.execCommand = function (command) {
+    const field = document.activeElement;
+    window.sent.push([command, [field.value.slice(field.selectionStart, field.selectionEnd)], navigator.userActivation.isActive]);
+    return true;
+  };
+"""
 
 
 def returning_player_lines():
@@ -26,6 +69,10 @@ def returning_player_lines():
 
 def on_stack(state, screen):
     return screen in state["stack"]
+
+
+def blocks_on(state):
+    return sum(1 for row in state["game"]["ids"] for i in row if i != -1)
 
 
 class Web(unittest.TestCase):
@@ -95,6 +142,14 @@ class Web(unittest.TestCase):
         b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
         self.touch_tap("MainScreen/btn-play")
         return b.wait_dump(lambda s: s["mode"] == "CLASSIC" and s["tray"] and all(s["tray"]), what="a classic game")
+
+    def where(self, what):
+        return json.loads(self.browser.command(f"where {what}"))
+
+    def single_block_shape(self):
+        """The catalogue's one-block shape, for drops placed exactly."""
+        catalogue = json.loads(self.browser.command("catalogue"))["catalogue"]
+        return next(shape["id"] for shape in catalogue if len(shape["blocks"]) == 1)
 
     def touch_tap(self, path):
         x, y = self.settled(f"where {path}")["at"]
@@ -248,15 +303,161 @@ class Web(unittest.TestCase):
         self.assertIn(note, (f"written {counter}", f"written {counter - 1}") if counter > 0 else (None,))
         self.assertFalse(any("moved aside" in line or "corrupt" in line for line in b.console), b.console)
 
-    def test_starts_offline_from_the_service_worker(self):
+    def test_the_service_worker_keeps_every_file_and_the_game_starts_offline(self):
         b = self.browser
+        b.watch_network()
         self.start()
         b.wait_for("navigator.serviceWorker.ready.then((r) => !!r.active)", what="the service worker")
-        b.wait_for("caches.keys().then((k) => k.length > 0 && caches.open(k[0]).then((c) => c.keys()))"
-                   ".then((keys) => keys && keys.length >= 8)", what="every file cached")
+        cached = b.eval("caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.keys())"
+                        ".then((keys) => [n, keys.map((r) => new URL(r.url).pathname)]))))")
+        self.assertEqual(len(cached), 1, cached)
+        with open(os.path.join(BUILD, "page-files.txt"), encoding="utf-8") as f:
+            built = {"/" + name.strip() for name in f if name.strip()}
+        # The build's files, the page's own address among them; the worker itself the browser keeps.
+        self.assertEqual(sorted(cached[0][1]), sorted(built - {"/sw.js"} | {"/"}))
+        # Whatever the page asked for is among them: a file it loads and the list lacks would be missing offline.
+        loaded = {urllib.parse.urlsplit(url).path for url in b.requested() if url.startswith(self.server.url)}
+        self.assertLessEqual(loaded, built)
+        self.assertLessEqual({"/index.html", "/kestrune.js", "/kestrune.wasm", "/kestrune.data"}, loaded)
+
         self.server.stop()
+        b.network.clear()
         b.wait_ready(self.url)
         self.assertTrue(b.dump()["stack"])
+        failed = [params for method, params in b.network if method == "Network.loadingFailed"]
+        self.assertEqual(failed, [])
+
+    def test_share_uses_the_share_sheet_or_else_the_clipboard_and_says_so(self):
+        link = game_links()["kShareMenu"]
+        # Both want the tap's activation still in force: a browser refuses either without it.
+        cases = [("with a share sheet", WITH_SHARE_SHEET, ["share", [{"title": "Kestrune", "text": link}], True], False),
+                 ("without one", WITHOUT_SHARE_SHEET, ["clipboard", [link], True], True),
+                 ("without the clipboard's API either", WITHOUT_CLIPBOARD_API, ["copy", [link], True], True)]
+        for name, stand_in, sent, said in cases:
+            with self.subTest(name):
+                b = self.browser
+                b.restart()  # a fresh page set-up: the stand-ins of this case alone
+                b.before_pages(stand_in)
+                self.returning_player()
+                b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
+                self.touch_tap("MainScreen/btn-share")
+                shares = b.wait_for("window.sent.filter((s) => ['share', 'clipboard', 'copy'].includes(s[0]))", what="the share")
+                self.assertEqual(shares, [sent])
+                note = json.loads(b.command("nodes MainScreen/ShareNote"))["nodes"]
+                if said:
+                    self.assertIn("Link copied to the clipboard", [n["text"] for n in note])
+                else:
+                    self.assertEqual(note, [], "a share sheet is not the clipboard")
+                self.assertEqual(b.dump()["clipboard"], link)
+
+    def test_rate_more_games_and_privacy_open_a_new_tab(self):
+        links = game_links()
+        b = self.browser
+        b.before_pages(RECORDER)
+        self.returning_player()
+        b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
+        page = b.eval("location.href")
+        steps = [(["MainScreen/btn-rate"], links["kReviewGoogle"]),
+                 (["MainScreen/btn-settings", "Settings/btn-privacy"], links["kPrivacyPolicy"]),
+                 (["Settings/btn-more-game", "MoreGame/btn-more-game-0"], links["kMoreGames"][0]),
+                 (["MoreGame/btn-more-game-1"], links["kMoreGames"][1])]
+        opened = []
+        for taps, url in steps:
+            with self.subTest(url):
+                for path in taps:
+                    b.wait_dump(lambda s: s["stack"][-1] == path.split("/")[0], what=path.split("/")[0])
+                    self.touch_tap(path)
+                opened.append(url)
+                tabs = b.wait_for(f"(() => {{ const o = window.sent.filter((s) => s[0] === 'open');"
+                                  f" return o.length >= {len(opened)} && o; }})()", what=f"a tab for {url}")
+                self.assertEqual(tabs[-1], ["open", [url, "_blank", "noopener"], True])
+        # The game goes on in its own page: the links window closes under a finger.
+        self.touch_tap("MoreGame/btn-close")
+        state = b.wait_dump(lambda s: s["stack"][-1] == "Settings", what="the links window closed")
+        self.assertEqual(b.eval("location.href"), page)
+        self.assertEqual(state["stack"], ["MainScreen", "Settings"])
+
+    def test_a_clear_vibrates_only_with_the_vibration_switch_on(self):
+        b = self.browser
+        b.before_pages(RECORDER)
+        self.classic_game()
+        single = self.single_block_shape()
+
+        def clear_row():
+            """A drop that completes row 0 of two colours (no single-coloured extra); what it made vibrate."""
+            moves = b.dump()["moves"]
+            for col in range(1, 9):
+                b.command(f"fill 0 {col} {col % 2}")
+            b.command(f"give 0 {single} 0")
+            b.eval("window.sent.length = 0")
+            self.touch_drop(0, 0, 0)
+            b.wait_dump(lambda s: s["moves"] == moves + 1 and all(i == -1 for i in s["game"]["ids"][0]), what="the row cleared")
+            b.next_frames(10)
+            return b.eval("window.sent.filter((s) => s[0] === 'vibrate').map((s) => s[1][0])")
+
+        # The shape's tick as it is set down, and the clear's longer buzz.
+        self.assertEqual(sorted(clear_row()), [15, 40])
+        self.touch_tap("GamePlay/btn-pause")
+        b.wait_dump(lambda s: s["stack"][-1] == "Paused", what="the pause screen")
+        self.touch_tap("Paused/btn-vibes")
+        self.touch_tap("Paused/btn-close")
+        b.wait_dump(lambda s: s["stack"][-1] == "GamePlay", what="the game again")
+        self.assertEqual(clear_row(), [], "switched off: not even the drop's tick")
+
+    def test_a_second_finger_is_ignored_during_a_drag(self):
+        """A second finger comes down on another tray shape (or the board) while the first drags, moves away and
+        lifts before or after the first: the first finger's shape lands where it lifts, and nothing else moves."""
+        b = self.browser
+        self.classic_game()
+        single = self.single_block_shape()
+        for slot in range(3):
+            b.command(f"give {slot} {single} {slot}")
+        cases = [("the second lifts first", 0, "slot 1", (4, 4), (7, 7), True),
+                 ("the first lifts first", 1, "cell 6 6", (2, 2), (6, 6), False)]
+        for name, slot, second_at, target, second_to, second_lifts_first in cases:
+            with self.subTest(name):
+                before = b.dump()
+                start = self.settled(f"where slot {slot}")["at"]
+                second_start = self.where(second_at)["at"]
+                a, c = b.canvas_to_page(*start), b.canvas_to_page(*second_start)
+                away = b.canvas_to_page(*self.where(f"cell {second_to[0]} {second_to[1]}")["at"])
+                b.touch("touchStart", [a], ids=[0])
+                b.next_frames(3)
+                first = self.where(f"slot {slot}")["first"]
+                cell = self.where(f"cell {target[0]} {target[1]}")["at"]
+                end = b.canvas_to_page(cell[0] - (first[0] - start[0]), cell[1] - (first[1] - start[1]))
+                half = ((a[0] + end[0]) / 2, (a[1] + end[1]) / 2)
+                b.touch("touchMove", [half], ids=[0])
+                b.next_frames(2)
+                held = self.where(f"slot {slot}")["at"]
+                # The second finger: down, then both move, the second towards a cell of its own.
+                b.touch("touchStart", [half, c], ids=[0, 1])
+                b.next_frames(3)
+                for i in range(1, 7):
+                    t = i / 6
+                    b.touch("touchMove", [half, (c[0] + (away[0] - c[0]) * t, c[1] + (away[1] - c[1]) * t)], ids=[0, 1])
+                    b.next_frames(1)
+                self.assertEqual(b.dump()["moves"], before["moves"], "no drop while the first finger holds")
+                self.assertEqual(self.where(f"slot {slot}")["at"], held, "the shape stays with the first finger")
+                self.assertEqual(self.where(second_at)["at"], second_start, "no second drag")
+                if second_lifts_first:
+                    b.touch("touchEnd", [away], ids=[1])
+                    b.next_frames(3)
+                    self.assertEqual(b.dump()["moves"], before["moves"], "the second finger's lift drops nothing")
+                for i in range(1, 7):
+                    t = i / 6
+                    b.touch("touchMove", [(half[0] + (end[0] - half[0]) * t, half[1] + (end[1] - half[1]) * t)], ids=[0])
+                    b.next_frames(1)
+                b.touch("touchEnd", [end], ids=[0])
+                state = b.wait_dump(lambda s: s["moves"] == before["moves"] + 1, what="the drop")
+                if not second_lifts_first:
+                    b.touch("touchEnd", [])
+                    b.next_frames(5)
+                    state = b.dump()
+                ids = state["game"]["ids"]
+                self.assertNotEqual(ids[target[0]][target[1]], -1, "landed where the first finger lifted")
+                self.assertEqual(ids[second_to[0]][second_to[1]], -1, "nothing where the second went")
+                self.assertEqual((state["moves"], blocks_on(state)), (before["moves"] + 1, blocks_on(before) + 1))
 
 
 class BadConditions(unittest.TestCase):
