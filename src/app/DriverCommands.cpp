@@ -42,7 +42,6 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/ScreenTable.h"
 #include "game/frame/StackManager.h"
-#include "game/hud/GamePlayUI.h"
 #include "game/hud/Hint.h"
 #include "game/play/GamePlay.h"
 #include "game/play/Timer.h"
@@ -423,10 +422,12 @@ public:
         j.key("signedIn").value(gameServices && gameServices->isSignedIn());
 
         game::GamePlay* play = stack.gamePlayScreen ? game::GamePlay::Find(world) : nullptr;
+        // The game's own figures come from its state; the cells and the tray's shapes as they show.
+        const std::optional<game::GameState> state = play ? std::optional(play->State()) : std::nullopt;
         // The countdown's seconds left, for a timed game on screen only.
         j.key("timeLeft");
-        if (play && play->timeSlider && game::Timer::RunsIn(mode))
-            j.value(static_cast<double>(play->timeSlider->timeRemaining));
+        if (state && play->timeSlider && game::Timer::RunsIn(mode))
+            j.value(static_cast<double>(state->timeRemaining));
         else
             j.null();
         j.key("game");
@@ -452,10 +453,10 @@ public:
             grid("bombs", [](const game::Block& b) { return b.isBomb ? b.bombCounter : 0; });
             j.key("tutorialStep").value(play->tutorialStep);
             j.key("undo").value(play->undoCount);
-            j.key("rescues").beginArray().value(play->TotalRescueDone).value(play->TotalFreeRescueDone).endArray();
-            const game::GamePlayUI* hud = game::GamePlayUI::Find(world);
+            j.key("rescues").beginArray().value(state->TotalRescueDone).value(state->TotalFreeRescueDone).endArray();
             j.key("reason");
-            hud && hud->gameOverReasonSet ? j.value(ReasonName(hud->currentGameOverReson)) : j.null();
+            const std::optional<game::GameOverReason> reason = play->ending.reason();
+            reason ? j.value(ReasonName(*reason)) : j.null();
             j.endObject();
         }
 
@@ -465,14 +466,17 @@ public:
             j.null();
         } else {
             j.beginArray();
-            for (engine::Node* s : spawner->ShapeContainers) {
-                game::ShapeInfo* shape = s && s->activeSelf() ? spawner->ShapeInSlot(*s) : nullptr;
-                if (!shape) {
+            for (std::size_t slot = 0; slot < spawner->ShapeContainers.size(); ++slot) {
+                const engine::Node* s = spawner->ShapeContainers[slot];
+                const game::ShapeInfo* shape = s && s->activeSelf() ? spawner->ShapeInSlot(*s) : nullptr;
+                if (!shape || slot >= state->containerState.size()) {
                     j.null();
                     continue;
                 }
-                j.beginObject().key("id").value(shape->ShapeID).key("types").beginArray();
-                for (const auto& b : shape->ShapeBlocks) j.value(static_cast<int>(b.blockType));
+                const game::ContainerState& held = state->containerState[slot];
+                j.beginObject().key("id").value(held.ShapeID).key("types").beginArray();
+                for (game::BlockType type : held.ShapeBlockTypes) j.value(static_cast<int>(type));
+                // Greyed or not, as the shape shows it.
                 j.endArray().key("canPlace").value(shape->canPlace).endObject();
             }
             j.endArray();
@@ -480,14 +484,15 @@ public:
 
         std::string suffix = game::ModeName(mode);
         game::ScoreManager* score = play ? game::ScoreManager::Find(world) : nullptr;
+        const bool scored = state && score;
         j.key("score");
-        score ? j.value(score->Score) : j.null();
+        scored ? j.value(state->score) : j.null();
         j.key("best").value(score ? score->bestScore : game::StoredBestScore(world.prefs(), suffix));
-        j.key("level").value(score ? score->Level : game::StoredLevel(world.prefs(), suffix));
+        j.key("level").value(scored ? state->progress.level : game::StoredLevel(world.prefs(), suffix));
         j.key("exp");
-        score ? j.value(score->exp) : j.null();
+        scored ? j.value(state->progress.exp) : j.null();
         j.key("moves");
-        play ? j.value(play->MoveCount) : j.null();
+        state ? j.value(state->MoveCount) : j.null();
         j.key("coins").value(game::CurrencyManager::Instance(world).GetCoinBalance());
         // The daily cycle as stored: the index (null before the first check-in) and the received marks.
         j.key("daily").beginObject().key("index");

@@ -10,7 +10,6 @@
 #include "game/Const.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/StackManager.h"
-#include "game/hud/GamePlayUI.h"
 #include "game/play/Timer.h"
 #include "game/services/BaseAdManager.h"
 #include "play/PlayGame.h"
@@ -54,7 +53,6 @@ struct NoMoveLeft : PlayGame {
         give(2, kColumn3, {A, B, A});
     }
     game::StackManager& stack() { return game::StackManager::Instance(h.world); }
-    game::GamePlayUI& hud() { return game::GamePlayUI::Instance(h.world); }
     game::CurrencyManager& coins() { return game::CurrencyManager::Instance(h.world); }
     engine::StandInRewardedVideo& videos() { return *engine::StandInRewardedVideo::Of(h.world); }
     void endIt() {
@@ -82,20 +80,22 @@ TEST(Rescue, TheOfferIsMadeWhileRescuesAreLeft) {
         g.play->MaxAllowedRescuePerGame = c.maxPaid;
         g.play->TotalRescueDone = c.paidDone;
         g.play->TotalFreeRescueDone = c.freeDone;
-        g.endIt();
+        g.drop(*g.last, 0, 0);
+        // Decided at the drop, and kept for an ending without an offer too.
+        EXPECT_EQ(g.play->ending.reason(), GameOverReason::OUT_OF_MOVES);
+        g.h.advance(kOfferTime);
         EXPECT_EQ(g.stack().Peek() == "Rescue", c.offered);
         EXPECT_EQ(g.stack().Peek() == "GameOver", !c.offered);
-        EXPECT_EQ(g.hud().currentGameOverReson, GameOverReason::OUT_OF_MOVES);
     }
 }
 
 TEST(Rescue, TimeOverIsOfferedWhateverTheAllowance) {
     PlayGame g;
     g.play->MaxAllowedRescuePerGame = 0;
-    game::GamePlayUI::Instance(g.h.world).ShowRescue(GameOverReason::TIME_OVER);
+    g.play->RescueOrEnd(GameOverReason::TIME_OVER);
     g.h.advance(kOfferTime);
     EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
-    EXPECT_EQ(game::GamePlayUI::Instance(g.h.world).currentGameOverReson, GameOverReason::TIME_OVER);
+    EXPECT_EQ(g.play->ending.reason(), GameOverReason::TIME_OVER);
 }
 
 // Out of time, a rescue adds 30 s to the rest left at zero and the countdown runs again.
@@ -125,25 +125,25 @@ TEST(Rescue, AnEndingFoundWhileTheOfferIsUpComesAfterTheRescue) {
     timer.SetTime(1);
     g.endIt();
     ASSERT_EQ(g.stack().Peek(), "Rescue");
-    EXPECT_EQ(g.hud().currentGameOverReson, GameOverReason::OUT_OF_MOVES);
+    EXPECT_EQ(g.play->ending.reason(), GameOverReason::OUT_OF_MOVES);
     EXPECT_LE(timer.timeRemaining, 0.0f) << "the countdown ran out during the offer";
     ASSERT_TRUE(g.h.tap("Rescue/btn-rescue-using-coins"));
     g.h.advance(3.0f);
     EXPECT_EQ(g.row(4), ".........") << "the board's rescue was carried out";
     g.h.advance(kOfferTime);
     EXPECT_EQ(g.stack().Peek(), "Rescue") << "then time over is offered";
-    EXPECT_EQ(g.hud().currentGameOverReson, GameOverReason::TIME_OVER);
+    EXPECT_EQ(g.play->ending.reason(), GameOverReason::TIME_OVER);
 }
 
 TEST(Rescue, TheOfferWaitsForTheLevelUpScreen) {
     NoMoveLeft g;
-    g.play->isLevelUpOnScreen = true;
+    g.play->ending.LevelUpOpened();
     g.endIt();
     g.h.advance(3.0f);
     EXPECT_TRUE(g.h.platform.logged(engine::LogLevel::Debug, "Rescue LevelUp Wait!!"));
     EXPECT_NE(g.stack().Peek(), "Rescue");
-    EXPECT_TRUE(g.play->isRescueOnScreen);
-    g.play->isLevelUpOnScreen = false;
+    EXPECT_TRUE(g.play->ending.OfferUp());
+    g.play->ending.LevelUpClosed();
     g.h.advance(kOfferTime);
     EXPECT_EQ(g.stack().Peek(), "Rescue");
 }
@@ -252,7 +252,7 @@ TEST(Rescue, EachReasonUndoesItsOwnCause) {
         for (int column : columns) board[0][column] = '*';
         g.fill(board);
         for (int i = 0; i < 4; ++i) g.cell(0, columns[i]).SetCounter(kStartCounters[i]);
-        game::GamePlayUI::Instance(g.h.world).SetGameOverReason(c.reason);
+        g.play->ending.Decide(c.reason, true);
         g.play->ExecuteRescue();
         g.h.advance(2.5f);
         EXPECT_EQ(g.row(4), c.middleCleared ? "........." : Mixed()[4]);
@@ -283,7 +283,7 @@ TEST(Rescue, TheMessageSaysWhatThisRescueDoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lang << " " << static_cast<int>(c.reason));
         PlayGame g({.textPrefs = {{"currentLangCode", c.lang}}}, c.mode);
-        game::GamePlayUI::Instance(g.h.world).ShowRescue(c.reason);
+        g.play->RescueOrEnd(c.reason);
         g.h.advance(kOfferTime);
         game::StackManager& stack = game::StackManager::Instance(g.h.world);
         ASSERT_EQ(stack.Peek(), "Rescue");

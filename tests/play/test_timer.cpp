@@ -28,7 +28,7 @@ TEST(Countdown, SixtySecondsRunOutOnTheSixHundredAndFirstTickAndEndTheGameOnce) 
 
     timer.ElapseTimer();
     EXPECT_FALSE(timer.IsTicking());
-    EXPECT_EQ(game::GamePlayUI::Find(g.h.world)->currentGameOverReson, game::GameOverReason::TIME_OVER);
+    EXPECT_EQ(game::GamePlay::Find(g.h.world)->ending.reason(), game::GameOverReason::TIME_OVER);
     // Time over always brings the rescue offer; declined, the game ends.
     g.h.advance(2.5f);
     ASSERT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");

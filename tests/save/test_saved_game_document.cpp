@@ -26,27 +26,28 @@ std::string ShippedTemplate() {
 }
 
 // A 9 x 9 board with a few blocks of each class and, in the modes that have them, two bombs.
-game::SavedGame MidGame(GameMode mode) {
-    game::SavedGame g;
+game::GameState MidGame(GameMode mode) {
+    game::GameState g;
     g.mode = mode;
-    g.board = game::BoardState::Empty(9, 9, 3);
-    auto put = [&](int r, int c, int id, BlockType type) { g.board.cells[g.board.Index(r, c)] = {id, type, true, false, 0}; };
+    g.boardState = game::BoardState::Empty(9, 9, 3);
+    game::BoardState& board = g.boardState;
+    auto put = [&](int r, int c, int id, BlockType type) { board.cells[board.Index(r, c)] = {id, type, true, false, 0}; };
     put(0, 0, 12, BlockType::A);
     put(0, 8, 5, BlockType::B);
     put(8, 3, 100, BlockType::C);
     // Bomb cells hold no block: they come back through "PlacedBombs" alone.
-    g.board.cells[g.board.Index(2, 4)] = {-1, BlockType::NONE, true, true, 7};
-    g.board.cells[g.board.Index(6, 1)] = {-1, BlockType::NONE, true, true, 3};
-    g.shapeInfo = "12,-1,5";
+    board.cells[board.Index(2, 4)] = {-1, BlockType::NONE, true, true, 7};
+    board.cells[board.Index(6, 1)] = {-1, BlockType::NONE, true, true, 3};
+    g.containerState = {{12, {BlockType::A}}, {}, {5, {BlockType::B}}};
     g.score = 1234;
-    g.totalRescueDone = 2;
-    g.totalFreeRescueDone = 1;
-    g.remainingTime = 59;
-    g.movesCount = 41;
+    g.TotalRescueDone = 2;
+    g.TotalFreeRescueDone = 1;
+    g.timeRemaining = 59.7f;  // saved in whole seconds
+    g.MoveCount = 41;
     return g;
 }
 
-std::string Written(const game::SavedGame& g) {
+std::string Written(const game::GameState& g) {
     std::optional<std::string> text = savedgame::Write(ShippedTemplate(), g);
     EXPECT_TRUE(text.has_value());
     return text.value_or("");
@@ -213,4 +214,22 @@ TEST(SavedGameDocument, NumbersAreReadAsDecimalIntegers) {
     } cases[] = {{"0", 0}, {"-1", -1}, {"2147483647", 2147483647}, {"2147483648", 7}, {"12a", 7},
                  {"", 7},  {" ", 7},   {"0x10", 7},               {"1.5", 7},        {"\t-3 ", -3}};
     for (const Case& c : cases) EXPECT_EQ(TryParseInt(c.text, 7), c.expected) << '"' << c.text << '"';
+}
+
+// The saved board lands on the board the screen laid out: a grid wider or longer than it, a class on a
+// cell without an id and a bomb off the board are taken as far as the board goes.
+TEST(SavedGameDocument, TheSavedBoardLandsOnTheBoardAsFarAsItGoes) {
+    game::PreviousSessionData saved;
+    saved.blockGridInfo = {"4,-1,7", "-1,-1", "9"};
+    saved.blockGridTypeInfo = {"1,2,0", "-1,0"};
+    saved.placedBombInfo = {{1, 0, 5}, {0, 2, 3}, {2, 1, 9}};
+    const game::BoardState board = savedgame::SavedBoard(saved, game::BoardState::Empty(2, 2, 1));
+    using Cell = game::BoardCell;
+    const std::vector<Cell> expected = {
+        {4, BlockType::B, true, false, 0},    // id and class
+        {-1, BlockType::C, true, false, 0},   // a class without an id still fills its cell
+        {-1, BlockType::NONE, true, true, 5},  // a bomb has no class
+        {-1, BlockType::A, true, false, 0},
+    };
+    EXPECT_EQ(board.cells, expected);
 }

@@ -165,7 +165,7 @@ TEST(SavedGame, AGameClosedDuringABombsRescueOfferComesBackToTheOffer) {
     ASSERT_EQ(g.cell(3, 3).bombCounter, 0);
     g.h.advance(game::Const::RESCUE_SOUND_TIME + game::Const::RESCUE_ALERT_TIME + 0.2f);
     EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
-    EXPECT_EQ(game::GamePlayUI::Instance(g.h.world).currentGameOverReson, game::GameOverReason::BOMB_COUNTER_ZERO);
+    EXPECT_EQ(g.play->ending.reason(), game::GameOverReason::BOMB_COUNTER_ZERO);
     game::CurrencyManager::Instance(g.h.world).AddCoinBalance(game::Const::RESCUE_COIN);
     ASSERT_TRUE(g.h.tap("Rescue/btn-rescue-using-coins"));
     g.h.advance(1.0f);

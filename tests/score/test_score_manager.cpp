@@ -90,7 +90,7 @@ TEST(ScoreLevels, ALevelUpLocksInputForASecondThenOpensTheLevelUpScreen) {
     ScoreGame g;
     g.score->AddScore(150, false, -1, true);
     EXPECT_FALSE(game::InputManager::isTouchAvailable(g.h.world));
-    EXPECT_TRUE(game::GamePlay::Find(g.h.world)->isLevelUpOnScreen);
+    EXPECT_TRUE(game::GamePlay::Find(g.h.world)->ending.LevelUpShowing());
 
     g.h.advance(0.9f);
     EXPECT_FALSE(g.shown("LevelUp"));

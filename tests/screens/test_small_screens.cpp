@@ -67,7 +67,7 @@ TEST(LevelUp, CannotBeDismissedDuringTheBannerThenATapContinues) {
     game::GamePlay& play = *game::GamePlay::Find(h.world);
 
     Activate(*stack.levelUpScreen);
-    EXPECT_TRUE(play.isLevelUpOnScreen);
+    EXPECT_TRUE(play.ending.LevelUpShowing());
     EXPECT_TRUE(levelUp.levelUpObj->activeSelf());
     EXPECT_FALSE(levelUp.continueImage->node().activeSelf());
     h.advance(1.0f);
@@ -89,10 +89,10 @@ TEST(LevelUp, CannotBeDismissedDuringTheBannerThenATapContinues) {
     EXPECT_EQ(stack.screenStack, (Stack{"GamePlay"}));
     EXPECT_FALSE(levelUp.continueImage->node().activeSelf());
     EXPECT_FLOAT_EQ(levelUp.continueImage->color.a, 1.0f);
-    EXPECT_TRUE(play.isLevelUpOnScreen) << "still on screen during its closing animation";
+    EXPECT_TRUE(play.ending.LevelUpShowing()) << "still on screen during its closing animation";
     h.advance(0.25f);
     EXPECT_FALSE(stack.levelUpScreen->activeSelf());
-    EXPECT_FALSE(play.isLevelUpOnScreen);
+    EXPECT_FALSE(play.ending.LevelUpShowing());
 }
 
 TEST(TipScreen, PagesRoundThePicturesAndKeepsThePage) {

@@ -8,7 +8,7 @@ namespace bot {
 Rules Rules::Classic() { return {layout::GamePlayRules()}; }
 
 Game::Game(const Rules& rules, std::uint32_t seed, int startLevel)
-    : rules_(rules), state_(game::NewGame(rules.turn, game::GameMode::CLASSIC, seed, startLevel)) {
+    : rules_(rules), state_(game::NewGame(rules.turn, rules.mode, seed, startLevel)) {
     ReadTray();
 }
 

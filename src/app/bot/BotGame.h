@@ -15,6 +15,7 @@ namespace bot {
 // What a game is played with: the game-play screen's settings and the normal catalogue.
 struct Rules {
     game::TurnRules turn;
+    game::GameMode mode = game::GameMode::CLASSIC;  // the bomb modes bring bombs; the bot does not tick the countdown
     int trayLimit = 0;  // the game ends once the last shape of this tray is placed; 0: only the board ends it
 
     static Rules Classic();

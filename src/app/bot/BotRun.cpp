@@ -118,7 +118,7 @@ Game PlayGame(const Rules& rules, std::uint32_t seed, int startLevel, Strategy& 
 RunFigures Run(const Options& options, std::ostream* script) {
     const Rules rules = RulesFor(options);
     std::optional<ScriptWriter> writer;
-    if (script) writer.emplace(*script, options.mode);
+    if (script) writer.emplace(*script, rules.mode);
 
     RunFigures figures;
     std::vector<int> scores;

@@ -1,11 +1,11 @@
 // BotScript.cpp: writing the driver script of the bot's games.
 #include "app/bot/BotScript.h"
 
-#include <utility>
+#include "game/screens/SelectMode.h"
 
 namespace bot {
 
-ScriptWriter::ScriptWriter(std::ostream& out, std::string modeName) : out_(out), mode_(std::move(modeName)) {}
+ScriptWriter::ScriptWriter(std::ostream& out, game::GameMode mode) : out_(out), mode_(mode) {}
 
 void ScriptWriter::BeginGame(int index, int count, std::uint32_t seed, StrategyKind strategy, int startLevel) {
     out_ << "# game " << index + 1 << " of " << count << ": seed " << seed << ", " << StrategyName(strategy)
@@ -19,9 +19,15 @@ void ScriptWriter::BeginGame(int index, int count, std::uint32_t seed, StrategyK
          << "pref set LoginTime 2026-01-01 08:00:00\npref set DailyRewardIndex 0\n"
          << "pref set DailyRewardReceive True,False,False,False,False\n"
          << "pref set isReview 1\n"
-         << "pref set Level_" << mode_ << " " << startLevel << "\n"
-         << "pref del BestScore_" << mode_ << "\n";
-    out_ << (started_ ? "tap GameOver/btn-replay\n" : "tap MainScreen/btn-play\n");
+         << "pref set Level_" << game::ModeName(mode_) << " " << startLevel << "\n"
+         << "pref del BestScore_" << game::ModeName(mode_) << "\n";
+    // The replay button starts the mode of the game that ended; the first game starts from the menu.
+    if (started_)
+        out_ << "tap GameOver/btn-replay\n";
+    else if (mode_ == game::GameMode::CLASSIC)
+        out_ << "tap MainScreen/btn-play\n";
+    else
+        out_ << "tap MainScreen/btn-modes\nsettle\ntap SelectMode/" << game::SelectMode::ButtonName(mode_) << "\n";
     out_ << "settle\ndump\n";
     started_ = true;
 }

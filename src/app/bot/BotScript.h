@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <ostream>
-#include <string>
 
 #include "app/bot/BotGame.h"
 #include "app/bot/BotStrategy.h"
@@ -14,7 +13,7 @@ namespace bot {
 
 class ScriptWriter {
 public:
-    explicit ScriptWriter(std::ostream& out, std::string modeName = "CLASSIC");
+    explicit ScriptWriter(std::ostream& out, game::GameMode mode = game::GameMode::CLASSIC);
 
     // Before the first drop of a game; the first game starts from the main menu, later ones from the
     // replay button of the game-over screen.
@@ -24,7 +23,7 @@ public:
 
 private:
     std::ostream& out_;
-    std::string mode_;
+    game::GameMode mode_;
     bool started_ = false;
 };
 

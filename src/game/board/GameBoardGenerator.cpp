@@ -86,28 +86,17 @@ std::vector<Block*> GameBoardGenerator::GenerateBoard(const BlockPictures& pictu
 void GameBoardGenerator::SetupPreviousSessionBoard(const std::vector<Block*>& cells) {
     GameProgressManager* progress = GameProgressManager::Find(world());
     if (const PreviousSessionData* saved = previousSessionData.get()) {
-        auto cellAt = [&](int row, int column) -> Block* {
-            if (row < 0 || row >= TotalRows || column < 0 || column >= TotalColumns) return nullptr;
-            const std::size_t index = static_cast<std::size_t>(row) * TotalColumns + column;
-            return index < cells.size() ? cells[index] : nullptr;
-        };
-        // The reader has bounded both grids, so every walk here is short; values off the board are skipped.
-        for (std::size_t i = 0; i < saved->blockGridInfo.size(); ++i) {
-            const std::vector<int> ids = savedgame::SplitValues(saved->blockGridInfo[i], 0);
-            for (std::size_t j = 0; j < ids.size(); ++j)
-                if (Block* cell = ids[j] >= 0 ? cellAt(static_cast<int>(i), static_cast<int>(j)) : nullptr)
-                    cell->ConvertToFilledBlock(ids[j]);
-        }
-        for (std::size_t i = 0; i < saved->blockGridTypeInfo.size(); ++i) {
-            const std::vector<int> types = savedgame::SplitValues(saved->blockGridTypeInfo[i], 0);
-            for (std::size_t j = 0; j < types.size(); ++j)
-                if (Block* cell = types[j] >= 0 ? cellAt(static_cast<int>(i), static_cast<int>(j)) : nullptr)
-                    cell->SetBlockImage(cell->blockID, static_cast<BlockType>(types[j]));
+        const BoardState board = savedgame::SavedBoard(*saved, BoardState::Empty(TotalRows, TotalColumns, AreaSize));
+        for (std::size_t i = 0; i < board.cells.size() && i < cells.size(); ++i) {
+            const BoardCell& kept = board.cells[i];
+            Block& cell = *cells[i];
+            if (kept.blockType != BlockType::NONE)
+                cell.SetBlockImage(kept.blockID, kept.blockType);
+            else if (kept.isFilled)
+                cell.ConvertToFilledBlock(kept.blockID);
+            if (kept.isBomb) cell.ConvertToBomb(kept.bombCounter);
         }
         const GameMode mode = GameController::gameMode(world());
-        if (savedgame::HasBombs(mode))
-            for (const PlacedBomb& bomb : saved->placedBombInfo)
-                if (Block* cell = cellAt(bomb.rowID, bomb.columnID)) cell->ConvertToBomb(bomb.bombCounter);
         if (ScoreManager* score = ScoreManager::Find(world())) score->SetScore(saved->score);
         GamePlay* play = node().get<GamePlay>();
         if (!play) play = GamePlay::Find(world());

@@ -2,8 +2,8 @@
 // answer to the rescue offer, a tick of the countdown) takes a game's state to the next one and says
 // what happened on the way: what the drop placed and cleared, the bomb turn, the refill, which shapes
 // fit nowhere, and the ending decided. Undo goes back to the state kept before the last drop. The bot
-// plays its games through this function; the game-play screen takes its undo and its rescue rules
-// from here while its turns move over one decision at a time.
+// plays its games through this function; the game-play screen plays its tray exchange through it and
+// takes its undo and its rescue rules from here while its other moves follow one at a time.
 #pragma once
 
 #include <cstdint>

@@ -101,11 +101,15 @@ void DailyGame::Abandon() {
     if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
 }
 
-SavedDeal DailyGame::SaveDeal() const {
-    const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world());
-    SavedDeal deal = tray ? tray->SaveDeal() : SavedDeal{};
+SavedDeal DailyGame::SaveDeal(const GameState& game) const {
+    SavedDeal deal;
     deal.date = date;
     deal.practice = practice;
+    deal.randomState = game.random.Text();
+    deal.pool = game.containerPoolState;
+    deal.poolBuilt = game.poolBuilt;
+    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) deal.traysDealt = tray->traysDealt;
+    for (const ContainerState& slot : game.containerState) deal.shapeTypes.push_back(slot.ShapeBlockTypes);
     return deal;
 }
 

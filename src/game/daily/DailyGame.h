@@ -46,8 +46,9 @@ public:
     // The game is thrown away unsaved (the head-up display's home, a restart): the day's first game
     // ends with its score so far, kept as at an ending, and its saved copy goes.
     void Abandon();
-    // The deal as the saved game keeps it.
-    SavedDeal SaveDeal() const;
+    // The deal of `game` as the saved game keeps it: the day, whether it is a practice, the random
+    // sources, the pool, the trays dealt and the classes of the tray's shapes.
+    SavedDeal SaveDeal(const GameState& game) const;
 
     // Whether the game on screen keeps results, best score, statistics and leaderboard: every game but a
     // practice of the day's puzzle.

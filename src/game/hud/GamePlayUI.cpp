@@ -217,50 +217,31 @@ void GamePlayUI::ShowLevelUp() { startCoroutine(LevelUpSequence()); }
 engine::Task GamePlayUI::LevelUpSequence() {
     InputManager::Instance(world()).DisableTouch();
     levelUpHoldsInput_ = true;
-    if (GamePlay* play = GamePlay::Find(world())) play->isLevelUpOnScreen = true;
+    if (GamePlay* play = GamePlay::Find(world())) play->ending.LevelUpOpened();
     co_await engine::endOfFrame();
     co_await engine::wait(kLevelUpDelay);
-    // The level-up screen clears isLevelUpOnScreen when it is hidden; without one nothing would, and
-    // the ending and the rescue offer wait for that flag.
+    // The level-up screen closes the window when it is hidden; without one nothing would, and the
+    // ending and the rescue offer wait for it.
     if (engine::Node* screen = StackManager::Instance(world()).levelUpScreen)
         Activate(*screen);
     else if (GamePlay* play = GamePlay::Find(world()))
-        play->isLevelUpOnScreen = false;
+        play->ending.LevelUpClosed();
     levelUpHoldsInput_ = false;
     InputManager::Instance(world()).EnableTouch();
 }
 
 // --- rescue offer ---
 
-void GamePlayUI::ShowRescue(GameOverReason reason) {
-    // The offer already up keeps its reason; the rescue brings this ending back.
-    if (const GamePlay* play = GamePlay::Find(world()); play && play->isRescueOnScreen) return;
-    SetGameOverReason(reason);
-    ShowRescueScreen(reason);
-}
-
-void GamePlayUI::SetGameOverReason(GameOverReason reason) {
-    currentGameOverReson = reason;
-    gameOverReasonSet = true;
-}
-
-void GamePlayUI::ShowRescueScreen(GameOverReason) {
-    GamePlay* play = GamePlay::Find(world());
-    // A second ending found while the offer is up (the countdown running out beside it) waits for
-    // the player's answer to the first.
-    if (play && play->isRescueOnScreen) return;
-    startCoroutine(RescueSequence());
-}
+void GamePlayUI::ShowRescueOffer() { startCoroutine(RescueSequence()); }
 
 engine::Task GamePlayUI::RescueSequence() {
-    if (GamePlay* play = GamePlay::Find(world())) play->isRescueOnScreen = true;
     co_await engine::endOfFrame();
     world().log(engine::LogLevel::Debug, "Rescue LevelUp Wait!!");
     // Touch stays on while the level-up screen is up: that screen is closed by a tap, and with input
     // held it could not be, and the offer would wait for it until the input failsafe.
     while (true) {
         GamePlay* play = GamePlay::Find(world());
-        if (!play || !play->isLevelUpOnScreen) break;
+        if (!play || !play->ending.LevelUpShowing()) break;
         co_await engine::physicsStep();
     }
     InputManager::Instance(world()).DisableTouch();
@@ -270,7 +251,9 @@ engine::Task GamePlayUI::RescueSequence() {
 
     // The alert keeps its own words for the drag; the offer's are the reason's.
     const std::string placingTag = LocalizationExtention::TagOf(alertTxt);
-    const auto reason = static_cast<std::size_t>(currentGameOverReson);
+    const GamePlay* ended = GamePlay::Find(world());
+    const auto reason = static_cast<std::size_t>(
+        ended ? ended->ending.reason().value_or(GameOverReason::OUT_OF_MOVES) : GameOverReason::OUT_OF_MOVES);
     if (reason < rescueAlertTexts.size() && !rescueAlertTexts[reason].empty())
         LocalizationExtention::SetTag(alertTxt, rescueAlertTexts[reason]);
     ShowAlert(AlertPostion::CENTER, true, false, 0.0f);
@@ -284,7 +267,7 @@ engine::Task GamePlayUI::RescueSequence() {
         Activate(*screen);
     } else if (GamePlay* play = GamePlay::Find(world())) {
         // A layout without the rescue screen has no offer to show: the game ends rather than waiting.
-        play->isRescueOnScreen = false;
+        play->ending.OfferClosed();
         play->OnGameOver();
     }
 }
@@ -327,6 +310,8 @@ void GamePlayUI::OnChangeBlockContainerButtonPressed() {
     if (!InputManager::Instance(world()).canInput(Const::INPUT_LOCK_TIME, true)) return;
     BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
     if (!spawner) return;
+    // The rules take no exchange while the rescue offer is being made: nothing is paid for it.
+    if (const GamePlay* play = GamePlay::Find(world()); play && play->ending.OfferUp()) return;
     // Refused before the click: the coin-shortage screen is the answer.
     if (!CurrencyManager::Instance(world()).deductBalance(Const::BLOCK_CONTAINER_EXCHANGE_COIN)) {
         Open(StackManager::Instance(world()).adsScreen);

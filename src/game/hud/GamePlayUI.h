@@ -39,8 +39,6 @@ public:
     engine::Node* objHardMark = nullptr;
     engine::Node* objVeryHardMark = nullptr;
     engine::Text* txtGameMode = nullptr;  // the running mode's name, so the player knows which rules apply
-    GameOverReason currentGameOverReson = GameOverReason::OUT_OF_MOVES;
-    bool gameOverReasonSet = false;  // an end-of-game decision of this game has set the reason
     // The alert's words during the rescue offer, by GameOverReason; the alert keeps its own otherwise.
     std::array<std::string, 3> rescueAlertTexts;
     engine::Text* txtCostBlockChange = nullptr;
@@ -71,13 +69,9 @@ public:
     void SetHardMark(int hardPoint);
     // Locks input, waits a second, then opens the level-up screen.
     void ShowLevelUp();
-    // The time-over hand-off of the countdown: keeps the reason and makes the rescue offer.
-    void ShowRescue(GameOverReason reason);
-    // Keeps the reason of the ending being decided.
-    void SetGameOverReason(GameOverReason reason);
-    // The rescue offer for the reason in currentGameOverReson (the caller sets it first): input held,
-    // the level-up screen waited for, the failed sound, the alert, then the rescue screen.
-    void ShowRescueScreen(GameOverReason reason);
+    // The rescue offer the game's ending has just decided: the level-up screen waited for, input held,
+    // the failed sound, the alert in the words of the ending's reason, then the rescue screen.
+    void ShowRescueOffer();
     // Runs or stops the tray-exchange button's attention animation.
     void ActiveChangeButtonAnimation(bool animate);
     // The undo button takes presses only when active; its icon and price are grey when it does not.

@@ -433,6 +433,8 @@ engine::Task GamePlay::BreakBlocks(std::vector<Block*> blocks) {
     claimed_.insert(claimed_.end(), blocks.begin(), blocks.end());
     EffectPool bursts(actionPanels, breakEffectObjs);
     for (Block* cell : blocks) {
+        // A new bomb may have taken the cell meanwhile.
+        if (!Contains(claimed_, cell)) continue;
         if (cell->blockType != BlockType::NONE && cell->blockImage)
             bursts.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
         if (effects) effects->OnCellBreaks(*cell, cell->rowID * boardGenerator_->TotalColumns + cell->columnID);
@@ -464,15 +466,16 @@ void GamePlay::UpdateBlockCount() {
 }
 
 void GamePlay::PlaceAtRandomPlace() {
-    const int row = bombs::ChooseBombRow(ReadBoard(), GameRandom::Play(world()));
-    if (row >= 0) PlaceBombAtRow(row);
-}
-
-bool GamePlay::CheckRowForBombPlace(int rowIndex) const { return bombs::CheckRowForBombPlace(ReadBoard(), rowIndex); }
-
-void GamePlay::PlaceBombAtRow(int rowIndex) {
-    if (const auto at = bombs::ChooseBombCell(ReadBoard(), rowIndex, GameRandom::Play(world())))
-        blockGrid[*at]->ConvertToBomb(bombs::kNewBombCounter);
+    // The board as the running clears leave it, as the rules see it once the drop is played.
+    const BoardState board = SettledBoard();
+    const int row = bombs::ChooseBombRow(board, GameRandom::Play(world()));
+    if (row < 0) return;
+    const auto at = bombs::ChooseBombCell(board, row, GameRandom::Play(world()));
+    if (!at) return;
+    // A cell the clear has still to break is free already: the bomb takes it now and the clear passes it by.
+    Block* cell = blockGrid[*at];
+    std::erase(claimed_, cell);
+    cell->ConvertToBomb(bombs::kNewBombCounter);
 }
 
 // --- move check and ending ---
@@ -513,18 +516,15 @@ void GamePlay::OnUnableToPlaceShape() { RescueOrEnd(GameOverReason::OUT_OF_MOVES
 void GamePlay::OnBombCounterOver() { RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO); }
 
 void GamePlay::RescueOrEnd(GameOverReason reason) {
-    // One ending at a time: a second one found while the offer is up (a bomb or the countdown beside a
-    // board without moves) must not change what the offer rescues from. The rescue looks for it again.
-    if (isRescueOnScreen) return;
-    GamePlayUI& hud = GamePlayUI::Instance(world());
-    // Kept for an ending without an offer too, so that the game tells what ended it.
-    hud.SetGameOverReason(reason);
-    if (OffersRescue(reason, TotalRescueDone, MaxAllowedRescuePerGame)) {
-        hud.ShowRescueScreen(reason);
-        return;
+    switch (ending.Decide(reason, OffersRescue(reason, TotalRescueDone, MaxAllowedRescuePerGame))) {
+        // The rescue looks for an ending held back while its offer is up.
+        case GameEnding::Verdict::Held: return;
+        case GameEnding::Verdict::Rescue: GamePlayUI::Instance(world()).ShowRescueOffer(); return;
+        case GameEnding::Verdict::GameOver:
+            world().log(engine::LogLevel::Debug, "GameOver Called..");
+            OnGameOver();
+            return;
     }
-    world().log(engine::LogLevel::Debug, "GameOver Called..");
-    OnGameOver();
 }
 
 // --- rescue ---
@@ -537,10 +537,10 @@ void GamePlay::OnRescueDone(bool isFreeRescue) {
 }
 
 void GamePlay::ExecuteRescue() {
-    const GameOverReason reason = GamePlayUI::Instance(world()).currentGameOverReson;
+    const GameOverReason reason = ending.reason().value_or(GameOverReason::OUT_OF_MOVES);
     const GameMode mode = GameController::gameMode(world());
     // The offer is answered, whether or not its screen has finished closing.
-    isRescueOnScreen = false;
+    ending.OfferClosed();
     if (reason == GameOverReason::OUT_OF_MOVES && boardGenerator_) {
         const BoardState board = ReadBoard();
         RescueLines lines = MiddleLines(board);
@@ -571,8 +571,7 @@ void GamePlay::OnRescueDiscarded() {
 }
 
 void GamePlay::OnGameOver() {
-    if (gameOverStarted_) return;
-    gameOverStarted_ = true;
+    if (!ending.BeginEnd()) return;
     startCoroutine(GameOverDelay(Const::GAMEOVER_FADE_TIME));
     AnalyticsManager::Report(world(), "GameOver");
 }
@@ -582,7 +581,7 @@ engine::Task GamePlay::GameOverDelay(float delayTime) {
     // it. A move that completed nothing scores after the move check, so the flag is read at the end
     // of the frame.
     co_await engine::endOfFrame();
-    while (isLevelUpOnScreen) co_await engine::physicsStep();
+    while (ending.LevelUpShowing()) co_await engine::physicsStep();
     // Counted as soon as its score is final, so a game ended during the fade is not lost.
     if (const GameMode mode = GameController::gameMode(world()); mode != GameMode::TUTORIAL) {
         gameFigures.score = ScoreManager::Instance(world()).Score;

@@ -1,8 +1,8 @@
 // GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, the break
-// marks, the clearing sequence, the move check and the ending. What a drop does (fit, completions, the
-// colour rule, points) and where a bomb goes come from the rules over the board value it reads from its
-// cells; this controller shows and plays out what they return. In the tutorial it also lays out each
-// step's prepared board and leaves one cell to drop on.
+// marks, the clearing sequence, the move check, the rescue and the end of the game (their order is
+// GameEnding's). What a drop does (fit, completions, the colour rule, points) and where a bomb goes come
+// from the rules over the board value it reads from its cells; this controller shows and plays out what
+// they return. In the tutorial it also lays out each step's prepared board and leaves one cell to drop on.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,7 @@
 #include "game/core/GameState.h"
 #include "game/core/PlacementRule.h"
 #include "game/frame/Singleton.h"
+#include "game/play/GameEnding.h"
 #include "game/score/GameStatistics.h"
 
 namespace game {
@@ -63,8 +64,7 @@ public:
     int MaxAllowedVideoWatchRescue = 0;  // video rescues a game allows; negative: no limit
     int TotalFreeRescueDone = 0;         // video rescues taken in this game
     int TotalRescueDone = 0;             // paid rescues taken in this game
-    bool isRescueOnScreen = false;       // from the start of the rescue offer until its screen is hidden
-    bool isLevelUpOnScreen = false;
+    GameEnding ending;                   // the rescue offer, the level-up's window and the end, in order
     Timer* timeSlider = nullptr;  // the countdown of the timed modes; set by the layout
     FinishedGame gameFigures;     // what this game has cleared so far, for its mode's statistics
     const engine::AudioClip* failedClip = nullptr;  // the rescue offer begins
@@ -104,13 +104,13 @@ public:
     // down, then a new bomb comes when the schedule says so.
     void UpdateBlockCount();
     void PlaceAtRandomPlace();
-    bool CheckRowForBombPlace(int rowIndex) const;
-    void PlaceBombAtRow(int rowIndex);
     // A bomb reached 0: the same decision as having no move left.
     void OnBombCounterOver();
+    // The end-of-game decision for `reason`: the rescue offer while rescues are left, the ending otherwise.
+    void RescueOrEnd(GameOverReason reason);
     // A rescue was granted (a free one by a video): it is counted and carried out half a second later.
     void OnRescueDone(bool isFreeRescue);
-    // Removes the cause of the ending in GamePlayUI::currentGameOverReson.
+    // Removes the cause of the ending the rescue was offered for.
     void ExecuteRescue();
     bool isFreeRescueAvailable() const;
     // The rescue was declined: the game ends.
@@ -137,6 +137,10 @@ public:
     // Marks the game with the basic-help hook, once, while the basic help has not been shown.
     void ShowBasicHelp();
 
+    // The game on screen as one value (GamePlayState.cpp): the board as the running clears leave it, the
+    // tray, pool, score, level, moves, countdown, rescues, the offer up and the random sources.
+    GameState State() const;
+
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;
     // The board as the rules read it: filled cells with their blocks and bombs. A cell a running clear
@@ -157,15 +161,12 @@ private:
     // the tutorial's step.
     engine::Task PlayOutClear(DropOutcome outcome);
     void SendShapeBack(ShapeInfo& shape);
-    // The end-of-game decision: the rescue offer while rescues are left, the ending otherwise.
-    void RescueOrEnd(GameOverReason reason);
     // Ends the touch that set isTouching, when it is this pointer's; false for any other pointer.
     bool EndTouch(int pointerId);
 
     engine::Ref<GameBoardGenerator> boardGenerator_;
     int touchPointerId_ = -1;       // the finger whose touch set isTouching
     bool holdAlertShown_ = false;   // the pick-up of a greyed shape opened the no-room alert
-    bool gameOverStarted_ = false;  // the ending runs once, however many checks find no move
     int clearsRunning_ = 0;         // clearing sequences still breaking their cells
     std::vector<Block*> claimed_;   // cells a running clear is yet to break
     std::optional<bool> exchangeAttention_;  // what the move check last told the exchange button

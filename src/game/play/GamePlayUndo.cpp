@@ -11,13 +11,9 @@
 namespace game {
 
 void GamePlay::SetCurrentState() {
-    GameState& kept = gameStateData.emplace();
-    // A clear still breaking its cells has scored them already: the kept board is the board as it will
-    // stand once that clear is done, so an undo never brings back what it took.
-    kept.boardState = SettledBoard();
-    // The shape being dropped is still in its slot, so the tray's part holds it.
-    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) tray->SetCurrentState(kept);
-    if (const ScoreManager* score = ScoreManager::Find(world())) kept.score = score->Score;
+    // The state's board is the board as the running clears leave it, so an undo never brings back what
+    // they took; the shape being dropped is still in its slot, so the kept tray holds it.
+    gameStateData = State();
     undoCount = 1;
     CheckUndoCount();
 }
@@ -25,10 +21,7 @@ void GamePlay::SetCurrentState() {
 void GamePlay::Undo() {
     if (!gameStateData || undoCount == 0) return;
     BlockShapeSpawner* tray = BlockShapeSpawner::Find(world());
-    GameState now;
-    now.boardState = ReadBoard();
-    now.containerState.resize(tray ? tray->ShapeContainers.size() : 0);
-    const GameState restored = Undone(now, *gameStateData);
+    const GameState restored = Undone(State(), *gameStateData);
     const std::vector<BoardCell>& cells = restored.boardState.cells;
     for (std::size_t i = 0; i < cells.size() && i < blockGrid.size(); ++i) {
         Block& cell = *blockGrid[i];

@@ -5,7 +5,7 @@
 
 #include "engine/World.h"
 #include "game/frame/GameController.h"
-#include "game/hud/GamePlayUI.h"
+#include "game/play/GamePlay.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void Timer::ElapseTimer() {
 void Timer::SetTimeSlider(float t) {
     if (t <= 0.0f) {
         PauseTimer();
-        if (GamePlayUI* hud = GamePlayUI::Find(world())) hud->ShowRescue(GameOverReason::TIME_OVER);
+        if (GamePlay* play = GamePlay::Find(world())) play->RescueOrEnd(GameOverReason::TIME_OVER);
         return;
     }
     if (imageProgress) imageProgress->fillAmount = std::clamp(t / MaxTimeCounter, 0.0f, 1.0f);

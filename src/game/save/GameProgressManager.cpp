@@ -7,8 +7,6 @@
 #include "game/daily/DailyGame.h"
 #include "game/frame/GameController.h"
 #include "game/play/GamePlay.h"
-#include "game/play/Timer.h"
-#include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
@@ -18,7 +16,6 @@ namespace {
 constexpr const char* kTemplateName = "BoardTemplate";
 // No board wider or taller than this fits the screen; a document describing one is damaged.
 constexpr int kMaxBoardSide = 12;
-constexpr int kFullCountdown = 60;
 
 }  // namespace
 
@@ -37,18 +34,11 @@ void GameProgressManager::SaveGame() {
         return;
     }
 
-    SavedGame game;
-    game.mode = mode;
-    game.board = play->SettledBoard();
-    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) game.shapeInfo = tray->GetAllOnBoardShapeNames();
-    if (const ScoreManager* score = ScoreManager::Find(world())) game.score = score->Score;
-    game.totalRescueDone = play->TotalRescueDone;
-    game.totalFreeRescueDone = play->TotalFreeRescueDone;
-    game.remainingTime = play->timeSlider ? play->timeSlider->GetRemainingTime() : kFullCountdown;
-    game.movesCount = play->MoveCount;
-    if (const DailyGame* daily = DailyGame::Find(world()); daily && mode == GameMode::DAILY) game.deal = daily->SaveDeal();
+    const GameState game = play->State();
+    std::optional<SavedDeal> deal;
+    if (const DailyGame* daily = DailyGame::Find(world()); daily && mode == GameMode::DAILY) deal = daily->SaveDeal(game);
 
-    std::optional<std::string> text = savedgame::Write(*templateText, game);
+    std::optional<std::string> text = savedgame::Write(*templateText, game, deal);
     if (!text) {
         world().log(engine::LogLevel::Error, "The text resource \"BoardTemplate\" is not XML: the game is not saved.");
         return;

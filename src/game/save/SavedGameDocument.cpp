@@ -101,6 +101,42 @@ std::vector<int> SplitValues(const std::string& text, int defaultResult) {
     }
 }
 
+BoardState SavedBoard(const PreviousSessionData& saved, BoardState board) {
+    auto cellAt = [&board](std::size_t row, std::size_t column) -> BoardCell* {
+        if (row >= static_cast<std::size_t>(board.rows) || column >= static_cast<std::size_t>(board.columns))
+            return nullptr;
+        return &board.cells[board.Index(static_cast<int>(row), static_cast<int>(column))];
+    };
+    for (std::size_t i = 0; i < saved.blockGridInfo.size(); ++i) {
+        const std::vector<int> ids = SplitValues(saved.blockGridInfo[i], 0);
+        for (std::size_t j = 0; j < ids.size(); ++j)
+            if (BoardCell* cell = ids[j] >= 0 ? cellAt(i, j) : nullptr) {
+                cell->blockID = ids[j];
+                cell->isFilled = true;
+            }
+    }
+    for (std::size_t i = 0; i < saved.blockGridTypeInfo.size(); ++i) {
+        const std::vector<int> types = SplitValues(saved.blockGridTypeInfo[i], 0);
+        for (std::size_t j = 0; j < types.size(); ++j)
+            if (BoardCell* cell = types[j] >= 0 ? cellAt(i, j) : nullptr) {
+                cell->blockType = static_cast<BlockType>(types[j]);
+                cell->isFilled = true;
+            }
+    }
+    // The reader reads bombs in the bomb modes only.
+    for (const PlacedBomb& bomb : saved.placedBombInfo) {
+        if (bomb.rowID < 0 || bomb.columnID < 0) continue;
+        if (BoardCell* cell = cellAt(static_cast<std::size_t>(bomb.rowID), static_cast<std::size_t>(bomb.columnID))) {
+            // A bomb has no colour class, whatever the grid says of its cell.
+            cell->blockType = BlockType::NONE;
+            cell->isFilled = true;
+            cell->isBomb = true;
+            cell->bombCounter = bomb.bombCounter;
+        }
+    }
+    return board;
+}
+
 namespace {
 
 std::string JoinInts(const std::vector<int>& values) {
@@ -152,13 +188,14 @@ std::string ReadDeal(pugi::xml_node node, std::size_t slotCount, SavedDeal& deal
 
 }  // namespace
 
-std::optional<std::string> Write(const std::string& templateText, const SavedGame& game) {
+std::optional<std::string> Write(const std::string& templateText, const GameState& game,
+                                 const std::optional<SavedDeal>& deal) {
     pugi::xml_document doc;
     if (!doc.load_string(templateText.c_str())) return std::nullopt;
     pugi::xml_node root = doc.document_element();
 
     Child(root, "ModeName").text().set(ModeName(game.mode));
-    const BoardState& board = game.board;
+    const BoardState& board = game.boardState;
     pugi::xml_node blocks = Child(root, "BlockData");
     pugi::xml_node types = Child(root, "BlockTypeData");
     for (int r = 0; r < board.rows; ++r) {
@@ -166,10 +203,13 @@ std::optional<std::string> Write(const std::string& templateText, const SavedGam
         CreateXElement(types, "Row",
                        JoinRow(board, r, [](const BoardCell& cell) { return static_cast<int>(cell.blockType); }));
     }
-    Child(root, "ShapeInfo").text().set(game.shapeInfo.c_str());
+    std::string shapeInfo;
+    for (const ContainerState& slot : game.containerState)
+        shapeInfo += (shapeInfo.empty() ? "" : ",") + std::to_string(slot.ShapeID);
+    Child(root, "ShapeInfo").text().set(shapeInfo.c_str());
     Child(root, "Score").text().set(game.score);
-    Child(root, "TotalRescueDone").text().set(game.totalRescueDone);
-    Child(root, "TotalFreeRescueDone").text().set(game.totalFreeRescueDone);
+    Child(root, "TotalRescueDone").text().set(game.TotalRescueDone);
+    Child(root, "TotalFreeRescueDone").text().set(game.TotalFreeRescueDone);
     if (HasBombs(game.mode)) {
         pugi::xml_node bombs = Child(root, "PlacedBombs");
         for (std::size_t i = 0; i < board.cells.size(); ++i)
@@ -177,9 +217,10 @@ std::optional<std::string> Write(const std::string& templateText, const SavedGam
                 CreateBombElement(bombs, board.RowOf(static_cast<int>(i)), board.ColumnOf(static_cast<int>(i)),
                                   board.cells[i].bombCounter);
     }
-    if (HasCountdown(game.mode)) Child(root, "RemainingTime").text().set(game.remainingTime);
-    Child(root, "MovesCount").text().set(game.movesCount);
-    if (game.deal) WriteDeal(root, *game.deal);
+    // Whole seconds, the rest truncated.
+    if (HasCountdown(game.mode)) Child(root, "RemainingTime").text().set(static_cast<int>(game.timeRemaining));
+    Child(root, "MovesCount").text().set(game.MoveCount);
+    if (deal) WriteDeal(root, *deal);
 
     std::ostringstream text;
     doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);

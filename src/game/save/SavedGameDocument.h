@@ -10,6 +10,7 @@
 
 #include "game/GameTypes.h"
 #include "game/core/BoardState.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -53,26 +54,16 @@ struct PreviousSessionData {
     std::optional<SavedDeal> deal;               // DAILY only
 };
 
-// The game on screen as the writer takes it.
-struct SavedGame {
-    GameMode mode = GameMode::CLASSIC;
-    BoardState board;        // ids and classes of every cell; its bomb cells go to "PlacedBombs"
-    std::string shapeInfo;   // BlockShapeSpawner::GetAllOnBoardShapeNames()
-    int score = 0;
-    int totalRescueDone = 0;
-    int totalFreeRescueDone = 0;
-    int remainingTime = 60;  // whole seconds, written in TIMED and CHALLENGE only
-    int movesCount = 0;
-    std::optional<SavedDeal> deal;  // written for DAILY
-};
-
 namespace savedgame {
 
 bool HasBombs(GameMode mode);
 bool HasCountdown(GameMode mode);
 
 // The document's text for the game, built on the template document; none when the template is not XML.
-std::optional<std::string> Write(const std::string& templateText, const SavedGame& game);
+// It keeps the state's mode, board (bomb cells under "PlacedBombs"), tray shapes, score, rescues taken,
+// moves and, in TIMED and CHALLENGE, the countdown's whole seconds; `deal` for DAILY.
+std::optional<std::string> Write(const std::string& templateText, const GameState& game,
+                                 const std::optional<SavedDeal>& deal = std::nullopt);
 
 // What a document may hold before it counts as damaged. Part of it comes from the game on screen: how
 // many tray slots it has and which shapes its catalogue knows.
@@ -91,6 +82,11 @@ struct ReadResult {
 // cannot be read take their defaults; a document that is not XML, lacks a required element, or holds
 // counts, classes, numbers or shapes the game cannot take gives no data and the reason.
 ReadResult Read(const std::string& text, GameMode mode, const Limits& limits);
+
+// The saved board on `board` (the empty board the screen laid out): each saved id fills its cell, each
+// saved class (0 or more) colours it, and each saved bomb takes its cell; values off the board are
+// skipped. The reader has bounded the grids, so this is short.
+BoardState SavedBoard(const PreviousSessionData& saved, BoardState board);
 
 // The comma-separated values of a row or of the tray, each read as a number (`defaultResult` for one that
 // is not a number).

@@ -27,7 +27,7 @@ constexpr int kReviewEvery = 5;  // levels between offers of the rating request
 std::string LevelUpCoinBonus(int level) { return std::to_string(LevelInfoOf(level - 1).coins); }
 
 void LevelUp::onEnable() {
-    if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->isLevelUpOnScreen = true;
+    if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->ending.LevelUpOpened();
     if (backLayerBtn) backLayerBtn->interactable = false;
     // The level just reached, already stored by the score.
     level = StoredLevel(world().prefs(), ModeName(GameController::gameMode(world())));
@@ -40,7 +40,7 @@ void LevelUp::onEnable() {
 
 void LevelUp::onDisable() {
     // Lets a rescue offer that waited for this screen go on.
-    if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->isLevelUpOnScreen = false;
+    if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->ending.LevelUpClosed();
 }
 
 engine::Task LevelUp::Continue() {

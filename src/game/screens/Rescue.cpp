@@ -8,7 +8,6 @@
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/StackManager.h"
-#include "game/hud/GamePlayUI.h"
 #include "game/play/GamePlay.h"
 #include "game/services/AdManager.h"
 #include "game/settings/ButtonPress.h"
@@ -21,15 +20,16 @@ using ExtentionMethods::Deactivate;
 
 void Rescue::onEnable() {
     if (txtCostRescue) txtCostRescue->text = std::to_string(Const::RESCUE_COIN);
-    // The offer is made for the ending the display has just decided.
-    const GamePlayUI* hud = GamePlayUI::Find(world());
-    const auto reason = static_cast<std::size_t>(hud ? hud->currentGameOverReson : GameOverReason::OUT_OF_MOVES);
+    // The offer is made for the ending the game has just decided.
+    const GamePlay* play = GamePlay::Find(world());
+    const auto reason = static_cast<std::size_t>(
+        play ? play->ending.reason().value_or(GameOverReason::OUT_OF_MOVES) : GameOverReason::OUT_OF_MOVES);
     if (reason < messageTags.size() && !messageTags[reason].empty())
         LocalizationExtention::SetTag(txtMessage, messageTags[reason]);
 }
 
 void Rescue::onDisable() {
-    if (GamePlay* play = GamePlay::Find(world())) play->isRescueOnScreen = false;
+    if (GamePlay* play = GamePlay::Find(world())) play->ending.OfferClosed();
 }
 
 void Rescue::OnRescueUsingCoins() {

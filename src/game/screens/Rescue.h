@@ -18,7 +18,7 @@ public:
     std::array<std::string, 3> messageTags;
 
     void onEnable() override;   // shows the price and what the rescue does
-    void onDisable() override;  // the offer is over: GamePlay.isRescueOnScreen goes false
+    void onDisable() override;  // the offer is over for the game's ending
 
     // Pays Const::RESCUE_COIN; too few coins opens the coin-shortage screen above this one instead.
     void OnRescueUsingCoins();

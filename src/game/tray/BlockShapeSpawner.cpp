@@ -17,6 +17,7 @@
 #include "game/frame/GameController.h"
 #include "game/frame/GameRandom.h"
 #include "game/play/GamePlay.h"
+#include "game/save/SavedGameDocument.h"
 #include "game/score/ScoreManager.h"
 
 namespace game {
@@ -80,20 +81,6 @@ void BlockShapeSpawner::FillShapeContainer(bool checkOnBoard) {
         for (int slot : refill) AddRandomShapeToContainer(*ShapeContainers[slot]);
     }
     if (checkOnBoard) CheckOnBoardShapeStatus();
-}
-
-SavedDeal BlockShapeSpawner::SaveDeal() const {
-    SavedDeal deal;
-    deal.randomState = GameRandom::Streams(world()).Text();
-    deal.pool = shapeBlockProbabilityPool;
-    deal.poolBuilt = poolBuilt;
-    deal.traysDealt = traysDealt;
-    for (const engine::Node* slot : ShapeContainers) {
-        std::vector<BlockType>& types = deal.shapeTypes.emplace_back();
-        if (const ShapeInfo* shape = ShapeInSlot(*slot))
-            for (const ShapeBlock& b : shape->ShapeBlocks) types.push_back(b.blockType);
-    }
-    return deal;
 }
 
 void BlockShapeSpawner::AddRandomShapeToContainer(engine::Node& slot) {

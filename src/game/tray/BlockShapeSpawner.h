@@ -12,12 +12,12 @@
 #include "game/board/BlockPictures.h"
 #include "game/board/ShapeBlockList.h"
 #include "game/frame/Singleton.h"
-#include "game/save/SavedGameDocument.h"
 
 namespace game {
 
 class ShapeInfo;
 struct GameState;
+struct TurnRules;
 
 class BlockShapeSpawner : public Singleton<BlockShapeSpawner> {
 public:
@@ -61,12 +61,11 @@ public:
     void SetCurrentState(GameState& state) const;
     // Rebuilds the tray and the pool from the snapshot, without animation.
     void Undo(const GameState& state);
-    // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape.
+    // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape; the rules take no
+    // exchange while the rescue offer is up, and then nothing changes.
     void ChangeContainer();
-
-    // The deal as a saved game keeps it: the random sources, the pool, the trays dealt and the classes
-    // of the tray's shapes; the caller adds the day and whether it is a practice.
-    SavedDeal SaveDeal() const;
+    // The rules the tray deals by: its slots, catalogue, pool and colour classes.
+    TurnRules DealRules() const;
 
     // The picture of a colour class; none for NONE or a class without a picture.
     const engine::Picture* ClassSprite(BlockType type) const;

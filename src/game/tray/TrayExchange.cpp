@@ -1,13 +1,11 @@
 // TrayExchange.cpp: the tray's side of undo (its snapshot and rebuilding it) and the paid tray exchange,
-// whose fresh tray always holds the exchange shape.
-#include <algorithm>
-
+// whose fresh tray (the rules' exchange move) always holds the exchange shape.
 #include "engine/World.h"
-#include "game/Const.h"
 #include "game/board/ShapeInfo.h"
+#include "game/core/GameState.h"
+#include "game/core/Turn.h"
 #include "game/frame/GameRandom.h"
 #include "game/play/GamePlay.h"
-#include "game/core/GameState.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
@@ -41,25 +39,40 @@ void BlockShapeSpawner::Undo(const GameState& state) {
     poolBuilt = state.poolBuilt;
 }
 
+TurnRules BlockShapeSpawner::DealRules() const {
+    TurnRules rules;
+    rules.slotCount = static_cast<int>(ShapeContainers.size());
+    rules.blockTypeCount = blockTypeCount;
+    rules.keepFilledAlways = keepFilledAlways;
+    rules.shapeBlockPoolCount = shapeBlockPoolCount;
+    rules.classCount = fixedClassCount;
+    if (ActiveShapeBlockModule)
+        for (const ShapeBlockSpawn& entry : ActiveShapeBlockModule->ShapeBlocks)
+            rules.catalogue.push_back({entry.BlockID, entry.spawnProbability, entry.cells});
+    return rules;
+}
+
 void BlockShapeSpawner::ChangeContainer() {
+    GamePlay& play = GamePlay::Instance(world());
+    // The exchange is a move of the rules: the fresh tray, the pool it leaves and the draws it made are theirs.
+    const TurnResult exchange = Turn(DealRules(), play.State(), move::Exchange{});
+    if (!exchange.events.accepted) {
+        world().log(engine::LogLevel::Error, "The tray cannot be exchanged while the rescue offer is up.");
+        return;
+    }
     for (engine::Node* slot : ShapeContainers)
         if (ShapeInfo* shape = ShapeInSlot(*slot)) {
             startCoroutine(BreakShape(shape->node()));
             DiscardShape(*shape);
         }
-
-    // The fresh tray comes from the front of the pool, so an exchange shape among the next ones is dealt
-    // as it comes; otherwise it takes the place of one of the new shapes.
-    FillShapeContainer(false);
-    const bool dealt = std::any_of(ShapeContainers.begin(), ShapeContainers.end(), [this](const engine::Node* slot) {
-        const ShapeInfo* shape = ShapeInSlot(*slot);
-        return shape && shape->ShapeID == Const::EXCHANGE_SHAPE_ID;
-    });
-    if (!dealt && !ShapeContainers.empty()) {
-        engine::Node& slot = *ShapeContainers[GameRandom::Range(world(), 0, static_cast<int>(ShapeContainers.size()))];
-        if (ShapeInfo* drawn = ShapeInSlot(slot)) DiscardShape(*drawn);
-        CreateShapeWithID(slot, Const::EXCHANGE_SHAPE_ID, true);
-    }
+    ++traysDealt;
+    const GameState& next = exchange.state;
+    for (std::size_t i = 0; i < ShapeContainers.size() && i < next.containerState.size(); ++i)
+        if (const ContainerState& dealt = next.containerState[i]; !dealt.empty())
+            CreateShapeWithID(*ShapeContainers[i], dealt.ShapeID, true, &dealt.ShapeBlockTypes);
+    shapeBlockProbabilityPool = next.containerPoolState;
+    poolBuilt = next.poolBuilt;
+    GameRandom::Streams(world()) = next.random;
     // An exchange is not a move; a hopeless new tray still ends the game.
     CheckOnBoardShapeStatus();
 }
