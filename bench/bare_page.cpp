@@ -1,6 +1,8 @@
 // bare_page.cpp: the yardstick of bench/web: the least an SDL2 page does before its first frame: a window and
 // a renderer as the game opens them, one line of text drawn with SDL2_ttf, presented from the browser's first
-// animation frame. Built with the game's flags by the web build (target kestrune_bare), not by default.
+// animation frame. After it the page draws every animation frame, the line following a finger, so that a drag
+// over it shows the most frames this browser presents for a canvas of that size (window.bareFrames counts
+// them). Built with the game's flags by the web build (target kestrune_bare), not by default.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <emscripten.h>
@@ -12,14 +14,22 @@ namespace {
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* text = nullptr;
 SDL_Rect where{};
+int frames = 0;
 
 void Frame() {
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+        if (e.type != SDL_FINGERDOWN && e.type != SDL_FINGERMOTION) continue;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        where.x = static_cast<int>(e.tfinger.x * w) - where.w / 2;
+        where.y = static_cast<int>(e.tfinger.y * h) - where.h / 2;
+    }
     SDL_SetRenderDrawColor(renderer, 32, 36, 56, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, text, nullptr, &where);
     SDL_RenderPresent(renderer);
-    emscripten_cancel_main_loop();
-    EM_ASM({ window.bareFirstFrameMs = performance.now(); });
+    if (++frames == 1) EM_ASM({ window.bareFirstFrameMs = performance.now(); });
+    EM_ASM({ window.bareFrames = $0; }, frames);
 }
 
 }  // namespace

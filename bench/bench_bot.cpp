@@ -1,10 +1,11 @@
-// Speed of the bot: one candidate drop resolved on a mid-game board (the bot's inner loop), and one
-// whole greedy game.
+// Speed of the bot: one candidate drop tested on a mid-game board as the greedy bot tests it (its inner
+// loop), and one whole greedy game.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "app/bot/BotRun.h"
+#include "game/plan/DropProbe.h"
 
 namespace {
 
@@ -39,13 +40,19 @@ void BM_BotPlacement(benchmark::State& state) {
         state.SkipWithError("no candidate drop on the board");
         return;
     }
-    // As the bot does it: one outcome whose buffers every candidate reuses.
-    game::DropOutcome outcome;
+    // As the bot does it: the fit read off the row's bits, and a drop that fits resolved with the holes
+    // it leaves.
+    game::plan::DropProbe probe;
+    probe.Reset(board);
+    const game::DropShape* shape = nullptr;
     std::size_t next = 0;
     for (auto _ : state) {
         const Candidate& c = candidates[next];
-        game::ResolveDrop(board, *c.shape, c.anchor, outcome);
-        benchmark::DoNotOptimize(outcome.fits);
+        if (c.shape != shape) probe.SetShape(*(shape = c.shape));
+        if (probe.FitsInRow(c.anchor.row) >> c.anchor.column & 1u) {
+            probe.Resolve(c.anchor);
+            benchmark::DoNotOptimize(probe.HolesAfter());
+        }
         if (++next == candidates.size()) next = 0;
     }
     state.SetItemsProcessed(state.iterations());

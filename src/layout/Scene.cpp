@@ -3,8 +3,8 @@
 // the text resources.
 #include "layout/Scene.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <string>
 
 #include "engine/Image.h"
 #include "engine/LocalGameServices.h"
@@ -78,14 +78,18 @@ void setUpServices(Node& globals, Node& screens) {
     globals.add<game::AnalyticsManager>().trackerApiKey = links::kTrackerApiKey;
 }
 
-// Loads "<dir>/<name>" or "<dir>/<name>.xml" as the text resource `name`; a missing file is skipped.
+// Loads "<dir>/<name>" or "<dir>/<name>.xml" as the text resource `name`; a missing file is skipped. Read
+// with C's files: a run's first C++ file stream sets up its locale machinery, which in a browser is a
+// noticeable share of the first frame's wait.
 void loadTextResource(engine::World& world, const std::string& dir, const std::string& name) {
     for (const std::string& path : {dir + "/" + name, dir + "/" + name + ".xml"}) {
-        std::ifstream file(path, std::ios::binary);
+        std::FILE* file = std::fopen(path.c_str(), "rb");
         if (!file) continue;
-        std::ostringstream text;
-        text << file.rdbuf();
-        world.addText(name, text.str());
+        std::string text;
+        char chunk[4096];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+        std::fclose(file);
+        world.addText(name, std::move(text));
         return;
     }
 }

@@ -22,8 +22,8 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), text_(renderer, [this](engine::LogLevel l, const std::string& m) { log(l, m); }) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, int textHinting)
+    : renderer_(renderer), text_(renderer, [this](engine::LogLevel l, const std::string& m) { log(l, m); }, textHinting) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -30,7 +30,8 @@ public:
     static constexpr float kCanvasWidth = 720.0f;
     static constexpr float kCanvasHeight = 1280.0f;
 
-    explicit SceneRenderer(SDL_Renderer* renderer);
+    // `textHinting`: how the text's glyphs are fitted to the pixel grid (TextCache).
+    explicit SceneRenderer(SDL_Renderer* renderer, int textHinting = TTF_HINTING_NORMAL);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -28,7 +28,8 @@ void EvictUnused(Map& map, std::size_t limit, std::uint64_t lastFrame, Release r
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, Logger log) : renderer_(renderer), log_(std::move(log)) {
+TextCache::TextCache(SDL_Renderer* renderer, Logger log, int hinting)
+    : renderer_(renderer), log_(std::move(log)), hinting_(hinting) {
     if (!TTF_WasInit()) TTF_Init();
 }
 
@@ -56,6 +57,7 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
         fontFailed_ = true;
         return nullptr;
     }
+    TTF_SetFontHinting(f, hinting_);
     fonts_[key] = {f, frame_};
     return f;
 }

@@ -28,7 +28,8 @@ public:
     };
     using Logger = std::function<void(engine::LogLevel, const std::string&)>;
 
-    TextCache(SDL_Renderer* renderer, Logger log);
+    // `hinting` is how FreeType fits the glyphs to the pixel grid (a TTF_HINTING_* value).
+    TextCache(SDL_Renderer* renderer, Logger log, int hinting = TTF_HINTING_NORMAL);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -67,6 +68,7 @@ private:
 
     SDL_Renderer* renderer_;
     Logger log_;
+    int hinting_;
     std::uint64_t frame_ = 0;
     bool fontFailed_ = false;  // logged once; texts are then skipped
     std::map<std::pair<int, bool>, Font> fonts_;

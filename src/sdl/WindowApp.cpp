@@ -91,6 +91,10 @@ engine::Preferences::Logger LogTo(SdlPlatform& platform) {
     return [&platform](engine::LogLevel level, const std::string& message) { platform.log(level, message); };
 }
 
+void Tell(const WindowOptions& options, const char* step) {
+    if (options.reached) options.reached(step);
+}
+
 double SecondsSince(Uint64 then) {
     return static_cast<double>(SDL_GetPerformanceCounter() - then) / SDL_GetPerformanceFrequency();
 }
@@ -162,6 +166,7 @@ struct WindowApp::Devices {
             d->platform->log(engine::LogLevel::Error, std::string("cannot draw in the window: ") + SDL_GetError());
             return nullptr;
         }
+        Tell(options, "renderer");
         return d;
     }
 };
@@ -174,15 +179,19 @@ public:
           platform_(*devices.platform),
           prefsPath_(PreferencePath(options.dataDir, platform_)),
           prefs_(OpenPreferences(prefsPath_, platform_, options.store)),
-          scene_(devices.renderer.get()),
+          scene_(devices.renderer.get(), options.textHinting),
           world_(platform_, *prefs_, *devices.audio),
           input_(world_, scene_, devices.window.get()),
           video_(world_, devices.renderer.get(), devices.window.get()),
           lifecycle_(world_),
           exitAfterFrames_(options.exitAfterFrames) {
-        world_.setRenderer([this, beforeDraw = options.beforeDraw] {
+        Tell(options, "prefs");
+        world_.setRenderer([this, beforeDraw = options.beforeDraw, reached = options.reached] {
+            bool first = presented_ == 0 && reached;
+            if (first) reached("updated");
             if (beforeDraw) beforeDraw(world_);
             scene_.draw(world_);
+            if (first) reached("drawn");
             video_.draw();
         });
         // The analytics file lives beside the store; without a data folder there is no analytics.
@@ -191,6 +200,7 @@ public:
                 (std::filesystem::path(prefsPath_).parent_path() / "analytics.jsonl").string(), platform_,
                 options.jobs ? options.jobs : std::make_shared<engine::ThreadJobRunner>());
         if (options.buildScene) options.buildScene(world_);
+        Tell(options, "scene");
         last_ = SDL_GetPerformanceCounter();
     }
     // Closing the window is how a desktop player leaves; the game saves as it would going to the background.

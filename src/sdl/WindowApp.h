@@ -7,6 +7,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,13 @@ struct WindowOptions {
     std::function<std::unique_ptr<engine::AudioOutput>(engine::Preferences::Logger)> openAudio;
     // Called before each frame is drawn, after the world has stepped.
     std::function<void(engine::World&)> beforeDraw;
+    // How FreeType fits the text's glyphs to the pixel grid (TTF_HINTING_*): its auto-hinter is the slowest
+    // part of rendering a line, which a first frame full of text waits for.
+    int textHinting = TTF_HINTING_NORMAL;
+    // Told as each step of the start is done: "renderer", "prefs" (the store opened), "scene" (built), then in
+    // the first frame "updated" (the world stepped) and "drawn" (before it is presented). A page's account
+    // of where its first frame's time goes.
+    std::function<void(const char* step)> reached;
 };
 
 // How the main loop spends time, apart from SDL's clock so that it can be checked on a manual one.

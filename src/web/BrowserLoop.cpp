@@ -113,6 +113,10 @@ bool RunInBrowser(BrowserOptions options) {
     // whole in that one file.
     window.store = {engine::JournalMode::Delete, [] { TellCommitted(); }};
     window.makePlatform = [](SDL_Window* w) { return std::make_unique<WebPlatform>(w); };
+    // At a phone's pixel ratio the glyphs are large enough to stay sharp unfitted, and the first frame does
+    // not wait for the auto-hinter.
+    window.textHinting = TTF_HINTING_NONE;
+    window.reached = [](const char* step) { Mark(step); };
     Mark("main");
     page->app = std::make_unique<sdl::WindowApp>(window);
     if (!page->app->open()) return false;

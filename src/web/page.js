@@ -1,6 +1,7 @@
 // page.js: the page's side of the browser build, run before the game (emcc --pre-js). It keeps the store in
 // IndexedDB, tells the game when the page is hidden or the back gesture is made, keeps the page still under
-// fingers, shows the quit screen and, with ?driver=1, the test interface (window.kestrune).
+// fingers, shows the quit screen, registers the offline copy's worker and, with ?driver=1, the test interface
+// (window.kestrune).
 "use strict";
 
 Module.preRun = Module.preRun || [];
@@ -133,7 +134,17 @@ Module.kestrunePage = (function () {
     sync();
   }
 
-  Module.preRun.push(function mountStore() {
+  // Opening the store's IndexedDB database is slow (on a first visit it is made): it begins as soon as the
+  // script has run, while the game's code downloads and compiles. IDBFS keeps it open for the read that
+  // fills the store's folder, which waits for the game's memory.
+  Module.preInit = [openStoreDatabase];
+  Module.preRun.push(mountStore);
+
+  function openStoreDatabase() {
+    if (typeof indexedDB !== "undefined") IDBFS.getDB(storeRoot, () => {});  // a refusal is told by the read
+  }
+
+  function mountStore() {
     mark("wasm");
     FS.mkdir(storeRoot);
     if (typeof indexedDB === "undefined") {
@@ -156,7 +167,7 @@ Module.kestrunePage = (function () {
     });
     if (navigator.storage && navigator.storage.persist)
       navigator.storage.persist().then((granted) => log("info", "persistent storage " + (granted ? "granted" : "not granted")));
-  });
+  }
 
   // Hidden or left, the page saves and pauses at once (the browser stops its frames), then copies the store.
   function away() {
@@ -246,6 +257,14 @@ Module.kestrunePage = (function () {
     window.addEventListener(type, wake, { capture: true, passive: true });
   document.addEventListener("visibilitychange", wake);
 
+  // The offline copy is made once the game is on screen: its worker fetches every file of the build again,
+  // which would compete with the page's own first load. Without a service worker (blocked, or not a secure
+  // page) the game still plays, only not offline.
+  function keepOfflineCopy() {
+    if ("serviceWorker" in navigator)
+      navigator.serviceWorker.register("sw.js").catch((e) => log("info", "no offline copy: " + e));
+  }
+
   function firstFrame() {
     mark("firstFrame");
     const ms = performance.now();
@@ -256,6 +275,7 @@ Module.kestrunePage = (function () {
     }
     const loading = document.getElementById("loading");
     if (loading) loading.remove();
+    keepOfflineCopy();
   }
 
   // Web Share where the browser has it, the clipboard otherwise; a refusal (the player closed the sheet,

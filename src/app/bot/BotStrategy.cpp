@@ -1,7 +1,7 @@
 // BotStrategy.cpp: the greedy, the random and the planned choice of a drop.
 #include "app/bot/BotStrategy.h"
 
-#include "game/plan/BoardEvaluation.h"
+#include <bit>
 
 namespace bot {
 
@@ -43,32 +43,35 @@ std::optional<Choice> Strategy::Choose(const Game& game) {
 
 std::optional<Choice> Strategy::Greedy(const Game& game) {
     const game::BoardState& board = game.board();
-    std::optional<Choice> best;
-    int bestHoles = 0;
+    if (!game::plan::BoardMask::Holds(board)) return std::nullopt;
+    probe_.Reset(board);
+    struct Best {
+        int slot;
+        game::placement::Cell anchor;
+        int points;
+        int holes;
+    };
+    std::optional<Best> best;
     for (int slot = 0; slot < static_cast<int>(game.tray().size()); ++slot) {
         const auto& shape = game.tray()[slot];
         if (!shape) continue;
-        for (int row = 0; row < board.rows; ++row)
-            for (int column = 0; column < board.columns; ++column) {
-                // The first block covers the anchor, so a filled anchor never fits.
-                if (board.cells[board.Index(row, column)].isFilled) continue;
-                game::ResolveDrop(board, *shape, {row, column}, candidate_);
-                ++placements_;
-                if (!candidate_.fits) continue;
-                const int points = candidate_.score.points;
-                if (best && points < best->outcome.score.points) continue;
-                scratch_ = board;
-                game::ApplyDrop(scratch_, *shape, candidate_);
-                const int holes = game::plan::CountHoles(scratch_);
-                if (best && points == best->outcome.score.points && holes >= bestHoles) continue;
-                if (!best) best.emplace();
-                best->slot = slot;
-                best->anchor = {row, column};
-                best->outcome = candidate_;
-                bestHoles = holes;
+        probe_.SetShape(*shape);
+        for (int row = 0; row < board.rows; ++row) {
+            // Every empty cell of the row is a candidate anchor, tested at once; the first block covers
+            // the anchor, so a filled one never fits.
+            placements_ += game::plan::CountBits(probe_.mask().EmptyIn(row));
+            for (std::uint32_t fits = probe_.FitsInRow(row); fits; fits &= fits - 1) {
+                const game::placement::Cell anchor{row, std::countr_zero(fits)};
+                const game::plan::DropProbe::Drop& drop = probe_.Resolve(anchor);
+                if (best && drop.points < best->points) continue;
+                const int holes = probe_.HolesAfter();
+                if (best && drop.points == best->points && holes >= best->holes) continue;
+                best = Best{slot, anchor, drop.points, holes};
             }
+        }
     }
-    return best;
+    if (!best) return std::nullopt;
+    return Choice{best->slot, best->anchor, game::ResolveDrop(board, *game.tray()[best->slot], best->anchor)};
 }
 
 std::optional<Choice> Strategy::Random(const Game& game) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/bot/BotGame.h"
+#include "game/plan/DropProbe.h"
 #include "game/plan/TrayPlanner.h"
 
 namespace bot {
@@ -36,9 +37,9 @@ public:
     // The next drop; none when no tray shape fits (the game is then over).
     std::optional<Choice> Choose(const Game& game);
 
-    // Candidate drops (a tray shape over an empty cell) examined so far: each one resolved in full by
-    // greedy and by the tray planner, and by the fit test alone by random, which resolves only the drop
-    // it picks.
+    // Candidate drops (a tray shape over an empty cell) examined so far: greedy and the tray planner
+    // test each one on the bit-board, a row of anchors at once, and have the rules resolve those that
+    // fit and may clear; random runs the fit test alone and resolves only the drop it picks.
     long long placements() const { return placements_; }
 
 private:
@@ -48,9 +49,7 @@ private:
 
     StrategyKind kind_;
     std::mt19937 random_;
-    // Reused for every candidate, so that resolving one allocates nothing once the buffers have grown.
-    game::DropOutcome candidate_;
-    game::BoardState scratch_;  // the board after a candidate drop, for counting its holes
+    game::plan::DropProbe probe_;  // reused for every board, so that testing a candidate allocates nothing
     std::optional<game::plan::TrayPlanner> planner_;
     long long placements_ = 0;
 };

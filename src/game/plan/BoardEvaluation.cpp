@@ -115,6 +115,4 @@ double BoardEvaluator::MobilityValue(const BoardMask& board) const {
     return Value(f);
 }
 
-int CountHoles(const BoardState& board) { return BoardMask::Holds(board) ? BoardMask::Of(board).Holes() : 0; }
-
 }  // namespace game::plan

@@ -76,7 +76,4 @@ private:
     EvaluationWeights weights_;
 };
 
-// The holes of a board value (see BoardMask::Holes).
-int CountHoles(const BoardState& board);
-
 }  // namespace game::plan

@@ -12,8 +12,10 @@ BoardMask BoardMask::Of(const BoardState& board) {
     mask.rows = board.rows;
     mask.columns = board.columns;
     mask.areaSize = board.areaSize;
-    for (int i = 0; i < static_cast<int>(board.cells.size()); ++i)
-        if (board.cells[i].isFilled) mask.Fill(i);
+    const BoardCell* cell = board.cells.data();
+    for (int r = 0; r < board.rows; ++r)
+        for (int c = 0; c < board.columns; ++c, ++cell)
+            if (cell->isFilled) mask.filled[r] |= 1u << c;
     return mask;
 }
 
@@ -23,11 +25,13 @@ int BoardMask::FilledCount() const {
     return count;
 }
 
-int BoardMask::Holes() const {
+int BoardMask::Holes() const { return HolesInRows(0, rows - 1); }
+
+int BoardMask::HolesInRows(int first, int last) const {
     const std::uint32_t full = FullRow();
     const std::uint32_t leftEdge = 1u, rightEdge = 1u << (columns - 1);
     int holes = 0;
-    for (int r = 0; r < rows; ++r) {
+    for (int r = first < 0 ? 0 : first; r <= last && r < rows; ++r) {
         const std::uint32_t row = filled[r];
         const std::uint32_t above = r > 0 ? filled[r - 1] : full;
         const std::uint32_t below = r + 1 < rows ? filled[r + 1] : full;

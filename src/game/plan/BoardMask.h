@@ -40,6 +40,9 @@ struct BoardMask {
     int FilledCount() const;
     // Empty cells whose four neighbours are filled or off the board: only a single block fills one.
     int Holes() const;
+    // The holes of rows `first` to `last` (clipped to the board): a change to some rows moves the
+    // holes of those rows and their neighbours only.
+    int HolesInRows(int first, int last) const;
     // Areas without a filled cell.
     int OpenAreas() const;
     // Neighbouring cells (the board's edge counting as filled) of which one is filled and one empty:

@@ -11,7 +11,7 @@ namespace {
 
 // A plan that lets a bomb reach zero ends the game: below every plan that does not.
 constexpr double kLostCost = 1e6;
-// How often the stop question is asked, in resolved drops.
+// How often the stop question is asked, in drops tried.
 constexpr long long kStopCheckEvery = 32;
 
 bool SameShape(const DropShape& a, const DropShape& b) {
@@ -71,6 +71,7 @@ TrayPlan TrayPlanner::Plan(const BoardState& board, const std::vector<std::optio
 bool TrayPlanner::Expand(int parent, const std::vector<std::optional<DropShape>>& tray, bool bombs,
                          const PlanLimits& limits, long long& nodes) {
     const Node& from = beam_[parent];
+    probe_.Reset(from.board);
     for (int slot = 0; slot < static_cast<int>(tray.size()); ++slot) {
         if (!tray[slot] || (from.used >> slot & 1u)) continue;
         const DropShape& shape = *tray[slot];
@@ -80,34 +81,34 @@ bool TrayPlanner::Expand(int parent, const std::vector<std::optional<DropShape>>
             copy = tray[earlier] && !(from.used >> earlier & 1u) && SameShape(*tray[earlier], shape);
         if (copy) continue;
         const unsigned used = from.used | 1u << slot;
-        for (int row = 0; row < from.mask.rows; ++row)
+        probe_.SetShape(shape);
+        for (int row = 0; row < from.mask.rows; ++row) {
+            const std::uint32_t fits = probe_.FitsInRow(row);
             for (std::uint32_t empty = from.mask.EmptyIn(row); empty; empty &= empty - 1) {
                 // The stop is heard only once some drop is found, so that a first drop always comes back.
                 const bool found = !candidates_.empty() || !from.steps.empty();
                 if (found && limits.nodeBudget > 0 && nodes >= limits.nodeBudget) return false;
                 if (found && limits.shouldStop && nodes % kStopCheckEvery == 0 && limits.shouldStop()) return false;
                 const placement::Cell anchor{row, std::countr_zero(empty)};
-                ResolveDrop(from.board, shape, anchor, outcome_);
                 ++nodes;
-                if (!outcome_.fits) continue;
+                if (!(fits >> anchor.column & 1u)) continue;
 
-                BoardMask mask = from.mask;
-                for (int i : outcome_.placed) mask.Fill(i);
-                for (int i : outcome_.breaking) mask.Clear(i);
-                const int points = from.points + outcome_.score.points;
-                double value = points + evaluator_.ShapeValue(mask);
+                const DropProbe::Drop& drop = probe_.Resolve(anchor);
+                const int points = from.points + drop.points;
+                double value = points + evaluator_.ShapeValue(drop.after);
                 bool lost = from.lost;
                 if (bombs) {
-                    lost = !LowerBombs(from.bombs, outcome_.breaking, bombScratch_) || lost;
+                    lost = !LowerBombs(from.bombs, drop.breaking, bombScratch_) || lost;
                     value -= BombCost(bombScratch_);
                 }
                 if (lost) value -= kLostCost;
 
-                const Candidate candidate{parent, slot, anchor, outcome_.score.points, value, mask};
-                const auto [at, inserted] = seen_.try_emplace(Key(mask, used), static_cast<int>(candidates_.size()));
+                const Candidate candidate{parent, slot, anchor, drop.points, value, drop.after};
+                const auto [at, inserted] = seen_.try_emplace(Key(drop.after, used), static_cast<int>(candidates_.size()));
                 if (inserted) candidates_.push_back(candidate);
                 else if (candidates_[at->second].value < value) candidates_[at->second] = candidate;
             }
+        }
     }
     return true;
 }
@@ -150,7 +151,7 @@ void TrayPlanner::Advance(const std::vector<std::optional<DropShape>>& tray, boo
     std::swap(beam_, next_);
 }
 
-bool TrayPlanner::LowerBombs(const std::vector<Bomb>& before, const std::vector<int>& breaking, std::vector<Bomb>& after) {
+bool TrayPlanner::LowerBombs(const std::vector<Bomb>& before, std::span<const int> breaking, std::vector<Bomb>& after) {
     after.clear();
     bool alive = true;
     for (const Bomb& b : before) {

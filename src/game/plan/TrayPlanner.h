@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/core/DropRules.h"
 #include "game/plan/BoardEvaluation.h"
 #include "game/plan/BoardMask.h"
+#include "game/plan/DropProbe.h"
 
 namespace game::plan {
 
@@ -36,7 +38,7 @@ struct TrayPlan {
     int points = 0;               // what the steps score together
     double value = 0;             // the rank the search gave the plan
     bool complete = false;        // the search ran to its end rather than to its budget
-    long long nodes = 0;          // drops resolved
+    long long nodes = 0;          // drops tried: a shape over an empty cell
 
     // The drop to play now.
     std::optional<PlanStep> First() const;
@@ -51,7 +53,7 @@ struct PlannerSettings {
     double bombWeight = 400.0;
 };
 
-// When to stop early: after `nodeBudget` resolved drops (0: no budget), or once `shouldStop` says so
+// When to stop early: after `nodeBudget` drops tried (0: no budget), or once `shouldStop` says so
 // (asked every few dozen drops, so that it may read a clock). The first drop of some plan is always
 // found when one exists, whatever the limits.
 struct PlanLimits {
@@ -100,7 +102,7 @@ private:
     // Builds the boards of the best candidates, distinct boards only, as the next beam.
     void Advance(const std::vector<std::optional<DropShape>>& tray, bool bombs);
     // Lowers the bombs that survive a drop breaking `breaking`; false when one reaches zero.
-    static bool LowerBombs(const std::vector<Bomb>& before, const std::vector<int>& breaking, std::vector<Bomb>& after);
+    static bool LowerBombs(const std::vector<Bomb>& before, std::span<const int> breaking, std::vector<Bomb>& after);
     double BombCost(const std::vector<Bomb>& bombs) const;
 
     BoardEvaluator evaluator_;
@@ -108,7 +110,8 @@ private:
     std::vector<Node> beam_, next_;
     std::vector<Candidate> candidates_;
     std::unordered_map<std::uint64_t, int> seen_;  // board and placed slots -> best candidate so far
-    DropOutcome outcome_;
+    DropProbe probe_;      // tests the candidates of one node
+    DropOutcome outcome_;  // builds the boards of the next beam
     std::vector<Bomb> bombScratch_;
 };
 
