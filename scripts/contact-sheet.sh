@@ -17,6 +17,8 @@ mkdir -p "$shots"
 returning='pref set isFirstGame 1\npref set LoginTime 2026-01-01 08:00:00\npref set DailyRewardIndex 0\npref set DailyRewardReceive True,False,False,False,False\n'
 newDay='pref set isFirstGame 1\n'
 firstRun=''
+# The daily puzzle's day, the day of the returning player's last reward: the same deal and par every time.
+dayOne='now 2026-01-01 09:00:00\n'
 
 # A board filled in two colours with a five-long row in the tray: no move is left.
 lost='seed 7\n'
@@ -45,12 +47,14 @@ screens=(
   "Settings|$returning|tap MainScreen/btn-settings\nwait 1\n"
   "Language|$returning|tap MainScreen/btn-settings\nwait 1\ntap Settings/btn-language\nwait 1\n"
   "Leaderboards|$returning|tap MainScreen/btn-rank\nwait 3\n"
+  "Daily calendar|$returning$dayOne|${modes}tap SelectMode/btn-daily-calendar\nwait 1\n"
   "Quit|$returning|wait 1\nback\nwait 1\n"
   "More games|$returning|wait 1\nback\nwait 1\ntap Quit-Confirm-Game/btn-more-game\nwait 1\n"
   "Classic|$returning|$play"
   "Timed|$returning|${modes}tap SelectMode/btn-timed\nwait 2\n"
   "Blast|$returning|${modes}tap SelectMode/btn-blast\nwait 2\n"
   "Challenge|$returning|${modes}tap SelectMode/btn-challenge\nwait 2\n"
+  "Daily puzzle|$returning$dayOne|${modes}tap SelectMode/btn-daily-puzzle\nwait 3\n"
   "Paused|$returning|${play}tap GamePlay/btn-pause\nwait 1\n"
   "Tips|$returning|${play}tap GamePlay/btn-tip\nwait 1\n"
   "Help|$returning|${play}tap GamePlay/btn-help\nwait 1\n"

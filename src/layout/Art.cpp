@@ -23,15 +23,16 @@ constexpr int kBlockSize = 112;
 constexpr int kIconSize = 96;
 constexpr int kImageSets = 3;
 
-// Colour classes: warm orange-red, sky blue, leaf green, violet.
-const Rgba kClassColours[] = {Hex(0xF0603C), Hex(0x38A8F0), Hex(0x58C03C), Hex(0x9B5DE5)};
 const Rgba kWhite{1, 1, 1, 1};
 const Rgba kBlack{0, 0, 0, 1};
-// The two area shades of empty cells, as greys: the board tints them with its theme's cell colour.
-const float kCellGreys[] = {0.84f, 1.0f};
+// The two area shades of empty cells: white, tinted with the theme's cell colour, the first see-through
+// over the board's frame colour. Each theme's pair of colours so decides its checker: deep on the dark
+// board, soft on the light one, whose frame is close to its cells.
+const float kCellOpacity[] = {0.67f, 1.0f};
 
 // A colour the screens share, as the pictures paint it.
-Rgba Opaque(const Tone& tone) { return {tone.color.r, tone.color.g, tone.color.b, 1}; }
+Rgba Opaque(engine::Color c) { return {c.r, c.g, c.b, 1}; }
+Rgba Opaque(const Tone& tone) { return Opaque(tone.color); }
 
 // Light from the top: a face darkens towards the bottom.
 std::function<Rgba(P)> Vertical(Rgba top, Rgba bottom, float y0, float y1) {
@@ -85,7 +86,7 @@ void CandyBlock(Canvas& c, P o, float s, Rgba base) {
 }
 
 void Block(Canvas& c, P centre, float side, int set, int colourClass) {
-    Rgba base = kClassColours[colourClass];
+    const Rgba base = Opaque(palette::blockClasses[colourClass]);
     if (set == 0) GemBlock(c, centre, side, base);
     else if (set == 1) FlatBlock(c, centre, side, base);
     else CandyBlock(c, centre, side, base);
@@ -138,8 +139,7 @@ std::unique_ptr<engine::Picture> BlockPicture(int set, int colourClass, bool pat
 
 std::unique_ptr<engine::Picture> CellPicture(int shade) {
     Canvas c(kBlockSize, kBlockSize);
-    const float grey = kCellGreys[shade];
-    Cell(c, {kBlockSize / 2.0f, kBlockSize / 2.0f}, kBlockSize, {grey, grey, grey, 1});
+    Cell(c, {kBlockSize / 2.0f, kBlockSize / 2.0f}, kBlockSize, Alpha(kWhite, kCellOpacity[shade]));
     return c.picture("cell-" + std::to_string(shade + 1));
 }
 
@@ -215,6 +215,23 @@ std::unique_ptr<engine::Picture> BarFillPicture() {
     c.fill(body, Vertical(kWhite, Shade(kWhite, 0.78f), 0, 34));
     c.fill(Intersect(body, Capsule({14, 9}, {52, 9}, 3.5f)), Alpha(kWhite, 0.7f), 2);
     return Sliced(c, "bar-fill", 17, 17, 16, 16);
+}
+
+// A cell of a line about to complete, lit: a soft halo that runs into its neighbours' so that the line reads
+// as one band, a see-through face, and a bright rim. The picture is kLineGlowGrow times its cell.
+std::unique_ptr<engine::Picture> LineGlowPicture() {
+    constexpr int kSide = 80;
+    constexpr float kHalf = kSide / 2.0f / kLineGlowGrow;
+    const P o{kSide / 2.0f, kSide / 2.0f};
+    Canvas c(kSide, kSide);
+    c.fill(Outline(Box(o, {kHalf - 3, kHalf - 3}, 8), 3), Alpha(kWhite, 0.5f), 14);
+    c.fill(Box(o, {kHalf - 2, kHalf - 2}, 8), [=](P p) {
+        // Clear in the middle, so that a block there keeps its own colour and mark; deeper towards the rim.
+        const float edge = std::max(std::fabs(p.x - o.x), std::fabs(p.y - o.y)) / kHalf;
+        return Alpha(kWhite, 0.3f * edge * edge * edge * edge);
+    });
+    c.fill(Outline(Box(o, {kHalf - 3.5f, kHalf - 3.5f}, 7), 2.2f), Alpha(kWhite, 0.95f));
+    return c.picture("line-glow");
 }
 
 std::unique_ptr<engine::Picture> RoundPicture(const std::string& name, int size, const Sdf& shape,
@@ -430,8 +447,8 @@ std::unique_ptr<engine::Picture> NightFace(bool on) {
 // --- tip illustrations: a piece of the board, drawn as the board draws itself, showing what the tip says ---
 //
 // Each comes in layers, as the board itself is drawn, so that it follows the theme and the colour-blind
-// switch: on the board's frame (a "panel" in its theme colour), the empty cells in greys that the theme's
-// cell colour tints, and over them the blocks and what lights them up, plain or with the colour-blind marks.
+// switch: on the board's frame (a "panel" in its theme colour), the empty cells as the board's own that the
+// theme's cell colour tints, and over them the blocks and what lights them up, plain or with the colour-blind marks.
 
 // The tip screen shows its picture at 480 x 360 units.
 constexpr int kTipWidth = 480;
@@ -495,8 +512,8 @@ void DrawPiece(Canvas& c, const Piece& piece, Layer layer) {
             P o = piece.centre(r, col);
             P corner{o.x - side / 2, o.y - side / 2};
             if (layer == Layer::Cells) {
-                const float grey = kCellGreys[area % 2];
-                Stamp(c, corner, side, [&](Canvas& s, P at) { Cell(s, at, side, {grey, grey, grey, 1}); });
+                const Rgba shade = Alpha(kWhite, kCellOpacity[area % 2]);
+                Stamp(c, corner, side, [&](Canvas& s, P at) { Cell(s, at, side, shade); });
             } else if (k >= '0' && k <= '3') {
                 Stamp(c, corner, side, [&](Canvas& s, P at) { LayerBlock(s, at, side, k - '0', layer); });
             } else if (k >= 'A' && k <= 'D') {
@@ -642,7 +659,7 @@ Art::Art(bool deferPainting) {
     if (deferPainting) recording.emplace(unpainted_);
     auto put = [this](std::unique_ptr<engine::Picture> p) { pictures_[p->name] = std::move(p); };
     for (int s = 0; s < kImageSets; ++s)
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < kBlockClassCount; ++k) {
             put(BlockPicture(s, k, false));
             put(BlockPicture(s, k, true));
         }
@@ -664,6 +681,7 @@ Art::Art(bool deferPainting) {
     // The held shape's shadow: a block's square, soft all round; and the frame around a cell.
     put(RoundPicture("shadow", 64, Box({32, 32}, {24, 24}, 8), [](P) { return kWhite; }, 8));
     put(RoundPicture("cell-frame", 64, Outline(Box({32, 32}, {28, 28}, 9), 2.5f), [](P) { return kWhite; }));
+    put(LineGlowPicture());
     for (const auto& [name, shape] : IconShapes()) {
         Canvas c(kIconSize, kIconSize);
         c.fill(shape, kWhite);

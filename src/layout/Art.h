@@ -17,6 +17,8 @@
 //   "ring"        white circle outline
 //   "particle"    soft white square for bursts
 //   "glow"        soft radial white glow
+//   "line-glow"   a lit cell of a line a held shape would complete: halo, see-through face, bright rim,
+//                 kLineGlowGrow times the cell it lies over
 //   "icon-NAME"   white icons on transparent, tinted by the image colour, for NAME in: pause home tip
 //                 play replay close crown coin trophy star settings shop video palette undo exchange next
 //                 hand rank quit tutorial share modes lock help chart
@@ -26,11 +28,11 @@
 //   "tip-N"       tip illustrations (480 x 360, as the tip screen shows them), N in 0..2: a row and a 3 x 3
 //                 area of one colour completed by the block in hand, a one-coloured column clearing with
 //                 every block of its colour. In layers, as the board, on a "panel" in the board's frame
-//                 colour: "tip-N-cells" (the empty cells in greys, for the board's cell colour), then
+//                 colour: "tip-N-cells" (the empty cells, as "cell-1" and "cell-2"), then
 //                 "tip-N" (the blocks and their lights, on transparent) or "tip-N-pattern" (marked blocks)
 //   "tutorial-mixed", "tutorial-colour"   the tutorial's explanation pictures: the board's middle row of
 //                 two colours, then of one colour, completed by the block dropped in its hole; the blocks
-//                 as above ("-pattern" with the marks), over "tutorial-cells"
+//                 as above ("-pattern" with the marks), over "tutorial-cells" on the frame colour
 #pragma once
 
 #include <map>
@@ -42,6 +44,9 @@
 #include "layout/ArtCanvas.h"
 
 namespace layout {
+
+// How much larger than its cell "line-glow" is drawn: its halo reaches into the gaps between cells.
+inline constexpr float kLineGlowGrow = 1.25f;
 
 // "block-S-K" or, patterned, "block-S-K-pattern".
 std::string BlockPictureName(int set, int colourClass, bool patterned);

@@ -59,13 +59,6 @@ constexpr float kTakenFrameGrow = 1.1f;     // the colour rule's frames stand ou
 constexpr float kComboBelowCentre = -200.0f;
 constexpr Color kComboColour{1.0f, 0.84f, 0.25f, 1.0f};
 
-// The burst colour of each colour class, close to the class's block picture.
-constexpr Color kClassColors[] = {
-    {1.00f, 0.62f, 0.25f, 1},  // A
-    {0.33f, 0.62f, 1.00f, 1},  // B
-    {0.45f, 0.85f, 0.40f, 1},  // C
-};
-
 // One cell: its area shade (a grey picture the theme tints), the hit area the drag tests against, the Block, the block picture and,
 // under it, the bomb counter (hidden until a bomb is placed).
 Node& CellTemplate(Node& parent) {
@@ -91,7 +84,7 @@ engine::Prefab BurstTemplate(int type) {
         Node& burst = parent.addChild("Burst-" + std::to_string(type));
         burst.setSize({56, 56});
         auto& emitter = burst.add<engine::ParticleEmitter>();
-        emitter.color = kClassColors[type];
+        emitter.color = palette::blockClasses[type];
         emitter.picture = &Art::shared().get("particle");
         burst.add<game::EffectAutoDestruct>();
         return burst;
@@ -141,9 +134,9 @@ Node& BuildGamePlay(Node& parent) {
     // shape, and the clear's pieces, flash and combo over everything of the board.
     auto& fx = screen.add<game::PlayEffects>();
     play.effects = &fx;
-    fx.classColours.assign(std::begin(kClassColors), std::end(kClassColors));
+    fx.classColours.assign(std::begin(palette::blockClasses), std::end(palette::blockClasses));
     fx.colourClearClip = &sounds.get("colour-clear");
-    fx.hints.lines.Bind(&node(screen, "DropLines", {0, 0}, canvas), nullptr);
+    fx.hints.lines.Bind(&node(screen, "DropLines", {0, 0}, canvas), &art.get("line-glow"), kLineGlowGrow);
     fx.hints.taken.Bind(&node(screen, "DropTaken", {0, 0}, canvas), &art.get("cell-frame"), kTakenFrameGrow);
 
     BuildClassicHelp(screen);
@@ -162,7 +155,7 @@ Node& BuildGamePlay(Node& parent) {
     fx.hints.landing.Bind(&node(screen, "DropLanding", {0, 0}, canvas), &art.get("cell-frame"));
 
     // Above the board and the tray, so bursts draw over the cells they come from.
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < kBlockClassCount; ++t) {
         play.actionPanels.push_back(&node(screen, "Effects-" + std::to_string(t), {0, 0}, canvas));
         play.breakEffectObjs.push_back(BurstTemplate(t));
     }

@@ -7,6 +7,7 @@
 // wired to them.
 #include "layout/HudLayout.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -56,9 +57,22 @@ constexpr float kFillInset = space::kXs;
 constexpr float kExpChipWidth = 104;
 // The bottom row leaves room under it for the words of its buttons.
 constexpr float kBottomRowY = -556;
-// Left to right under the tray: block pictures, shop, video, the coin counter, hint, exchange, undo.
-constexpr float kBottomRowX[] = {-308, -215, -122, -1, 120, 213, 306};
 constexpr float kCoinCounterWidth = 140;
+// Left to right under the tray, a narrow gap apart and the row centred: block pictures, shop, video, the
+// coin counter, hint, exchange, undo.
+constexpr std::array<float, 7> kBottomRowX = [] {
+    constexpr float widths[] = {kButtonDiameter, kButtonDiameter, kButtonDiameter, kCoinCounterWidth,
+                                kButtonDiameter, kButtonDiameter, kButtonDiameter};
+    float total = -space::kS;
+    for (float w : widths) total += w + space::kS;
+    std::array<float, 7> centres{};
+    float left = -total / 2;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        centres[i] = left + widths[i] / 2;
+        left += widths[i] + space::kS;
+    }
+    return centres;
+}();
 // The countdown bar sits in the gap between the board's frame (down to y = -195) and the tray (from
 // y = -270), as wide as the board, its stopwatch at the left end and its seconds at the right.
 constexpr float kCountdownY = -232;
@@ -307,11 +321,11 @@ void buildBestScore(Node& screen, game::GamePlayUI& hud, Vec2 at) {
     hud.bestScoreObj = &celebration;
 }
 
-// An explanation picture of the tutorial: the board's cells in the theme's colour, and over them the
-// blocks in their own colours, marked while the colour-blind switch is on.
+// An explanation picture of the tutorial, drawn as the board is: its frame, the cells in the theme's
+// colours, and over them the blocks in their own colours, marked while the colour-blind switch is on.
 Node& tutorialFigure(Node& box, const std::string& name, const std::string& figure, Vec2 pos) {
-    Node& n = node(box, name, pos, {280, 56});
-    themedImage(n, &Art::shared().get("tutorial-cells"), palette::boardCell);
+    Node& n = panel(box, name, pos, {280, 56}, palette::boardFrame);
+    themedImage(node(n, "Cells", {0, 0}, n.size()), &Art::shared().get("tutorial-cells"), palette::boardCell);
     Node& blocks = node(n, "Blocks", {0, 0}, n.size());
     blocks.add<engine::Image>(&Art::shared().get(figure));
     blocks.add<game::ColourBlindImage>(&Art::shared().get(figure), &Art::shared().get(figure + "-pattern"));
@@ -325,7 +339,7 @@ void buildTutorialPanel(Node& screen, game::GamePlayUI& hud, Vec2 boardCentre) {
     Node& tutorial = node(screen, "TutorialPanel", {0, 0}, screen.size());
     hud.tutorialPanelObj = &tutorial;
     boldText(tutorial, "Title", "txt-tutorial", {-220, 596}, {240, 56}, type::kBody, palette::accent);
-    textButton(tutorial, "btn-skip", "txt-skip", {270, 596}, {150, 64}, palette::mutedFill,
+    textButton(tutorial, "btn-skip", "txt-skip", {269, 596}, {150, 64}, palette::mutedFill,
                [&hud] { hud.OnTutorialSkipButtonPressed(); });
 
     Node& box = panel(tutorial, "TutorialAlert", {0, 470}, {680, 164}, palette::window);

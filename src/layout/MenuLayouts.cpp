@@ -33,10 +33,15 @@ using game::ScreenName;
 namespace {
 
 constexpr Vec2 kMenuButton{460, 110};
+constexpr float kMenuButtonPitch = kMenuButton.y + space::kXl;
+constexpr Vec2 kStatCard{300, 170};
+constexpr float kStatCardX = kStatCard.x / 2 + space::kXl / 2;
+// Two answers side by side under a question.
+constexpr Vec2 kAnswerButton{230, 96};
+constexpr float kAnswerButtonX = kAnswerButton.x / 2 + space::kXl / 2;
 
 // The mode selection: a card per mode, six slots high.
-constexpr Vec2 kModeWindow{660, 960};
-constexpr float kModeTitleBand = 140;  // the title and the close icon above the cards
+constexpr float kModeWindowWidth = 660;
 constexpr Vec2 kModeCard{620, 112};
 constexpr float kModePitch = kModeCard.y + space::kM;
 constexpr int kModeSlots = 6;
@@ -59,7 +64,7 @@ Node& titledPopup(Node& canvas, const char* name, Vec2 size, const std::string& 
 
 // A stat on the menu: a caption above a number, on a card.
 engine::Text& statCard(Node& parent, const std::string& name, const std::string& caption, const char* icon, Vec2 pos) {
-    Node& card = panel(parent, name, pos, {300, 170}, palette::card);
+    Node& card = panel(parent, name, pos, kStatCard, palette::card);
     squareImage(card, "Icon", icon, {-100, 40}, 56, palette::accent);
     label(card, "Caption", caption, {30, 40}, {180, 50}, type::kBody, palette::muted);
     Node& value = label(card, "Value", "0", {0, -30}, {280, 80}, type::kFigure, palette::text);
@@ -172,38 +177,47 @@ Node& BuildMainScreen(Node& canvas) {
     menu.eventSystem = &canvas.world().eventSystem();
     menu.dragThresholdCM = 0.5f;
 
-    menu.titleAnimator = blockTitle(root, {0, 400}).get<engine::Animator>();
-    label(root, "Subtitle", "txt-block-puzzle", {0, 310}, {680, 60}, type::kBody, palette::muted);
+    Node& title = blockTitle(root, {0, 400});
+    menu.titleAnimator = title.get<engine::Animator>();
+    Column column(title.localPosition().y - title.size().y / 2);
+    label(root, "Subtitle", "txt-block-puzzle", {0, column.next(60, space::kS)}, {680, 60}, type::kBody, palette::muted);
 
-    menu.txtLevel = &statCard(root, "LevelCard", "txt-level", "icon-star", {-165, 120});
-    menu.txtBestScore = &statCard(root, "BestCard", "txt-best", "icon-crown", {165, 120});
+    const float cardsY = column.next(kStatCard.y, 3 * space::kL);
+    menu.txtLevel = &statCard(root, "LevelCard", "txt-level", "icon-star", {-kStatCardX, cardsY});
+    menu.txtBestScore = &statCard(root, "BestCard", "txt-best", "icon-crown", {kStatCardX, cardsY});
 
-    textButton(root, "btn-play", "txt-play", {0, -110}, kMenuButton, palette::primary,
+    const float playY = column.next(kMenuButton.y, 3 * space::kL);
+    textButton(root, "btn-play", "txt-play", {0, playY}, kMenuButton, palette::primary,
                [&menu] { menu.OnPlayButtonPressed(); });
-    textButton(root, "btn-modes", "txt-modes", {0, -250}, kMenuButton, palette::secondary,
+    textButton(root, "btn-modes", "txt-modes", {0, playY - kMenuButtonPitch}, kMenuButton, palette::secondary,
                [&canvas] { openScreen(canvas.world(), canvas.find(ScreenName(Screen::SelectMode))); });
-    textButton(root, "btn-tutorial", "txt-tutorial", {0, -390}, kMenuButton, palette::mutedFill,
+    textButton(root, "btn-tutorial", "txt-tutorial", {0, playY - 2 * kMenuButtonPitch}, kMenuButton, palette::mutedFill,
                [&menu] { menu.OnTutorialButtonPressed(); });
-    iconButton(root, "btn-statistics", "chart", {-290, 560}, 96, palette::accentFill,
+    // The top row: the corner buttons at the screen's inset, the coins a gap from the first.
+    constexpr float kCornerButton = 96, kCoinsWidth = 200;
+    constexpr float kTopRowY = 560;
+    const float cornerX = root.size().x / 2 - space::kL - kCornerButton / 2;
+    iconButton(root, "btn-statistics", "chart", {-cornerX, kTopRowY}, kCornerButton, palette::accentFill,
                [&canvas] { openScreen(canvas.world(), canvas.find(ScreenName(Screen::Statistics))); }, "txt-stats");
-    coinCounter(root, {-110, 560});
+    coinCounter(root, {-cornerX + kCornerButton / 2 + space::kXl + kCoinsWidth / 2, kTopRowY}, kCoinsWidth);
     Node& options = BuildOptionPanel(root, [&menu] { menu.OnRankButtonPressed(); });
     auto* optionPanel = options.get<game::OptionPanel>();
-    iconButton(root, "btn-settings", "settings", {290, 560}, 96, palette::secondary,
+    iconButton(root, "btn-settings", "settings", {cornerX, kTopRowY}, kCornerButton, palette::secondary,
                [optionPanel] { optionPanel->OnSettingsButtonPressed(); }, "txt-settings");
     return root;
 }
 
 Node& BuildSelectMode(Node& canvas) {
-    Node& window = titledPopup(canvas, ScreenName(Screen::SelectMode), kModeWindow, "txt-select-mode");
+    Node& window = titledPopup(canvas, ScreenName(Screen::SelectMode), {kModeWindowWidth, 0}, "txt-select-mode");
     Node& root = *window.parent();
     auto& select = root.add<game::SelectMode>();
     closeButton(window, [&select] { select.OnCloseButtonPressed(); });
 
     // Room for six cards: a daily puzzle's card goes under the five modes'.
+    Column column = underTitle(window);
     Node& content = window.addChild("Modes");
-    content.setSize({kModeCard.x, kModeSlots * kModePitch});
-    content.setLocalPosition({0, kModeWindow.y / 2 - kModeTitleBand - content.size().y / 2});
+    content.setSize({kModeCard.x, kModeSlots * kModePitch - space::kM});
+    content.setLocalPosition({0, column.next(content.size().y, space::kL)});
     select.mainContent = &content;
 
     struct ModeButton {
@@ -226,7 +240,7 @@ Node& BuildSelectMode(Node& canvas) {
         {game::GameMode::DAILY, "txt-daily-puzzle", "txt-daily-puzzle-line", &game::SelectMode::OnDailyPuzzleButtonPressed,
          palette::primary},
     };
-    float y = content.size().y / 2 - kModePitch / 2;
+    float y = content.size().y / 2 - kModeCard.y / 2;
     for (const ModeButton& b : buttons) {
         auto handler = b.handler;
         Node& card = pictureButton(content, game::SelectMode::ButtonName(b.mode), "button", {0, y}, kModeCard, b.tone,
@@ -245,35 +259,45 @@ Node& BuildSelectMode(Node& canvas) {
                    {kModeCard.x / 2 - kCardInset - kFiguresWidth / 2, -kModeCard.y / 4}, size, palette::secondary,
                    [&canvas] { openScreen(canvas.world(), canvas.find(ScreenName(Screen::DailyCalendar))); });
     }
+    fitToColumn(window, column);
     return root;
 }
 
 Node& BuildQuitConfirmGame(Node& canvas) {
-    Node& window = titledPopup(canvas, ScreenName(Screen::QuitConfirmGame), {600, 560}, "txt-quit");
+    Node& window = titledPopup(canvas, ScreenName(Screen::QuitConfirmGame), {600, 0}, "txt-quit");
     Node& root = *window.parent();
     auto& quit = root.add<game::QuitconfirmGame>();
     closeButton(window, [&quit] { quit.OnCloseButtonPressed(); });
-    label(window, "Message", "txt-do-you-want-to-quit-the", {0, 80}, {540, 120}, type::kBody, palette::windowText);
-    textButton(window, "btn-stay", "txt-stay", {-130, -170}, {230, 96}, palette::primary,
+    Column column = underTitle(window);
+    label(window, "Message", "txt-do-you-want-to-quit-the", {0, column.next(120, space::kL)}, {540, 120}, type::kBody,
+          palette::windowText);
+    constexpr Vec2 kMoreGames{490, 80};
+    textButton(window, "btn-more-game", "txt-more-games", {0, column.next(kMoreGames.y, space::kL)}, kMoreGames,
+               palette::secondary, [&quit] { quit.OnMoreGameButtonPressed(0); });
+    const float answersY = column.next(kAnswerButton.y, space::kM);
+    textButton(window, "btn-stay", "txt-stay", {-kAnswerButtonX, answersY}, kAnswerButton, palette::primary,
                [&quit] { quit.OnStayButtonPressed(); });
-    textButton(window, "btn-quit", "txt-quit", {130, -170}, {230, 96}, palette::danger,
+    textButton(window, "btn-quit", "txt-quit", {kAnswerButtonX, answersY}, kAnswerButton, palette::danger,
                [&quit] { quit.OnQuitButtonPressed(); });
-    textButton(window, "btn-more-game", "txt-more-games", {0, -60}, {490, 80}, palette::secondary,
-               [&quit] { quit.OnMoreGameButtonPressed(0); });
+    fitToColumn(window, column);
     return root;
 }
 
 Node& BuildLeaveConfirmGame(Node& canvas) {
-    Node& window = titledPopup(canvas, ScreenName(Screen::LeaveConfirmGame), {600, 460}, "txt-leave-game");
+    Node& window = titledPopup(canvas, ScreenName(Screen::LeaveConfirmGame), {600, 0}, "txt-leave-game");
     Node& root = *window.parent();
     auto& leave = root.add<game::LeaveConfirmGame>();
     closeButton(window, [&leave] { leave.OnCloseButtonPressed(); });
-    label(window, "Message", "txt-leave-this-game-it-will-not", {0, 30}, {520, 120}, type::kLead, palette::windowText);
+    Column column = underTitle(window);
+    label(window, "Message", "txt-leave-this-game-it-will-not", {0, column.next(120, space::kL)}, {520, 120},
+          type::kLead, palette::windowText);
     // Staying is the safe answer, in the colour of going on; leaving in the colour of quitting.
-    textButton(window, "btn-stay", "txt-stay", {-130, -130}, {230, 96}, palette::primary,
+    const float answersY = column.next(kAnswerButton.y, space::kL);
+    textButton(window, "btn-stay", "txt-stay", {-kAnswerButtonX, answersY}, kAnswerButton, palette::primary,
                [&leave] { leave.OnStayButtonPressed(); });
-    textButton(window, "btn-leave", "txt-leave", {130, -130}, {230, 96}, palette::danger,
+    textButton(window, "btn-leave", "txt-leave", {kAnswerButtonX, answersY}, kAnswerButton, palette::danger,
                [&leave] { leave.OnLeaveButtonPressed(); });
+    fitToColumn(window, column);
     return root;
 }
 

@@ -34,24 +34,28 @@ Node& offerButton(Node& window, const std::string& name, const std::string& icon
 }  // namespace
 
 Node& BuildRescue(Node& canvas) {
-    Node& window = popup(canvas, ScreenName(Screen::Rescue), {600, 760});
+    Node& window = popup(canvas, ScreenName(Screen::Rescue), {600, 0});
     Node& root = *window.parent();
     auto& rescue = root.add<game::Rescue>();
     windowTitle(window, "txt-continue");
     closeButton(window, [&rescue] { rescue.OnCloseButtonPressed(); });
 
-    squareImage(window, "Icon", "icon-replay", {0, 170}, 150, palette::accent);
-    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, 40}, {540, 80}, type::kNote, palette::windowText);
+    Column column = underTitle(window);
+    constexpr float kIcon = 150;
+    squareImage(window, "Icon", "icon-replay", {0, column.next(kIcon, space::kL)}, kIcon, palette::accent);
+    Node& message = label(window, "Message", "txt-rescue-out-of-moves", {0, column.next(80, space::kM)}, {540, 80},
+                          type::kNote, palette::windowText);
     rescue.txtMessage = message.get<engine::Text>();
     // By GameOverReason: the middle cleared, the bombs wound back, the countdown's extra seconds.
     rescue.messageTags = {"txt-rescue-out-of-moves", "txt-rescue-bomb-counter-zero", "txt-rescue-time-over"};
     message.get<game::LocalizedText>()->replacers = {{"{n}", std::to_string(game::Const::RESCUE_TIME_SECONDS)}};
 
-    Node& coins = offerButton(window, "btn-rescue-using-coins", "coin", "100", -90, palette::primary,
-                              [&rescue] { rescue.OnRescueUsingCoins(); });
+    Node& coins = offerButton(window, "btn-rescue-using-coins", "coin", "100", column.next(kOfferButton.y, space::kL),
+                              palette::primary, [&rescue] { rescue.OnRescueUsingCoins(); });
     rescue.txtCostRescue = coins.find("Caption")->get<engine::Text>();
-    offerButton(window, "btn-rescue-using-watch-video", "video", "txt-watch-video", -230, palette::secondary,
-                [&rescue] { rescue.OnRescueUsingWatchVideo(); });
+    offerButton(window, "btn-rescue-using-watch-video", "video", "txt-watch-video", column.next(kOfferButton.y, space::kM),
+                palette::secondary, [&rescue] { rescue.OnRescueUsingWatchVideo(); });
+    fitToColumn(window, column);
     return root;
 }
 

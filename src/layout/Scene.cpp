@@ -127,15 +127,19 @@ void buildScreens(Node& screens, game::StackManager& stack) {
 
 }  // namespace
 
-void Preparation::start(bool composeSounds) {
-    using Composing = Sounds::Composing;
-    if (runner_.concurrent()) {
-        Sounds::setComposing(composeSounds ? Composing::Now : Composing::Never);
-        // Each set is made by its function-local static, which hands it over to every other thread complete.
+// Each set is made by its function-local static, which hands it over to every other thread complete.
+Preparation::Preparation(engine::JobRunner& jobs) : runner_(jobs) {
+    if (runner_.concurrent())
         jobs_.push_back(runner_.start([] {
             Art::shared();
             return false;
         }));
+}
+
+void Preparation::start(bool composeSounds) {
+    using Composing = Sounds::Composing;
+    if (runner_.concurrent()) {
+        Sounds::setComposing(composeSounds ? Composing::Now : Composing::Never);
         jobs_.push_back(runner_.start([] {
             Sounds::shared();
             return false;

@@ -29,7 +29,8 @@ void BuildScene(engine::World& world, const SceneOptions& options);
 // are finished, or dropped, on destruction.
 class Preparation {
 public:
-    explicit Preparation(engine::JobRunner& jobs) : runner_(jobs) {}
+    // On threads, the pictures start at once: they need nothing of the window, whose opening they overlap.
+    explicit Preparation(engine::JobRunner& jobs);
     Preparation(const Preparation&) = delete;
     Preparation& operator=(const Preparation&) = delete;
 

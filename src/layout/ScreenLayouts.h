@@ -6,6 +6,7 @@
 
 #include "engine/LocalGameServices.h"
 #include "engine/Node.h"
+#include "layout/Widgets.h"
 
 namespace game {
 class GameOver;
@@ -42,17 +43,18 @@ engine::Node& BuildShop(engine::Node& canvas);
 // The coins that fly to the counter shown last when the balance rises ("CoinFly"), over every screen.
 engine::Node& BuildCoinFly(engine::Node& canvas);
 // The coin counter ("CoinBalance"): the balance on a dark pill, counting up to each new one.
+inline constexpr float kCoinCounterHeight = 64;
 engine::Node& coinCounter(engine::Node& parent, engine::Vec2 pos, float width = 200);
 
 // The ways out of the game: the main menu's option panel (with the menu's rank button), the settings
-// screen's link buttons and its close (from `top` down), the rating request, the more-games list, the
-// game-over share button, and the desktop's leaderboard view over the local profile's tables.
+// screen's link buttons and its close (the column's next parts), the rating request, the more-games list,
+// the game-over share button (at `at`), and the desktop's leaderboard view over the local profile's tables.
 engine::Node& BuildOptionPanel(engine::Node& menu, std::function<void()> onRank);
-void BuildSettingsLinks(engine::Node& window, float top);
+void BuildSettingsLinks(engine::Node& window, Column& column);
 engine::Node& BuildReview(engine::Node& canvas);
 engine::Node& BuildSelectLanguage(engine::Node& canvas);
 engine::Node& BuildMoreGame(engine::Node& canvas);
-void BuildGameOverShare(engine::Node& window, game::GameOver& gameOver);
+void BuildGameOverShare(engine::Node& window, game::GameOver& gameOver, engine::Vec2 at);
 engine::Node& BuildLeaderboard(engine::Node& canvas, const engine::LocalGameServices& services);
 
 // Process-wide sound: AudioManager with its clips and BackgroundMusic with the track, on `root`.

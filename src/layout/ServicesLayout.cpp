@@ -63,18 +63,20 @@ Node& BuildOptionPanel(Node& menu, std::function<void()> onRank) {
         {"btn-shop", "shop", "txt-shop", &game::OptionPanel::OnShopButtonPressed, palette::danger},
     };
     // The rank button leads out of the game too, but it is the main menu's own.
-    iconButton(row, "btn-rank", "rank", {-260, 0}, kOptionIcon, palette::accentFill, std::move(onRank), "txt-rank");
-    float x = -130;
+    // Five a row, their words' widths apart.
+    constexpr float kPitch = kOptionIcon + space::kXl;
+    iconButton(row, "btn-rank", "rank", {-2 * kPitch, 0}, kOptionIcon, palette::accentFill, std::move(onRank), "txt-rank");
+    float x = -kPitch;
     for (const Option& b : buttons) {
         auto handler = b.handler;
         iconButton(row, b.name, b.icon, {x, 0}, kOptionIcon, b.tone, [&options, handler] { (options.*handler)(); },
                    b.caption);
-        x += 130;
+        x += kPitch;
     }
     return row;
 }
 
-void BuildSettingsLinks(Node& window, float top) {
+void BuildSettingsLinks(Node& window, Column& column) {
     Node& root = *window.parent();
     auto& settings = root.add<game::Settings>();
     settings.privacyURL = links::kPrivacyPolicy;
@@ -93,28 +95,31 @@ void BuildSettingsLinks(Node& window, float top) {
         {"btn-more-game", "txt-more-games", &game::Settings::OnMoreGameButtonPressed, palette::secondary},
         {"btn-privacy", "txt-privacy-policy", &game::Settings::OnPrivacyButtonPressed, palette::mutedFill},
     };
-    float y = top;
     for (const Link& b : buttons) {
         auto handler = b.handler;
+        const float y = column.next(kLinkButton.y, &b == buttons ? space::kXl : space::kM);
         textButton(window, b.name, b.caption, {0, y}, kLinkButton, b.tone, [&settings, handler] { (settings.*handler)(); });
-        y -= 105;
     }
 }
 
 Node& BuildReview(Node& canvas) {
-    Node& window = popup(canvas, ScreenName(Screen::Review), {600, 620});
+    Node& window = popup(canvas, ScreenName(Screen::Review), {600, 0});
     Node& root = *window.parent();
     auto& review = root.add<game::Review>();
     windowTitle(window, "txt-rate-us");
     closeButton(window, [&review] { review.OnCloseButtonPressed(); });
-    Node& stars = node(window, "Stars", {0, 120}, {400, 90});
+    Column column = underTitle(window);
+    constexpr Vec2 kStars{400, 90};
+    Node& stars = node(window, "Stars", {0, column.next(kStars.y, space::kL)}, kStars);
     for (int i = 0; i < 5; ++i) {
         Node& star = node(stars, "Star" + std::to_string(i), {-160.0f + 80.0f * i, 0}, {72, 72});
         themedImage(star, &Art::shared().get("icon-star"), palette::accent);
     }
-    label(window, "Message", "txt-enjoying-kestrune-tell-us-with-a", {0, -20}, {520, 120}, type::kBody, palette::windowText);
-    textButton(window, "btn-go-to-review", "txt-rate-now", {0, -190}, kLinkButton, palette::primary,
-               [&review] { review.OnGoToReviewButtonPressed(); });
+    label(window, "Message", "txt-enjoying-kestrune-tell-us-with-a", {0, column.next(120, space::kM)}, {520, 120},
+          type::kBody, palette::windowText);
+    textButton(window, "btn-go-to-review", "txt-rate-now", {0, column.next(kLinkButton.y, space::kL)}, kLinkButton,
+               palette::primary, [&review] { review.OnGoToReviewButtonPressed(); });
+    fitToColumn(window, column);
     return root;
 }
 
@@ -125,6 +130,7 @@ Node& BuildSelectLanguage(Node& canvas) {
     windowTitle(window, "txt-select-language");
     closeButton(window, [&select] { select.OnCloseButtonPressed(); });
     select.langaugeSelectionContent = &node(window, "Content", {0, -30}, {480, 360});
+    select.buttonSpacing = kLinkButton.y + space::kM;
     select.LangaugeButtonTemplate = [](Node& parent) -> Node& {
         Node& button = pictureButton(parent, "LanguageButton", "button", {0, 0}, kLinkButton, palette::secondary, {});
         auto& language = button.add<game::LanguageButton>();
@@ -140,24 +146,25 @@ Node& BuildSelectLanguage(Node& canvas) {
 }
 
 Node& BuildMoreGame(Node& canvas) {
-    Node& window = popup(canvas, ScreenName(Screen::MoreGame), {600, 300.0f + 110.0f * links::kMoreGames.size()});
+    Node& window = popup(canvas, ScreenName(Screen::MoreGame), {600, 0});
     Node& root = *window.parent();
     auto& moreGame = root.add<game::MoreGame>();
     windowTitle(window, "txt-more-games");
     closeButton(window, [&moreGame] { moreGame.OnCloseButtonPressed(); });
     const char* captions[] = {"txt-all-our-games", "txt-kestrune-hexa"};
     static_assert(std::size(captions) == links::kMoreGames.size(), "one caption per link");
-    float y = window.size().y / 2 - 200;
+    Column column = underTitle(window);
     for (int i = 0; i < static_cast<int>(links::kMoreGames.size()); ++i) {
+        const float y = column.next(kLinkButton.y, i == 0 ? space::kXl : space::kM);
         textButton(window, "btn-more-game-" + std::to_string(i), captions[i], {0, y}, kLinkButton, palette::secondary,
                    [&moreGame, i] { moreGame.OnMoreGameButtonPressed(i); });
-        y -= 110;
     }
+    fitToColumn(window, column);
     return root;
 }
 
-void BuildGameOverShare(Node& window, game::GameOver& gameOver) {
-    iconButton(window, "btn-share", "share", {140, -215}, 96, palette::secondary,
+void BuildGameOverShare(Node& window, game::GameOver& gameOver, Vec2 at) {
+    iconButton(window, "btn-share", "share", at, 96, palette::secondary,
                [&gameOver] { gameOver.OnShareButtonPressed(); }, "txt-share", palette::windowText);
     gameOver.shareLink = links::kShareGameOver;
     gameOver.shareNote = &note(*window.parent(), "txt-link-copied-to-the-clipboard", {0, -510});

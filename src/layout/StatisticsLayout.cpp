@@ -24,18 +24,17 @@ using game::ScreenName;
 
 namespace {
 
-constexpr Vec2 kWindow{660, 1120};
-constexpr float kTabsY = 380;
+constexpr float kWindowWidth = 660;
 constexpr Vec2 kTab{118, 64};
-constexpr float kTabSpacing = 124;
+constexpr float kTabSpacing = kTab.x + space::kS;
 constexpr Vec2 kCard{190, 120};
+constexpr float kCardSpacing = kCard.x + space::kM;
 constexpr Vec2 kPlotPanel{600, 400};
-constexpr float kPlotY = -310;
 constexpr float kPlotWidth = 540;
 constexpr float kPlotHeight = 240;
 constexpr float kBarWidth = 8;
 // The blue of the second colour class, as the blocks are drawn.
-constexpr Color kBarColor{0.22f, 0.66f, 0.94f, 1};
+constexpr Color kBarColor = palette::blockClasses[1];
 
 engine::Text& boldLabel(Node& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
                         const Tone& tone) {
@@ -51,7 +50,7 @@ engine::Text& figureCard(Node& parent, const std::string& name, const std::strin
     return boldLabel(card, "Value", "0", {0, -18}, {size.x - 16, 60}, type::kLead, palette::text);
 }
 
-void tabs(Node& window, game::Statistics& stats) {
+void tabs(Node& window, game::Statistics& stats, float y) {
     const game::GameMode modes[] = {game::GameMode::CLASSIC, game::GameMode::TIMED, game::GameMode::BLAST,
                                     game::GameMode::ADVANCE, game::GameMode::CHALLENGE};
     // The screen colours its tabs to show the mode on view, so the theme leaves them alone.
@@ -60,7 +59,7 @@ void tabs(Node& window, game::Statistics& stats) {
         std::string name = game::ModeName(mode);
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         Node& tab = textButton(window, "btn-stats-" + name, "txt-" + name,
-                               {(static_cast<float>(i) - 2) * kTabSpacing, kTabsY}, kTab, Fixed(palette::muted.color),
+                               {(static_cast<float>(i) - 2) * kTabSpacing, y}, kTab, Fixed(palette::muted.color),
                                [&stats, mode] { stats.OnModeButtonPressed(mode); });
         stats.modes.push_back(mode);
         stats.modeTabs.push_back(tab.get<engine::Image>());
@@ -71,8 +70,8 @@ void tabs(Node& window, game::Statistics& stats) {
     stats.tabShownColor = palette::secondary.color;
 }
 
-void plot(Node& window, game::Statistics& stats) {
-    Node& frame = panel(window, "Plot", {0, kPlotY}, kPlotPanel, palette::card);
+void plot(Node& window, game::Statistics& stats, float y) {
+    Node& frame = panel(window, "Plot", {0, y}, kPlotPanel, palette::card);
     label(frame, "Caption", "txt-last-scores", {0, kPlotPanel.y / 2 - 36}, {kPlotPanel.x - 40, 40}, type::kSmall, palette::muted)
         .get<game::LocalizedText>()
         ->replacers = {{"{n}", std::to_string(game::ModeStatistics::kRecentScores)}};
@@ -115,22 +114,27 @@ void plot(Node& window, game::Statistics& stats) {
 }  // namespace
 
 Node& BuildStatistics(Node& canvas) {
-    Node& window = popup(canvas, ScreenName(Screen::Statistics), kWindow);
+    Node& window = popup(canvas, ScreenName(Screen::Statistics), {kWindowWidth, 0});
     Node& root = *window.parent();
     auto& stats = root.add<game::Statistics>();
     windowTitle(window, "txt-statistics");
     closeButton(window, [&stats] { stats.OnCloseButtonPressed(); });
-    tabs(window, stats);
+    Column column = underTitle(window);
+    tabs(window, stats, column.next(kTab.y, space::kL));
 
-    const float left = -205, right = 205;
-    stats.txtPlayed = &figureCard(window, "Played", "txt-played", {left, 250});
-    stats.txtBest = &figureCard(window, "Best", "txt-best", {0, 250});
-    stats.txtMean = &figureCard(window, "Mean", "txt-mean", {right, 250});
-    stats.txtLines = &figureCard(window, "Lines", "txt-lines", {left, 115});
-    stats.txtAreas = &figureCard(window, "Areas", "txt-areas", {0, 115});
-    stats.txtColourClears = &figureCard(window, "ColourClears", "txt-one-colour", {right, 115});
-    stats.txtLongest = &figureCard(window, "Longest", "txt-longest-game-moves", {0, -20}, {600, 120});
-    plot(window, stats);
+    const float left = -kCardSpacing, right = kCardSpacing;
+    const float firstRow = column.next(kCard.y, space::kL);
+    stats.txtPlayed = &figureCard(window, "Played", "txt-played", {left, firstRow});
+    stats.txtBest = &figureCard(window, "Best", "txt-best", {0, firstRow});
+    stats.txtMean = &figureCard(window, "Mean", "txt-mean", {right, firstRow});
+    const float secondRow = column.next(kCard.y, space::kM);
+    stats.txtLines = &figureCard(window, "Lines", "txt-lines", {left, secondRow});
+    stats.txtAreas = &figureCard(window, "Areas", "txt-areas", {0, secondRow});
+    stats.txtColourClears = &figureCard(window, "ColourClears", "txt-one-colour", {right, secondRow});
+    stats.txtLongest = &figureCard(window, "Longest", "txt-longest-game-moves", {0, column.next(kCard.y, space::kM)},
+                                   {2 * kCardSpacing + kCard.x, kCard.y});
+    plot(window, stats, column.next(kPlotPanel.y, space::kL));
+    fitToColumn(window, column);
     return root;
 }
 

@@ -53,6 +53,18 @@ void addWindowClips(engine::Animator& animator) {
     });
 }
 
+// Makes `n` `height` high, each of its parts keeping its place under n's top; a layer over the whole of n
+// grows with it, and its own parts keep their places too.
+void refit(Node& n, float height) {
+    const Vec2 old = n.size();
+    const float shift = (height - old.y) / 2;
+    n.setSize({old.x, height});
+    for (const auto& child : n.children()) {
+        if (child->size() == old && child->localPosition() == Vec2{0, 0}) refit(*child, height);
+        else child->setLocalPosition(child->localPosition() + Vec2{0, shift});
+    }
+}
+
 }  // namespace
 
 // Appended rather than concatenated: g++ 12 takes `"+" + std::to_string(n)`, inlined, for an overlapping copy.
@@ -146,7 +158,7 @@ Node& iconButton(Node& parent, const std::string& name, const std::string& icon,
 
 Node& captionUnder(Node& button, const std::string& caption, const Tone& tone) {
     // As wide as the button and a little more, so that neighbours a button's width apart keep apart.
-    const Vec2 size{button.size().x + space::kXl, type::kTag + space::kS};
+    const Vec2 size{button.size().x + space::kXl, kCaptionRoom - space::kXs};
     return label(button, "Caption", caption, {0, -button.size().y / 2 - space::kXs - size.y / 2}, size, type::kTag,
                  tone);
 }
@@ -174,6 +186,10 @@ Node& popup(Node& parent, const std::string& name, Vec2 windowSize, const Tone& 
     animation.BlackLayImage = &dim;
     animation.WindowContent = &window;
     return window;
+}
+
+void fitToColumn(Node& window, const Column& column) {
+    refit(window, window.size().y / 2 - column.bottom() + kWindowInset);
 }
 
 }  // namespace layout

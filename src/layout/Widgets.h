@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/Image.h"
@@ -44,10 +45,18 @@ inline constexpr Tone mutedFill{"muted-fill", {0.38f, 0.42f, 0.52f, 1}};        
 inline constexpr Tone muted{"muted", {0.64f, 0.67f, 0.77f, 1}};                 // grey words: captions, notes
 inline constexpr Tone urgent{"urgent", {1.00f, 0.48f, 0.45f, 1}};               // red words: the last seconds
 inline constexpr Tone dim{"dim", {0, 0, 0, 0.6f}};                               // behind pop-ups
+// The colour of each colour class of block, by class: warm orange-red, sky blue, leaf green, violet. The
+// block pictures are painted in it, and the board's lights and bursts for a class take it, so that a clear
+// bursts in the colour of the blocks it breaks.
+inline constexpr engine::Color blockClasses[] = {{0xF0 / 255.0f, 0x60 / 255.0f, 0x3C / 255.0f, 1},
+                                                 {0x38 / 255.0f, 0xA8 / 255.0f, 0xF0 / 255.0f, 1},
+                                                 {0x58 / 255.0f, 0xC0 / 255.0f, 0x3C / 255.0f, 1},
+                                                 {0x9B / 255.0f, 0x5D / 255.0f, 0xE5 / 255.0f, 1}};
 // Every tone with a tag, for the check that both themes define them.
 inline constexpr Tone all[] = {background, boardFrame, boardCell, card, barTrack, text, window, windowText, onColour,
                                accent, primary, secondary, danger, dangerDeep, accentFill, mutedFill, muted, urgent, dim};
 }  // namespace palette
+inline constexpr int kBlockClassCount = static_cast<int>(std::size(palette::blockClasses));
 
 // The one type scale of the screens: every text's size is one of these steps.
 namespace type {
@@ -73,6 +82,29 @@ inline constexpr float kXl = 32;
 inline constexpr float kXxl = 48;
 }  // namespace space
 
+// The room a word under its button takes (captionUnder), below the button.
+inline constexpr float kCaptionRoom = space::kXs + type::kTag + space::kS;
+
+// The parts of a window or screen laid from a top edge down, each a gap of the spacing scale under the
+// one before, so that every screen keeps the same rhythm and a part moves those under it with it.
+class Column {
+public:
+    explicit Column(float top) : bottom_(top) {}
+    // The y of the centre of the next part, `height` high, `gap` under the bottom of the last one (or the top).
+    float next(float height, float gap) {
+        const float centre = bottom_ - gap - height / 2;
+        bottom_ = centre - height / 2;
+        return centre;
+    }
+    // The same for a button with its word under it: the word's room is kept under the button.
+    float nextCaptioned(float height, float gap) { return next(height + kCaptionRoom, gap) + kCaptionRoom / 2; }
+    // Where the last part ends.
+    float bottom() const { return bottom_; }
+
+private:
+    float bottom_;
+};
+
 // The node's image (a picture, or a plain rectangle without one) or text, in the tone's colour and
 // recoloured by the theme under its tag.
 engine::Image& themedImage(engine::Node& n, const engine::Picture* picture, const Tone& tone);
@@ -81,6 +113,9 @@ engine::Text& themedText(engine::Node& n, std::string words, float fontSize, con
 // The outline of words drawn straight over the board (score pop-ups, the combo), white on a dark ring so
 // that they read on either theme and over any block.
 inline constexpr float kOverBoardOutline = 3.0f;
+
+// The room a window leaves under its last part, and above its first where it has no title.
+inline constexpr float kWindowInset = space::kXxl;
 
 // The full-width button of a pop-up window ("RESUME", "RECEIVE").
 inline constexpr engine::Vec2 kWideButton{440, 96};
@@ -129,8 +164,13 @@ engine::Node& captionUnder(engine::Node& button, const std::string& caption, con
 // A full-canvas screen node (inactive until opened), named as on the screen stack.
 engine::Node& screen(engine::Node& parent, const std::string& name);
 // A pop-up: a screen with a dimmed background layer that fades, and a window that scales in and out,
-// wired to a PopupAnimation with "Open", "Close", "FadeIn" and "FadeOut" clips. Returns the window.
+// wired to a PopupAnimation with "Open", "Close", "FadeIn" and "FadeOut" clips. Returns the window; one that
+// fitToColumn sizes to its parts is made 0 high, its top at its centre.
 engine::Node& popup(engine::Node& parent, const std::string& name, engine::Vec2 windowSize,
                     const Tone& windowTone = palette::window);
+// Makes the window as high as its parts, laid by `column` down from the window's top, with kWindowInset
+// under the last: the window's top moves to keep every part where it is from the top (layers
+// as large as the window grow with it), and the window stays centred on the screen.
+void fitToColumn(engine::Node& window, const Column& column);
 
 }  // namespace layout

@@ -46,11 +46,12 @@ TEST(DriverDropHints, AHeldShapeLightsWhatItWouldCompleteAndTake) {
     EXPECT_EQ(Shown(r.lines[0], "GamePlay/DropLines"), row0);
     EXPECT_EQ(Shown(r.lines[1], "GamePlay/DropTaken"), std::set<std::string>{"Cell-3-4"}) << "the B block stays";
     EXPECT_EQ(Shown(r.lines[2], "GamePlay/DropLanding"), (std::set<std::string>{"Cell-0-6", "Cell-0-7", "Cell-0-8"}));
-    // Each lit cell lies over its board cell: row 0 starts 278 from the top, the columns 61 apart from 88.
+    // Each lit cell's glow is centred on its board cell, a quarter larger than it: row 0 starts 278 from the
+    // top, the columns 61 apart from 88, each 56 wide.
     json lit;
     for (const json& n : r.lines[0]["nodes"])
         if (n["path"] == "GamePlay/DropLines/Cell-0-3") lit = n;
-    EXPECT_EQ(lit["rect"], json::parse("[271, 278, 56, 56]"));
+    EXPECT_EQ(lit["rect"], json::parse("[264, 271, 70, 70]"));
 
     EXPECT_TRUE(Shown(r.lines[3], "GamePlay/DropLines").empty()) << "the drop ends the hints";
     EXPECT_TRUE(Shown(r.lines[4], "GamePlay/DropLanding").empty());

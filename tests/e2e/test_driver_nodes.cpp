@@ -38,9 +38,9 @@ TEST(DriverNodes, ListTheShownNodesUnderAPathWithTheirWordsAndLayoutRectangles) 
         ASSERT_TRUE(nodes.count("SelectMode")) << r.lines[0];
         EXPECT_EQ(nodes["SelectMode"]["rect"], json::parse("[0, 0, 720, 1280]"));
         EXPECT_TRUE(nodes["SelectMode"]["text"].is_null());
-        EXPECT_EQ(nodes["SelectMode/Window"]["rect"], json::parse("[30, 160, 660, 960]"));
+        EXPECT_EQ(nodes["SelectMode/Window"]["rect"], json::parse("[30, 174, 660, 932]"));
         const json& classic = nodes["SelectMode/Window/Modes/btn-classic"];
-        EXPECT_EQ(classic["rect"], json::parse("[50, 308, 620, 112]")) << c.lang;
+        EXPECT_EQ(classic["rect"], json::parse("[50, 306, 620, 112]")) << c.lang;
         EXPECT_TRUE(classic["text"].is_null());
         EXPECT_EQ(nodes["SelectMode/Window/Modes/btn-classic/Caption"]["text"], c.classic) << c.lang;
         // The list is complete: the window's title is there, with the close button's icon.

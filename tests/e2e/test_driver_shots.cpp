@@ -254,7 +254,7 @@ TEST(DriverShots, TheThemeSwitchIsStoredInvertedRepaintsAtOnceAndSurvivesARestar
     EXPECT_LT(MeanBrightness(dark), 90);
     EXPECT_GT(MeanBrightness(light), 180);
     // The settings window, shot in the frame of the switch: its middle below the links is the light theme's white.
-    const Uint32 window = settings.pixels[static_cast<std::size_t>(1080) * settings.width + 360];
+    const Uint32 window = settings.pixels[static_cast<std::size_t>(1060) * settings.width + 360];
     EXPECT_GT(std::min({(window >> 16) & 0xFF, (window >> 8) & 0xFF, window & 0xFF}), 240u);
     std::filesystem::remove_all(dir);
 }
@@ -283,7 +283,7 @@ TEST(DriverShots, TheStatisticsScreenAfterTenGamesPlotsThemWithTheBestMarked) {
     int bars = 0, gold = 0;
     char last = ' ';
     for (int x = 80; x < 640; ++x) {
-        Uint32 px = p.pixels[static_cast<std::size_t>(1105) * p.width + x];
+        Uint32 px = p.pixels[static_cast<std::size_t>(1089) * p.width + x];
         int rr = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
         const char kind = b > rr + 100 && b > 180 ? 'b' : rr > 200 && g > 140 && b < 120 ? 'g' : ' ';
         if (kind != ' ' && kind != last) {

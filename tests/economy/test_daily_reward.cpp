@@ -106,8 +106,8 @@ TEST(DailyReward, FirstCheckInOpensDayOneAndReceivingPaysThirtyOnce) {
     ASSERT_TRUE(Shown(h, "DailyReward"));
     EXPECT_EQ(h.prefs.getInt("DailyRewardIndex", -9), 0);
     EXPECT_EQ(h.prefs.getString("LoginTime"), "2026-02-01 10:00:00");
-    EXPECT_TRUE(h.find("DailyReward/Day1")->get<engine::Image>()->color == engine::Color::white());
-    EXPECT_FALSE(h.find("DailyReward/Day2")->get<engine::Image>()->color == engine::Color::white());
+    EXPECT_EQ(h.find("DailyReward/Day1")->get<engine::Image>()->color.a, 1.0f) << "today's rim is lit";
+    EXPECT_LT(h.find("DailyReward/Day2")->get<engine::Image>()->color.a, 0.5f);
 
     h.advance(0.3f);
     ASSERT_TRUE(h.tap("DailyReward/btn-receive"));

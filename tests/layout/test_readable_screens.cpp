@@ -19,6 +19,7 @@
 #include "game/settings/UIImageColor.h"
 #include "game/settings/UITheme.h"
 #include "game/settings/UIThemeManager.h"
+#include "layout/Art.h"
 #include "layout/Widgets.h"
 
 namespace {
@@ -134,6 +135,37 @@ TEST(ReadableScreens, EveryThemedTextStandsOutFromWhatItIsOnInBothThemes) {
             EXPECT_GE(ratio, 4.5) << themeName << ": " << p.path << " (" << p.text << " on " << p.behind << ")";
         }
     }
+}
+
+// What a picture of the board shows at its middle pixel when the theme tints it with `tint` over `under`.
+engine::Color Shown(const engine::Picture& picture, const engine::Color& tint, const engine::Color& under) {
+    const std::uint32_t px = picture.at(picture.width / 2, picture.height / 2);
+    auto channel = [px](int shift) { return static_cast<float>((px >> shift) & 0xFF) / 255.0f; };
+    const float a = channel(24);
+    auto over = [a](float top, float bottom) { return top * a + bottom * (1 - a); };
+    return {over(channel(16) * tint.r, under.r), over(channel(8) * tint.g, under.g), over(channel(0) * tint.b, under.b), 1};
+}
+
+TEST(ReadableScreens, TheCheckerAndTodaysRimSuitEachTheme) {
+    Harness h;
+    const game::UITheme dark = Shipped(h, game::UIThemeManager::kDarkThemeResource);
+    const game::UITheme light = Shipped(h, game::UIThemeManager::kLightThemeResource);
+    const engine::Picture* shades[] = {&layout::Art::shared().get("cell-1"), &layout::Art::shared().get("cell-2")};
+    auto checker = [&](const game::UITheme& theme) {
+        const engine::Color cell = Colour(theme, "board-cell"), frame = Colour(theme, "board-frame");
+        return ContrastRatio(Shown(*shades[0], cell, frame), Shown(*shades[1], cell, frame));
+    };
+    // The areas stand apart on both boards; on the light one softly, not with the dark board's depth
+    // baked in (1.45 : 1 there).
+    EXPECT_GT(checker(dark), 1.08);
+    EXPECT_GT(checker(light), 1.05);
+    EXPECT_LT(checker(light), 1.25);
+
+    // The day in turn of the daily reward is ringed in a colour that shows on the window in both themes.
+    const auto* rim = h.find("DailyReward/Day1")->get<game::UIImageColor>();
+    ASSERT_NE(rim, nullptr);
+    for (const game::UITheme* theme : {&dark, &light})
+        EXPECT_GE(ContrastRatio(Colour(*theme, rim->UIColorTag), Colour(*theme, "window")), 3.0) << rim->UIColorTag;
 }
 
 // The calendar's plates are its own colours in either theme: each day's number reads on its plate, a

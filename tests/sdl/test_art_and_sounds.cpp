@@ -19,7 +19,7 @@ std::vector<std::string> PictureNames() {
         for (int k = 0; k < 4; ++k)
             for (bool patterned : {false, true}) names.push_back(layout::BlockPictureName(s, k, patterned));
     for (const char* n : {"cell-1", "cell-2", "bomb", "panel", "button", "pill", "bar-fill", "circle", "ring", "particle", "glow",
-                          "shadow", "cell-frame", "tutorial-cells"})
+                          "shadow", "cell-frame", "line-glow", "tutorial-cells"})
         names.push_back(n);
     for (const char* n : {"tip-0", "tip-1", "tip-2", "tutorial-mixed", "tutorial-colour"})
         for (const char* layer : {"", "-pattern"}) names.push_back(std::string(n) + layer);
@@ -52,7 +52,8 @@ TEST(Art, EveryPictureExistsWithVisibleAntiAliasedContent) {
             opaque += a == 255;
             partial += a > 0 && a < 255;
         }
-        bool softByDesign = name == "glow" || name == "particle";
+        // Soft or see-through all over: the glows, the particle, and the area shade that lets the frame through.
+        bool softByDesign = name == "glow" || name == "particle" || name == "line-glow" || name == "cell-1";
         if (!softByDesign) {
             EXPECT_GT(opaque, p->pixels.size() / 20) << name << " shows too little";
         }

@@ -147,7 +147,8 @@ TEST(ColourBlind, TipAndTutorialPicturesFollowTheSwitchAndTheTheme) {
             tutorial.advance(1.5f);
             ASSERT_TRUE(tutorial.find("TutorialAlert/Image")->activeInHierarchy());
             EXPECT_EQ(Face(tutorial, "TutorialAlert/Image/Blocks"), Art(marked ? "tutorial-mixed-pattern" : "tutorial-mixed"));
-            EXPECT_EQ(tutorial.find("TutorialAlert/Image")->get<engine::Image>()->color, cell);
+            EXPECT_EQ(tutorial.find("TutorialAlert/Image/Cells")->get<engine::Image>()->color, cell);
+            EXPECT_EQ(tutorial.find("TutorialAlert/Image")->get<engine::Image>()->color, frame);
             // Switched while it shows, the explanation changes at once.
             game::ColourBlindMode::Instance(tutorial.world).ToggleColourBlindStatus();
             EXPECT_EQ(Face(tutorial, "TutorialAlert/Image/Blocks"), Art(marked ? "tutorial-mixed" : "tutorial-mixed-pattern"));

@@ -8,7 +8,9 @@ namespace game {
 
 namespace {
 
-constexpr float kLineGlow = 0.45f;
+// The glow's picture carries its own see-through face and bright rim; a little under full strength, so
+// that a block of the shape's colour under it still shows its edge.
+constexpr float kLineGlow = 0.9f;
 constexpr float kLandingOpacity = 0.9f;
 
 }  // namespace

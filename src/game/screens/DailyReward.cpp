@@ -15,7 +15,8 @@
 namespace game {
 
 namespace {
-constexpr engine::Color kOtherDay{0.5f, 0.5f, 0.5f, 1.0f};
+// Today's rim is drawn in full, the other days' faintly; its colour is the layout's (the theme's).
+constexpr float kOtherDayOpacity = 0.3f;
 }
 
 void DailyReward::onEnable() {
@@ -29,7 +30,7 @@ void DailyReward::SetDailyReward() {
     for (int i = 0; i < daily::kDays; ++i) {
         if (i < static_cast<int>(checkObjs.size()) && checkObjs[i]) checkObjs[i]->setActive(isReceives[i]);
         if (i < static_cast<int>(dailyImages.size()) && dailyImages[i])
-            dailyImages[i]->color = i == dailyIndex ? engine::Color::white() : kOtherDay;
+            dailyImages[i]->color.a = i == dailyIndex ? 1.0f : kOtherDayOpacity;
     }
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 class DailyReward : public engine::Behaviour {
 public:
-    std::vector<engine::Image*> dailyImages;  // one picture per day of the cycle
+    std::vector<engine::Image*> dailyImages;  // one picture per day of the cycle: today's opaque, the others faint
     std::vector<engine::Node*> checkObjs;     // one received-mark per day
     std::vector<bool> isReceives = std::vector<bool>(5, false);
     int dailyIndex = 0;
