@@ -25,7 +25,7 @@
 #include "engine/OutsideServices.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
-#include "game/play/GameRandom.h"
+#include "game/frame/GameRandom.h"
 #include "layout/Scene.h"
 
 namespace app {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "game/board/PlacementRule.h"
 #include "game/board/ShapeBlockList.h"
+#include "game/core/PlacementRule.h"
 
 namespace layout {
 

@@ -2,10 +2,10 @@
 #include "layout/DailyLayout.h"
 
 #include "engine/Text.h"
-#include "game/daily/DailyCalendar.h"
 #include "game/daily/DailyGame.h"
 #include "game/frame/ScreenTable.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/screens/DailyCalendar.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Art.h"
 #include "layout/Widgets.h"

@@ -24,7 +24,7 @@
 #include "game/play/GamePlay.h"
 #include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
-#include "game/screens/ButtonPress.h"
+#include "game/settings/ButtonPress.h"
 #include "game/settings/ColourBlindImage.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "engine/Animator.h"

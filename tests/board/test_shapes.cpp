@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/Image.h"
-#include "game/board/ColouringRule.h"
-#include "game/board/PlacementRule.h"
+#include "game/core/ColouringRule.h"
+#include "game/core/PlacementRule.h"
 #include "play/PlayGame.h"
 
 using namespace play_testing;

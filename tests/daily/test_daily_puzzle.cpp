@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "game/StoredValues.h"
-#include "game/board/PlacementRule.h"
+#include "game/core/PlacementRule.h"
 #include "game/daily/DailyGame.h"
 #include "game/economy/DailyResults.h"
 #include "game/plan/DailyDeal.h"

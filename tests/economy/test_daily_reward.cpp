@@ -7,8 +7,8 @@
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/DailyCycle.h"
 #include "game/frame/StackManager.h"
-#include "game/screens/GameInfo.h"
 #include "game/screens/RewardScreen.h"
+#include "game/services/GameInfo.h"
 
 using engine::LocalDateTime;
 using testing_support::Harness;

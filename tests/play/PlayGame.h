@@ -13,9 +13,9 @@
 #include "game/board/GameBoardGenerator.h"
 #include "game/board/ShapeInfo.h"
 #include "game/frame/GameController.h"
+#include "game/frame/GameRandom.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
-#include "game/play/GameRandom.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/HitArea.h"
+#include "game/core/TutorialBoard.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/hud/GamePlayUI.h"
 #include "game/hud/HelpClassic.h"
 #include "game/play/InGameHelp.h"
-#include "game/play/TutorialBoard.h"
 #include "play/PlayGame.h"
 
 namespace {

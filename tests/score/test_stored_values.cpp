@@ -11,7 +11,7 @@
 #include "ScoreGame.h"
 #include "engine/Text.h"
 #include "game/StoredValues.h"
-#include "game/services/Review.h"
+#include "game/screens/Review.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/ColourBlindMode.h"
 #include "game/settings/UIThemeManager.h"

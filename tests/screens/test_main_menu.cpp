@@ -11,8 +11,8 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
-#include "game/screens/GameInfo.h"
 #include "game/screens/MainScreen.h"
+#include "game/services/GameInfo.h"
 
 using game::GameController;
 using game::GameMode;

@@ -10,8 +10,8 @@
 #include "Harness.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/StackManager.h"
-#include "game/screens/GameInfo.h"
 #include "game/screens/QuitconfirmGame.h"
+#include "game/services/GameInfo.h"
 
 namespace {
 

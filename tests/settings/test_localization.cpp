@@ -15,9 +15,9 @@
 #include "engine/Preferences.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "game/screens/SelectLanguage.h"
 #include "game/settings/LocalizationManager.h"
 #include "game/settings/LocalizedText.h"
-#include "game/settings/SelectLanguage.h"
 
 using game::LocalizationManager;
 using testing_support::Harness;

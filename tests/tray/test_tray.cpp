@@ -7,7 +7,7 @@
 #include <random>
 
 #include "game/Const.h"
-#include "game/tray/ShapePool.h"
+#include "game/core/ShapePool.h"
 #include "layout/Catalogue.h"
 #include "play/PlayGame.h"
 

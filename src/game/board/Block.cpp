@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Tween.h"
+#include "game/core/BombRules.h"
 #include "game/frame/GameController.h"
-#include "game/play/BombRules.h"
 #include "game/play/GamePlay.h"
 
 namespace game {

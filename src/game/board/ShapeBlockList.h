@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "game/board/PlacementRule.h"
+#include "game/core/PlacementRule.h"
 
 namespace game {
 

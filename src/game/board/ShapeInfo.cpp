@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/board/ColouringRule.h"
-#include "game/play/GameRandom.h"
+#include "game/core/ColouringRule.h"
+#include "game/frame/GameRandom.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/Node.h"
 #include "game/GameTypes.h"
 #include "game/board/BlockPictures.h"
-#include "game/board/PlacementRule.h"
+#include "game/core/PlacementRule.h"
 
 namespace game {
 

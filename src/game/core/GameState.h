@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/core/BoardState.h"
+#include "game/core/LevelTable.h"
 #include "game/core/RandomStreams.h"
-#include "game/play/BoardState.h"
-#include "game/score/LevelTable.h"
 
 namespace game {
 

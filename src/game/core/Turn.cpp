@@ -6,10 +6,10 @@
 #include <type_traits>
 
 #include "game/Const.h"
-#include "game/board/ColouringRule.h"
-#include "game/play/BombRules.h"
-#include "game/tray/ShapePool.h"
-#include "game/tray/TrayRefill.h"
+#include "game/core/BombRules.h"
+#include "game/core/ColouringRule.h"
+#include "game/core/ShapePool.h"
+#include "game/core/TrayRefill.h"
 
 namespace game {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game/GameTypes.h"
-#include "game/board/PlacementRule.h"
+#include "game/core/DropRules.h"
 #include "game/core/GameState.h"
-#include "game/play/DropRules.h"
+#include "game/core/PlacementRule.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/play/GamePlay.h"
-#include "game/screens/ButtonPress.h"
+#include "game/settings/ButtonPress.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {

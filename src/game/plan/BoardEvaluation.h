@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board/PlacementRule.h"
+#include "game/core/PlacementRule.h"
 #include "game/core/Turn.h"
 #include "game/plan/BoardMask.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/play/BoardState.h"
+#include "game/core/BoardState.h"
 
 namespace game::plan {
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "game/play/DropRules.h"
+#include "game/core/DropRules.h"
 #include "game/plan/BoardMask.h"
 
 namespace game::plan {

@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/play/BoardState.h"
-#include "game/play/DropRules.h"
+#include "game/core/BoardState.h"
+#include "game/core/DropRules.h"
 #include "game/plan/BoardEvaluation.h"
 #include "game/plan/BoardMask.h"
 #include "game/plan/DropProbe.h"

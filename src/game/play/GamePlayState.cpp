@@ -1,8 +1,8 @@
 // GamePlayState.cpp: the game on screen as one GameState value, the form undo and the saved game keep.
 #include "engine/World.h"
 #include "game/frame/GameController.h"
+#include "game/frame/GameRandom.h"
 #include "game/play/GamePlay.h"
-#include "game/play/GameRandom.h"
 #include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/core/BoardState.h"
 #include "game/core/GameState.h"
-#include "game/play/BoardState.h"
 
 namespace game {
 

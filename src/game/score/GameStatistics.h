@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "game/play/ClearScore.h"
+#include "game/core/ClearScore.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "game/Const.h"
 #include "game/GameTypes.h"
 #include "game/StoredValues.h"
+#include "game/core/LevelTable.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/GameController.h"
+#include "game/frame/GraphicFade.h"
 #include "game/hud/GamePlayUI.h"
-#include "game/hud/GraphicFade.h"
-#include "game/score/LevelTable.h"
 #include "game/settings/AudioManager.h"
 
 namespace game {

@@ -9,17 +9,17 @@
 #include "game/GameTypes.h"
 #include "game/StoredValues.h"
 #include "game/daily/DailyGame.h"
-#include "game/daily/DailyResultCard.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
+#include "game/play/ScreenChange.h"
 #include "game/score/ScoreManager.h"
-#include "game/screens/ButtonPress.h"
-#include "game/screens/ScreenChange.h"
+#include "game/screens/DailyResultCard.h"
 #include "game/services/AdManager.h"
 #include "game/services/GooglePlayManager.h"
 #include "game/services/ShareLink.h"
 #include "game/settings/AudioManager.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

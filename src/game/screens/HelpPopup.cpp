@@ -5,7 +5,7 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
-#include "game/screens/ButtonPress.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

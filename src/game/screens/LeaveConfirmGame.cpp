@@ -3,9 +3,9 @@
 
 #include "game/frame/ExtentionMethods.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/play/ScreenChange.h"
 #include "game/play/Timer.h"
-#include "game/screens/ButtonPress.h"
-#include "game/screens/ScreenChange.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

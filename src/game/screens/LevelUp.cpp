@@ -6,15 +6,15 @@
 #include "engine/Tween.h"
 #include "game/GameTypes.h"
 #include "game/StoredValues.h"
+#include "game/core/LevelTable.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
-#include "game/score/LevelTable.h"
-#include "game/screens/ButtonPress.h"
+#include "game/screens/Review.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GooglePlayManager.h"
-#include "game/services/Review.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
-#include "game/screens/ButtonPress.h"
-#include "game/screens/GameInfo.h"
-#include "game/screens/ScreenChange.h"
+#include "game/play/ScreenChange.h"
+#include "game/services/GameInfo.h"
 #include "game/services/GooglePlayManager.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
+#include "game/play/ScreenChange.h"
 #include "game/play/Timer.h"
 #include "game/save/GameProgressManager.h"
-#include "game/screens/ButtonPress.h"
-#include "game/screens/ScreenChange.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

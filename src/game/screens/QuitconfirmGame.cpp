@@ -4,8 +4,8 @@
 
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
-#include "game/screens/ButtonPress.h"
-#include "game/services/MoreGames.h"
+#include "game/screens/MoreGames.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

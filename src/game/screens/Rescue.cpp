@@ -9,8 +9,8 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
-#include "game/screens/ButtonPress.h"
 #include "game/services/AdManager.h"
+#include "game/settings/ButtonPress.h"
 #include "game/settings/LocalizedText.h"
 
 namespace game {

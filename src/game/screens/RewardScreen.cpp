@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/frame/ExtentionMethods.h"
-#include "game/screens/ButtonPress.h"
 #include "game/settings/AudioManager.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
-#include "game/screens/ButtonPress.h"
-#include "game/screens/GameInfo.h"
+#include "game/services/GameInfo.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

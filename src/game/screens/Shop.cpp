@@ -2,8 +2,8 @@
 #include "game/screens/Shop.h"
 
 #include "game/frame/ExtentionMethods.h"
-#include "game/screens/ButtonPress.h"
 #include "game/services/AdManager.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

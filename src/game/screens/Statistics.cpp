@@ -8,7 +8,7 @@
 #include "engine/Tween.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
-#include "game/screens/ButtonPress.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

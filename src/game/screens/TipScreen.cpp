@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/frame/ExtentionMethods.h"
-#include "game/screens/ButtonPress.h"
+#include "game/settings/ButtonPress.h"
 #include "game/settings/ColourBlindMode.h"
 #include "game/settings/LocalizationManager.h"
 

@@ -9,10 +9,10 @@
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
-#include "game/screens/ButtonPress.h"
-#include "game/screens/ScreenChange.h"
+#include "game/play/ScreenChange.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/settings/AudioManager.h"
+#include "game/settings/ButtonPress.h"
 
 namespace game {
 

@@ -8,17 +8,17 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/Const.h"
-#include "game/board/ColouringRule.h"
 #include "game/board/GameBoardGenerator.h"
 #include "game/board/ShapeInfo.h"
+#include "game/core/ColouringRule.h"
+#include "game/core/ShapePool.h"
+#include "game/core/TrayRefill.h"
+#include "game/effects/EffectPool.h"
 #include "game/frame/GameController.h"
-#include "game/play/EffectPool.h"
+#include "game/frame/GameRandom.h"
 #include "game/play/GamePlay.h"
-#include "game/play/GameRandom.h"
 #include "game/save/SavedGameDocument.h"
 #include "game/score/ScoreManager.h"
-#include "game/tray/ShapePool.h"
-#include "game/tray/TrayRefill.h"
 
 namespace game {
 

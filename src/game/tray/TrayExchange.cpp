@@ -4,8 +4,8 @@
 #include "game/board/ShapeInfo.h"
 #include "game/core/GameState.h"
 #include "game/core/Turn.h"
+#include "game/frame/GameRandom.h"
 #include "game/play/GamePlay.h"
-#include "game/play/GameRandom.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
