@@ -1,11 +1,13 @@
 // bare_window.cpp: the yardstick of bench/startup: the least an SDL2 game window does before its first
 // frame: a window and a renderer as the game opens them, one line of text drawn with SDL2_ttf, and N
-// frames presented. Built by bench/startup, not by the project's build.
+// frames presented. Like the game, it then says when they were shown ("shown SECONDS", since the epoch).
+// Built by bench/startup, not by the project's build.
 //
 //   bare_window FONT.ttf [--exit-after-frames N]
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, text, nullptr, &where);
         SDL_RenderPresent(renderer);
     }
+    std::printf("shown %.6f\n", std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
+    std::fflush(stdout);
     SDL_DestroyTexture(text);
     TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);

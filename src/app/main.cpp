@@ -1,5 +1,8 @@
 // main.cpp: the command line: the game in a window, or headless from a script.
-// --exit-after-frames N ends the window's run once N frames are on screen (start-up measurements).
+// --exit-after-frames N ends the window's run once N frames are on screen (start-up measurements), and
+// says when they were, on standard output: "shown SECONDS" (since the epoch, to the microsecond).
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -61,6 +64,14 @@ int main(int argc, char** argv) {
     options.buildScene = [&](engine::World& world) { layout::BuildScene(world, {resources, fps}); };
     options.prepare = [&](bool soundDevice) { preparation.start(soundDevice); };
     options.exitAfterFrames = exitAfterFrames;
+    // The time the frames were shown, apart from the exit after them, which no player waits for.
+    if (exitAfterFrames > 0)
+        options.reached = [](const char* step) {
+            if (std::strcmp(step, "shown") != 0) return;
+            auto since = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("shown %.6f\n", std::chrono::duration<double>(since).count());
+            std::fflush(stdout);
+        };
     options.makePlatform = sdl::MakeDesktopPlatform;
     sdl::WindowApp window(std::move(options));
     return window.run();

@@ -184,14 +184,15 @@ public:
           input_(world_, scene_, devices.window.get()),
           video_(world_, devices.renderer.get(), devices.window.get()),
           lifecycle_(world_),
+          reached_(options.reached),
           exitAfterFrames_(options.exitAfterFrames) {
         Tell(options, "prefs");
-        world_.setRenderer([this, beforeDraw = options.beforeDraw, reached = options.reached] {
-            bool first = presented_ == 0 && reached;
-            if (first) reached("updated");
+        world_.setRenderer([this, beforeDraw = options.beforeDraw] {
+            bool first = presented_ == 0 && reached_;
+            if (first) reached_("updated");
             if (beforeDraw) beforeDraw(world_);
             scene_.draw(world_);
-            if (first) reached("drawn");
+            if (first) reached_("drawn");
             video_.draw();
         });
         // The analytics file lives beside the store; without a data folder there is no analytics.
@@ -246,7 +247,10 @@ public:
         }
         frame(now);
         ++presented_;
-        if (exitAfterFrames_ > 0 && presented_ >= exitAfterFrames_) quit_ = true;
+        if (exitAfterFrames_ > 0 && presented_ >= exitAfterFrames_) {
+            if (reached_) reached_("shown");
+            quit_ = true;
+        }
         return !quit_;
     }
 
@@ -331,6 +335,7 @@ private:
     InputRouter input_;
     VideoOverlay video_;
     Lifecycle lifecycle_;
+    std::function<void(const char*)> reached_;
     Uint64 last_ = 0;                   // when the last frame began
     std::optional<double> sleptToward_;  // the world's due time, while the loop sleeps between frames
     bool redraw_ = false;
@@ -356,6 +361,9 @@ bool WindowApp::turn() { return running_->turn(); }
 bool WindowApp::step() { return running_->step(); }
 
 void WindowApp::close() {
+    // The window goes as soon as the player leaves: what follows never shows, and the sound device's close
+    // waits for its last buffers to play out (two of them, some 50 ms) and for SDL's device watcher.
+    if (devices_) SDL_HideWindow(devices_->window.get());
     running_.reset();  // saves, as going to the background does
     devices_.reset();
 }

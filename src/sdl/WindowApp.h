@@ -47,7 +47,8 @@ struct WindowOptions {
     int textHinting = TTF_HINTING_NORMAL;
     // Told as each step of the start is done: "renderer", "prefs" (the store opened), "scene" (built), then in
     // the first frame "updated" (the world stepped) and "drawn" (before it is presented). A page's account
-    // of where its first frame's time goes.
+    // of where its first frame's time goes. With exitAfterFrames, "shown" once the last of those frames is
+    // presented, before the run ends.
     std::function<void(const char* step)> reached;
 };
 
@@ -100,8 +101,8 @@ public:
     // Never waits: every event so far, then a frame when something can change the picture (nothing while
     // the game is paused); the caller's loop paces the steps. False once the player has quit.
     bool step();
-    // Saves as going to the background does, then ends the scene, the sound and the window. Nothing after
-    // it but the destructor.
+    // Hides the window, saves as going to the background does, then ends the scene, the sound and the window.
+    // Nothing after it but the destructor.
     void close();
 
     // After a successful open(), until close().
