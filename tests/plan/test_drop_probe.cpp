@@ -103,8 +103,10 @@ TEST(DropProbe, AgreesWithTheRulesOnTheBoardsOfSeededGames) {
         bot::Strategy greedy(bot::StrategyKind::Greedy, seed);
         bot::PlayGame(rules, seed, 1, greedy, [&](const bot::Choice&, const bot::Game& game) {
             ++boards;
-            for (const auto& shape : game.tray())
-                if (shape) ASSERT_TRUE(AgreesWithRules(probe, game.board(), *shape)) << "seed " << seed << ", move " << game.moves();
+            for (const auto& shape : game.tray()) {
+                if (!shape) continue;
+                ASSERT_TRUE(AgreesWithRules(probe, game.board(), *shape)) << "seed " << seed << ", move " << game.moves();
+            }
         });
     }
     EXPECT_GT(boards, 30);
