@@ -133,6 +133,7 @@ private:
     struct InFlight {
         bool saveMayBeGone = false;        // a game start or a game over may have deleted it
         std::optional<json> savingFrom;    // the dump of the game whose save may be on its way
+        std::optional<json> droppingFrom;  // the dump before a drop, whose own save may be on its way
     };
 
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
@@ -274,6 +275,8 @@ private:
             return "the drop was not taken:\n" + lines + "on " + last_.dump() + "\nnow " + dump->dump();
         if ((*dump)["level"].get<int>() > last_["level"].get<int>()) ++levelsSeen;
         last_ = *dump;
+        // The game is kept after every drop, so the store now holds this one.
+        if (!confirm(game, kSaveKey)) return "no answer for the saved game after a drop";
         return closePopUps(game);
     }
 
@@ -321,6 +324,7 @@ private:
                 return killed(game, killedWhileWriting);
             }
             default:
+                inFlight_.droppingFrom = last_;
                 if (std::string why = drop(game, true, false); !why.empty()) return why;
                 sleepUpTo(60);
                 return killed(game, killedWhilePlaying);
@@ -347,7 +351,8 @@ private:
             auto read = game::savedgame::Read(doc, game::GameMode::CLASSIC, {});
             if (!read.data)
                 why = "the saved game is damaged: " + read.error;
-            else if (!inFlight_.savingFrom || !Matches(*read.data, *inFlight_.savingFrom))
+            else if ((!inFlight_.savingFrom || !Matches(*read.data, *inFlight_.savingFrom)) &&
+                     !(inFlight_.droppingFrom && read.data->movesCount == (*inFlight_.droppingFrom)["moves"].get<int>() + 1))
                 why = "the saved game is neither the last one written nor the one on its way:\n" + doc;
         }
         // What the store holds is what the next start resumes.

@@ -253,6 +253,34 @@ TEST(SavedGame, GoingHomeSavesAndAnEndedGameIsDeleted) {
     EXPECT_FALSE(g.h.prefs.hasKey(key));
 }
 
+// A killed process never goes to the background first, so the game is kept after every drop; the head-up
+// display's home, which says it does not save, throws that copy away.
+TEST(SavedGame, EveryDropIsKeptAndTheDisplaysHomeThrowsItAway) {
+    PlayGame g;
+    const std::string key = game::GameProgressManager::Key(GameMode::CLASSIC);
+    g.h.advance(0.5f);
+    EXPECT_FALSE(g.h.prefs.hasKey(key)) << "nothing to keep before the first drop";
+    ASSERT_TRUE(g.give(0, play_testing::kOne, {game::BlockType::A}));
+    g.drop(*g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]), 4, 4);
+    g.h.advance(0.5f);
+    ASSERT_EQ(g.play->MoveCount, 1);
+    ASSERT_TRUE(g.h.prefs.hasKey(key)) << "kept without a pause";
+
+    StartAgain(g, GameMode::CLASSIC);  // as the next start after a kill
+    EXPECT_EQ(g.row(4), "....A....");
+    EXPECT_EQ(g.play->MoveCount, 1);
+
+    ASSERT_TRUE(g.give(0, play_testing::kOne, {game::BlockType::B}));
+    g.drop(*g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]), 0, 0);
+    g.h.advance(0.5f);
+    ASSERT_TRUE(g.h.prefs.hasKey(key)) << "the resumed game is kept again at its next drop";
+    ASSERT_TRUE(g.h.tap("GamePlay/btn-home"));
+    g.h.advance(0.5f);
+    ASSERT_TRUE(g.h.tap("Leave-Confirm-Game/btn-leave"));
+    g.h.advance(1.0f);
+    EXPECT_FALSE(g.h.prefs.hasKey(key));
+}
+
 TEST(SavedGame, ARestartFromThePauseScreenIsFresh) {
     PlayGame g;
     g.fill({"ABC......"});

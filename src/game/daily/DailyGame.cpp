@@ -47,7 +47,6 @@ void DailyGame::start() {
 }
 
 void DailyGame::update() {
-    SaveAfterDrop();
     if (par || !parGame_) return;
     // About 60 drops a deal: a third of a second at 60 frames a second, each frame's share well under
     // its budget.
@@ -60,14 +59,6 @@ void DailyGame::update() {
 }
 
 void DailyGame::onDestroy() { GameRandom::EndGameStreams(world()); }
-
-void DailyGame::SaveAfterDrop() {
-    if (practice || finished_) return;
-    const GamePlay* play = GamePlay::Find(world());
-    if (!play || play->MoveCount == savedMoves_) return;
-    savedMoves_ = play->MoveCount;
-    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->SaveGame();
-}
 
 void DailyGame::ShowPar() {
     if (par)

@@ -57,14 +57,9 @@ public:
 
 private:
     void ShowPar();
-    // The other modes save when the application goes to the background, which a killed process never
-    // does. The day's deal cannot be played again for a result, so its first game is kept after every
-    // drop: a kill then costs nothing but the drop in flight.
-    void SaveAfterDrop();
 
     std::unique_ptr<daily::ParGame> parGame_;
     bool finished_ = false;
-    int savedMoves_ = 0;  // the moves the saved copy holds
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
 #include "game/play/ScreenChange.h"
+#include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -409,6 +410,8 @@ void GamePlayUI::OnHomeButtonPressed() {
 void GamePlayUI::ReturnHome() {
     // Leaving without saving ends the day's first game where it stands, so its deal is not tried again.
     if (DailyGame* daily = DailyGame::Find(world())) daily->Abandon();
+    // The game kept after its drops is thrown away on this way home, as the question before it says.
+    if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
     startCoroutine(ActiveHomeDelay(Const::SCREEN_FADE_TIME));
 }
 
@@ -418,8 +421,7 @@ engine::Task GamePlayUI::ActiveHomeDelay(float delayTime) {
     StackManager& stack = StackManager::Instance(world());
     Open(stack.mainMenu);
     stack.DeactivateGamePlay();
-    // Last: hiding the display stops this very sequence. The running game is neither saved nor
-    // deleted on this way home.
+    // Last: hiding the display stops this very sequence.
     Deactivate(node(), true);
 }
 

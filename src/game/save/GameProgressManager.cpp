@@ -79,4 +79,12 @@ void GameProgressManager::onApplicationPause(bool paused) {
     if (paused) SaveGame();
 }
 
+void GameProgressManager::update() {
+    const GamePlay* play = node().get<GamePlay>();
+    if (!play || play->MoveCount == savedMoves_) return;
+    const bool dropped = savedMoves_.has_value();
+    savedMoves_ = play->MoveCount;
+    if (dropped) SaveGame();
+}
+
 }  // namespace game

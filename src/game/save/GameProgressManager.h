@@ -1,10 +1,12 @@
-// GameProgressManager.h: the saved game of the mode in force: written when the application goes to the
-// background or the player goes home from the pause screen, read when the next game of the mode is laid
-// out, deleted once restored and when a game ends. It lives on the game-play screen, so nothing is saved
+// GameProgressManager.h: the saved game of the mode in force: written after every drop, when the
+// application goes to the background and when the player goes home from the pause screen, read when the
+// next game of the mode is laid out, deleted once restored, when a game ends and when the player leaves
+// it from the head-up display. It lives on the game-play screen, so nothing is saved
 // while the menus are shown.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/GameTypes.h"
@@ -26,6 +28,14 @@ public:
     void ClearProgress();
 
     void onApplicationPause(bool paused) override;
+    // Keeps the game after every drop: a killed process (a phone's browser swept away, a crash) never
+    // goes to the background first, so that alone would lose every drop since the last pause.
+    void update() override;
+
+private:
+    // The moves the saved copy holds; none before the first frame, which takes the game's moves as it
+    // starts (a resumed game's copy is deleted once restored, and written again at its next drop).
+    std::optional<int> savedMoves_;
 };
 
 }  // namespace game
