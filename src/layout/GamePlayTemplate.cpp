@@ -185,8 +185,7 @@ Node& BuildGamePlay(Node& parent) {
     play.newBestClip = &sounds.get("new-best");
     play.gameOverClip = &sounds.get("game-over");
     play.BombSprite = &art.get("bomb");
-    play.MaxAllowedRescuePerGame = rules.MaxAllowedRescuePerGame;
-    play.MaxAllowedVideoWatchRescue = rules.MaxAllowedVideoWatchRescue;
+    play.rules = rules;
     play.failedClip = &sounds.get("failed");
 
     spawner.keepFilledAlways = rules.keepFilledAlways;
@@ -202,8 +201,8 @@ Node& BuildGamePlay(Node& parent) {
         // A day's game is as long and as coloured as the deal, and has no rescue, so scores compare.
         spawner.trayLimit = game::daily::kTrayCount;
         spawner.fixedClassCount = game::daily::kClassCount;
-        play.MaxAllowedRescuePerGame = 0;
-        play.MaxAllowedVideoWatchRescue = 0;
+        play.rules.MaxAllowedRescuePerGame = 0;
+        play.rules.MaxAllowedVideoWatchRescue = 0;
         BuildDailyGame(screen);
     }
     return screen;

@@ -85,7 +85,7 @@ void DailyGame::Abandon() {
     const ScoreManager* scores = ScoreManager::Find(world());
     FinishedGame figures = play ? play->gameFigures : FinishedGame{};
     figures.score = scores ? scores->Score : 0;
-    figures.moves = play ? play->MoveCount : 0;
+    figures.moves = play ? play->State().MoveCount : 0;
     Finish(figures.score);
     const std::string mode = ModeName(GameMode::DAILY);
     RecordFinishedGame(world(), mode, figures);
@@ -104,7 +104,7 @@ SavedDeal DailyGame::SaveDeal(const GameState& game) const {
     deal.randomState = game.random.Text();
     deal.pool = game.containerPoolState;
     deal.poolBuilt = game.poolBuilt;
-    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) deal.traysDealt = tray->traysDealt;
+    deal.traysDealt = game.traysDealt;
     for (const ContainerState& slot : game.containerState) deal.shapeTypes.push_back(slot.ShapeBlockTypes);
     return deal;
 }

@@ -319,7 +319,7 @@ void GamePlayUI::OnChangeBlockContainerButtonPressed() {
         return;
     }
     AudioManager::Instance(world()).PlayButtonClickSound();
-    spawner->ChangeContainer();
+    if (GamePlay* play = GamePlay::Find(world())) play->Exchange();
     AnalyticsManager::Report(world(), "BlockChange");
 }
 
@@ -401,7 +401,7 @@ void GamePlayUI::OnHomeButtonPressed() {
     // a stray tap must not lose it.
     const GamePlay* play = GamePlay::Find(world());
     engine::Node* question = StackManager::Instance(world()).leaveConfirmGameScreen;
-    if (play && play->MoveCount > 0 && question)
+    if (play && play->State().MoveCount > 0 && question)
         Open(question);
     else
         ReturnHome();

@@ -1,4 +1,4 @@
-// GamePlayUndo.cpp: the rules controller's one-step undo: the state kept at each drop and going back to it.
+// GamePlayUndo.cpp: the rules controller's one-step undo: back to the state kept at the last drop.
 #include "engine/World.h"
 #include "game/core/Turn.h"
 #include "game/hud/GamePlayUI.h"
@@ -6,17 +6,9 @@
 
 namespace game {
 
-void GamePlay::SetCurrentState() {
-    // The state's board is the board as the running clears leave it, so an undo never brings back what
-    // they took; the shape being dropped is still in its slot, so the kept tray holds it.
-    gameStateData = State();
-    undoCount = 1;
-    CheckUndoCount();
-}
-
 void GamePlay::Undo() {
     if (!gameStateData || undoCount == 0) return;
-    Show(Undone(State(), *gameStateData), false);
+    SetState(Undone(state_, *gameStateData));
     undoCount = 0;
     CheckUndoCount();
 }

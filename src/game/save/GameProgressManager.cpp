@@ -81,9 +81,9 @@ void GameProgressManager::onApplicationPause(bool paused) {
 
 void GameProgressManager::update() {
     const GamePlay* play = node().get<GamePlay>();
-    if (!play || play->MoveCount == savedMoves_) return;
+    if (!play || play->State().MoveCount == savedMoves_) return;
     const bool dropped = savedMoves_.has_value();
-    savedMoves_ = play->MoveCount;
+    savedMoves_ = play->State().MoveCount;
     if (dropped) SaveGame();
 }
 
