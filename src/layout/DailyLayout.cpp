@@ -5,6 +5,7 @@
 #include "game/daily/DailyGame.h"
 #include "game/frame/ScreenTable.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/save/GameProgressManager.h"
 #include "game/screens/DailyCalendar.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Art.h"
@@ -19,6 +20,8 @@ using game::ScreenName;
 void BuildDailyGame(engine::Node& gamePlayScreen) {
     auto& daily = gamePlayScreen.add<game::DailyGame>();
     daily.rules = GamePlayRules();
+    if (auto* progress = gamePlayScreen.get<game::GameProgressManager>())
+        progress->dailyDeal = [&daily](const game::GameState& game) { return daily.SaveDeal(game); };
 
     // Right of the score, where the other modes show the difficulty of the level.
     if (engine::Node* top = gamePlayScreen.find("TopPanel")) {
