@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/Event.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -16,8 +17,6 @@
 #include "game/frame/Singleton.h"
 
 namespace game {
-
-class GamePlayUI;
 
 class ScoreManager : public Singleton<ScoreManager> {
 public:
@@ -51,6 +50,9 @@ public:
         engine::Vec2 position;  // world position of a position pop-up
     };
     PopupRecord lastPopup;
+    // The experience has left a level: the new level, once it is stored and shown. The head-up display
+    // of this screen listens, for its level-up window and difficulty mark.
+    engine::Event<int> OnLevelGained;
 
     // Reads the level and best score of the current mode and shows them.
     void awake() override;
@@ -74,8 +76,6 @@ public:
 private:
     void ShowExp();
     void ShowScore(int value);
-    // The head-up display of this game-play screen.
-    GamePlayUI* Display() const;
     std::string LevelKey() const;
 
     // Bumped by the immediate SetScore, so that an older count-up stops writing over it.
