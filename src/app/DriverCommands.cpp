@@ -2,6 +2,7 @@
 // keys, board and tray set-ups, the store's values, and `dump`, the JSON every outside check reads.
 #include "app/DriverCommands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <charconv>
@@ -33,6 +34,7 @@
 #include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/ShapeInfo.h"
+#include "game/core/Turn.h"
 #include "game/daily/DailyGame.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/DailyCycle.h"
@@ -474,23 +476,22 @@ public:
         }
 
         j.key("tray");
-        game::BlockShapeSpawner* spawner = play ? game::BlockShapeSpawner::Find(world) : nullptr;
-        if (!spawner) {
+        if (!state) {
             j.null();
         } else {
+            // The game's tray, each shape greyed or not as the last move check left it.
+            const std::vector<int> fitNowhere = game::FitNowhere(play->rules, *state);
             j.beginArray();
-            for (std::size_t slot = 0; slot < spawner->ShapeContainers.size(); ++slot) {
-                const engine::Node* s = spawner->ShapeContainers[slot];
-                const game::ShapeInfo* shape = s && s->activeSelf() ? spawner->ShapeInSlot(*s) : nullptr;
-                if (!shape || slot >= state->containerState.size()) {
+            for (std::size_t slot = 0; slot < state->containerState.size(); ++slot) {
+                const game::ContainerState& held = state->containerState[slot];
+                if (held.empty()) {
                     j.null();
                     continue;
                 }
-                const game::ContainerState& held = state->containerState[slot];
                 j.beginObject().key("id").value(held.ShapeID).key("types").beginArray();
                 for (game::BlockType type : held.ShapeBlockTypes) j.value(static_cast<int>(type));
-                // Greyed or not, as the shape shows it.
-                j.endArray().key("canPlace").value(shape->canPlace).endObject();
+                const bool fits = std::find(fitNowhere.begin(), fitNowhere.end(), static_cast<int>(slot)) == fitNowhere.end();
+                j.endArray().key("canPlace").value(fits).endObject();
             }
             j.endArray();
         }

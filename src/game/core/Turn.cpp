@@ -287,10 +287,19 @@ TurnResult Begin(const TurnRules& rules, GameState game, bool keepsPool) {
     }
     play.Refill();
     if (!keepsPool) play.BuildPool();
+    TurnEvents checked = CheckMoves(rules, result.state);
+    checked.dealt = std::move(result.events.dealt);
+    result.events = std::move(checked);
+    return result;
+}
+
+TurnEvents CheckMoves(const TurnRules& rules, GameState& state) {
+    TurnEvents events;
+    Play play{rules, state, events};
     play.BombAtZero();
     play.MoveCheck();
-    result.events.accepted = true;
-    return result;
+    events.accepted = true;
+    return events;
 }
 
 TurnResult Turn(const TurnRules& rules, GameState state, const Move& move) {
@@ -348,6 +357,7 @@ void AddScore(GameState& s, TurnEvents& events, int points) {
 
 std::vector<int> FitNowhere(const TurnRules& rules, const GameState& state) {
     std::vector<int> slots;
+    slots.reserve(state.containerState.size());
     for (int slot = 0; slot < static_cast<int>(state.containerState.size()); ++slot)
         if (!state.containerState[slot].empty() && !FitsSomewhere(rules, state, slot)) slots.push_back(slot);
     return slots;

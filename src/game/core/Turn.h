@@ -122,6 +122,10 @@ BoardState UndoneBoard(const BoardState& now, const BoardState& before);
 GameState Undone(const GameState& now, const GameState& before);
 
 
+// The move check over `state` as it stands, its tray or board set from outside: the slots whose shape
+// fits nowhere, and an ending it finds (no shape fits, a bomb at 0 not answered yet) decided in place.
+TurnEvents CheckMoves(const TurnRules& rules, GameState& state);
+
 // A drop's points scored into `state`, as the turn scores them: the score and the experience they bring
 // (a level-up with its coins), reported in `events`. The tutorial keeps no score.
 void AddScore(GameState& state, TurnEvents& events, int points);

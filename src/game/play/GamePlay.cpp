@@ -347,11 +347,8 @@ void GamePlay::StopBreakMark() {
 
 void GamePlay::PlayDrop(const TurnEvents& events) {
     if (effects) effects->OnDropped(events);
-    ScoreManager& score = ScoreManager::Instance(world());
     if (events.clear.clears()) {
         // The clear scores at once and refills once its cells are broken.
-        score.ShowTurn(state_, events);
-        ShowClearPopup(events.clear);
         startCoroutine(PlayOutClear(events));
         ShowBombTurn(events);
         PlayEnding(events);
@@ -360,7 +357,7 @@ void GamePlay::PlayDrop(const TurnEvents& events) {
     ShowBombTurn(events);
     ShowTray();
     PlayEnding(events);
-    score.ShowTurn(state_, events);
+    ScoreManager::Instance(world()).ShowTurn(state_, events);
     CheckBestScore();
 }
 
@@ -379,11 +376,14 @@ void GamePlay::ShowMoveCheck() {
     BlockShapeSpawner& tray = BlockShapeSpawner::Instance(world());
     // The verdicts are the rules'; the scene is touched only where one changed. A tray that looks the same
     // must cost nothing, as the check runs after every refill, undo and exchange.
-    int can = 0, cannot = 0;
-    for (int slot = 0; slot < static_cast<int>(tray.ShapeContainers.size()); ++slot) {
-        ShapeInfo* shape = tray.ShapeInSlot(*tray.ShapeContainers[slot]);
+    // The shapes on screen are the state's in the same order, the tray packed or not.
+    int can = 0, cannot = 0, held = -1;
+    for (engine::Node* slot : tray.ShapeContainers) {
+        ShapeInfo* shape = tray.ShapeInSlot(*slot);
         if (!shape) continue;
-        const bool fits = std::find(fitNowhere_.begin(), fitNowhere_.end(), slot) == fitNowhere_.end();
+        do ++held;
+        while (held < static_cast<int>(state_.containerState.size()) && state_.containerState[held].empty());
+        const bool fits = std::find(fitNowhere_.begin(), fitNowhere_.end(), held) == fitNowhere_.end();
         ++(fits ? can : cannot);
         // A new shape comes placeable and untinted, so its look follows this flag.
         if (fits == shape->canPlace) continue;
@@ -443,6 +443,8 @@ engine::Task GamePlay::PlayOutClear(TurnEvents events) {
     AudioManager& audio = AudioManager::Instance(world());
     for (int i = 0; i < outcome.score.clearSounds; ++i) audio.PlaySound(lineClear1);
     for (int i = 0; i < outcome.score.vibrations; ++i) audio.PlayVibes();
+    ScoreManager::Instance(world()).ShowTurn(state_, events);
+    ShowClearPopup(outcome);
 
     if (effects) effects->OnClear(blockGrid, events);
     ++clearsRunning_;

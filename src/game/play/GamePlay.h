@@ -158,8 +158,8 @@ private:
     void PlayEnding(const TurnEvents& events);
     // The score pop-up of a clear that placed blocks, in the form its outcome names.
     void ShowClearPopup(const DropOutcome& outcome);
-    // Plays a clear out: sounds and pop-up, then breaking its cells, the refill, a held ending and the
-    // tutorial's step.
+    // Plays a clear out: sounds, score and pop-up, then breaking its cells, the refill, a held ending and
+    // the tutorial's step.
     engine::Task PlayOutClear(TurnEvents events);
     engine::Task BreakBlocks(std::vector<int> cells);
     // Carries out the rescue the rules granted: its clear, bombs and countdown.

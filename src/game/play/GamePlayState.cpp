@@ -20,15 +20,10 @@ void GamePlay::SetState(GameState state) {
 }
 
 void GamePlay::CheckMoves() {
-    TurnResult checked = Begin(rules, state_, true);
-    state_ = std::move(checked.state);
-    fitNowhere_ = checked.events.fitNowhere;
-    // An empty tray was dealt anew; otherwise only the shapes' look may change.
-    if (checked.events.dealt.empty())
-        ShowMoveCheck();
-    else
-        ShowTray();
-    PlayEnding(checked.events);
+    const TurnEvents checked = game::CheckMoves(rules, state_);
+    fitNowhere_ = checked.fitNowhere;
+    ShowMoveCheck();
+    PlayEnding(checked);
 }
 
 void GamePlay::ShowCells() {
