@@ -104,11 +104,14 @@ void GamePlayUI::onEnable() {
         });
         SetHardMark(LevelInfoOf(score->Level).hardPoint);
     }
+    if (GamePlay* play = node().get<GamePlay>())
+        play->OnUndoChanged.subscribe(this, [this](bool available) { SetActiveUndoButton(available); });
 }
 
 void GamePlayUI::onDisable() {
     if (ColourBlindMode* mode = ColourBlindMode::Find(world())) mode->OnColourBlindStatusChangedEvent.unsubscribe(this);
     if (ScoreManager* score = node().get<ScoreManager>()) score->OnLevelGained.unsubscribe(this);
+    if (GamePlay* play = node().get<GamePlay>()) play->OnUndoChanged.unsubscribe(this);
     // The sequences stop with the display; a level-up or rescue offer cut off before its screen opened
     // (the game ended or was left in that second) would otherwise leave every touch dead until the failsafe.
     if (!levelUpHoldsInput_ && !rescueHoldsInput_) return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/Event.h"
 #include "engine/EventSystem.h"
 #include "engine/Node.h"
 #include "engine/Picture.h"
@@ -59,6 +60,9 @@ public:
     // back (0 or 1)
     std::optional<GameState> gameStateData;
     int undoCount = 0;
+    // Whether an undo can be taken, each time that is checked. The head-up display of this screen
+    // listens, for its undo button.
+    engine::Event<bool> OnUndoChanged;
 
     // The rules the game is played by: the rescues and the countdown are layout data; the board, the tray
     // and its catalogue are filled in at the start from the board generator and the tray.
@@ -105,7 +109,7 @@ public:
     // returns board, tray, pool and score to it. Bombs, moves, the countdown, experience, level, coins and
     // rescues stay as they are.
     void Undo();
-    // The undo button is active exactly while an undo is available.
+    // Tells whether an undo is available: the undo button is active exactly then.
     void CheckUndoCount();
 
     // tutorial and help

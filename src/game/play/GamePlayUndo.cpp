@@ -1,7 +1,6 @@
 // GamePlayUndo.cpp: the rules controller's one-step undo: back to the state kept at the last drop.
 #include "engine/World.h"
 #include "game/core/Turn.h"
-#include "game/hud/GamePlayUI.h"
 #include "game/play/GamePlay.h"
 
 namespace game {
@@ -14,7 +13,7 @@ void GamePlay::Undo() {
 }
 
 void GamePlay::CheckUndoCount() {
-    if (GamePlayUI* display = GamePlayUI::Find(world())) display->SetActiveUndoButton(undoCount > 0);
+    OnUndoChanged.raise(undoCount > 0);
 }
 
 }  // namespace game
