@@ -46,9 +46,9 @@ struct WindowOptions {
     // part of rendering a line, which a first frame full of text waits for.
     int textHinting = TTF_HINTING_NORMAL;
     // Told as each step of the start is done: "renderer", "prefs" (the store opened), "scene" (built), then in
-    // the first frame "updated" (the world stepped) and "drawn" (before it is presented). A page's account
-    // of where its first frame's time goes. With exitAfterFrames, "shown" once the last of those frames is
-    // presented, before the run ends.
+    // the first frame "updated" (the world stepped), "painted" (beforeDraw done) and "drawn" (before it is
+    // presented). A page's account of where its first frame's time goes. With exitAfterFrames, "shown" once
+    // the last of those frames is presented, before the run ends.
     std::function<void(const char* step)> reached;
 };
 
