@@ -29,12 +29,7 @@ void BuildDailyGame(engine::Node& gamePlayScreen) {
     const auto* play = gamePlayScreen.get<game::GamePlay>();
     if (board) daily.resumedGame = [board] { return board->previousSessionData.get(); };
     if (play)
-        daily.figuresSoFar = [play] {
-            game::FinishedGame figures = play->gameFigures;
-            figures.score = play->State().score;
-            figures.moves = play->State().MoveCount;
-            return figures;
-        };
+        daily.figuresSoFar = [play] { return play->FiguresSoFar(); };
     if (auto* progress = gamePlayScreen.get<game::GameProgressManager>())
         progress->dailyDeal = [&daily](const game::GameState& game) { return daily.SaveDeal(game); };
 

@@ -561,6 +561,13 @@ void GamePlay::OnGameOver() {
     AnalyticsManager::Report(world(), "GameOver");
 }
 
+FinishedGame GamePlay::FiguresSoFar() const {
+    FinishedGame figures = gameFigures;
+    figures.score = state_.score;
+    figures.moves = state_.MoveCount;
+    return figures;
+}
+
 engine::Task GamePlay::GameOverDelay(float delayTime) {
     // A level-up earned by the last move is shown before the game ends, as the rescue offer waits for
     // it. A move that completed nothing scores after the move check, so the flag is read at the end
@@ -569,10 +576,9 @@ engine::Task GamePlay::GameOverDelay(float delayTime) {
     while (ending.LevelUpShowing()) co_await engine::physicsStep();
     // Counted as soon as its score is final, so a game ended during the fade is not lost.
     if (const GameMode mode = GameController::gameMode(world()); mode != GameMode::TUTORIAL) {
-        gameFigures.score = state_.score;
-        gameFigures.moves = state_.MoveCount;
-        if (DailyGame::KeepsRecords(world())) RecordFinishedGame(world(), ModeName(mode), gameFigures);
-        if (DailyGame* daily = DailyGame::Find(world())) daily->Finish(gameFigures.score);
+        const FinishedGame figures = FiguresSoFar();
+        if (DailyGame::KeepsRecords(world())) RecordFinishedGame(world(), ModeName(mode), figures);
+        if (DailyGame* daily = DailyGame::Find(world())) daily->Finish(figures.score);
     }
     engine::Task fade = FadeSwitch(world(), delayTime);
     co_await fade;

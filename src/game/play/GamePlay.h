@@ -104,6 +104,8 @@ public:
     void OnRescueDiscarded();
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
+    // What this game has cleared so far, with its score and drops: its mode's statistics and the day's result.
+    FinishedGame FiguresSoFar() const;
 
     // Undo (GamePlayUndo.cpp). The state is kept as a drop is accepted, before its blocks land; undoing
     // returns board, tray, pool and score to it. Bombs, moves, the countdown, experience, level, coins and
