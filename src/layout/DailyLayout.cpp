@@ -2,10 +2,15 @@
 #include "layout/DailyLayout.h"
 
 #include "engine/Text.h"
+#include "game/board/GameBoardGenerator.h"
 #include "game/daily/DailyGame.h"
 #include "game/frame/ScreenTable.h"
 #include "game/hud/GamePlayUI.h"
+#include "game/play/GamePlay.h"
+#include "game/save/GameProgressManager.h"
+#include "game/score/ScoreManager.h"
 #include "game/screens/DailyCalendar.h"
+#include "game/tray/BlockShapeSpawner.h"
 #include "layout/GamePlayTemplate.h"
 #include "layout/Art.h"
 #include "layout/Widgets.h"
@@ -19,6 +24,21 @@ using game::ScreenName;
 void BuildDailyGame(engine::Node& gamePlayScreen) {
     auto& daily = gamePlayScreen.add<game::DailyGame>();
     daily.rules = GamePlayRules();
+    // The day's game and the save are handed what they keep of the game from the screen's own parts.
+    const auto* board = gamePlayScreen.get<game::GameBoardGenerator>();
+    const auto* play = gamePlayScreen.get<game::GamePlay>();
+    const auto* score = gamePlayScreen.get<game::ScoreManager>();
+    const auto* tray = gamePlayScreen.get<game::BlockShapeSpawner>();
+    if (board) daily.resumedGame = [board] { return board->previousSessionData.get(); };
+    if (play && score)
+        daily.figuresSoFar = [play, score] {
+            game::FinishedGame figures = play->gameFigures;
+            figures.score = score->Score;
+            figures.moves = play->MoveCount;
+            return figures;
+        };
+    if (auto* progress = gamePlayScreen.get<game::GameProgressManager>(); progress && tray)
+        progress->dailyDeal = [&daily, tray](const game::GameState& game) { return daily.SaveDeal(game, tray->traysDealt); };
 
     // Right of the score, where the other modes show the difficulty of the level.
     if (engine::Node* top = gamePlayScreen.find("TopPanel")) {

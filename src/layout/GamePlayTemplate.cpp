@@ -115,7 +115,7 @@ Node& BuildGamePlay(Node& parent) {
 
     // The saved game is read by the board generator's start and restored by the rules controller's and
     // the tray's, in this order.
-    screen.add<game::GameProgressManager>();
+    auto& progress = screen.add<game::GameProgressManager>();
     auto& generator = screen.add<game::GameBoardGenerator>();
     auto& play = screen.add<game::GamePlay>();
     auto& spawner = screen.add<game::BlockShapeSpawner>();
@@ -123,6 +123,10 @@ Node& BuildGamePlay(Node& parent) {
     themedImage(node(screen, "Background", {0, 0}, canvas), nullptr, palette::background);
 
     const game::TurnRules& rules = GamePlayRules();
+    // The save keeps the rules controller's game, and resumes a stored one only within these rules.
+    progress.rules = rules;
+    progress.gameState = [&play] { return play.State(); };
+    progress.moveCount = [&play] { return play.MoveCount; };
     const int cellSide = static_cast<int>(kBlockSize * generator.blockWidth);
     const float boardSide = static_cast<float>(rules.columns * (cellSide + generator.blockSpace) - generator.blockSpace);
     Node& frame = panel(screen, "BoardFrame", {0, kBoardCentreY},

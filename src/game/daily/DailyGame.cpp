@@ -3,18 +3,14 @@
 
 #include "game/GameTypes.h"
 #include "game/StoredValues.h"
-#include "game/board/GameBoardGenerator.h"
 #include "game/economy/DailyResults.h"
 #include "game/frame/GameController.h"
 #include "game/frame/GameRandom.h"
-#include "game/play/GamePlay.h"
 #include "game/plan/DailyDeal.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/GameStatistics.h"
-#include "game/score/ScoreManager.h"
 #include "game/services/GooglePlayManager.h"
 #include "game/settings/LocalizedText.h"
-#include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
 
@@ -31,8 +27,7 @@ void DailyGame::awake() {
 }
 
 void DailyGame::start() {
-    const GameBoardGenerator* board = node().getInChildren<GameBoardGenerator>(true);
-    const PreviousSessionData* saved = board ? board->previousSessionData.get() : nullptr;
+    const PreviousSessionData* saved = resumedGame ? resumedGame() : nullptr;
     if (saved && saved->deal) {
         date = saved->deal->date;
         practice = saved->deal->practice;
@@ -81,11 +76,7 @@ void DailyGame::Finish(int score) {
 
 void DailyGame::Abandon() {
     if (finished_ || practice) return;
-    const GamePlay* play = GamePlay::Find(world());
-    const ScoreManager* scores = ScoreManager::Find(world());
-    FinishedGame figures = play ? play->gameFigures : FinishedGame{};
-    figures.score = scores ? scores->Score : 0;
-    figures.moves = play ? play->MoveCount : 0;
+    const FinishedGame figures = figuresSoFar ? figuresSoFar() : FinishedGame{};
     Finish(figures.score);
     const std::string mode = ModeName(GameMode::DAILY);
     RecordFinishedGame(world(), mode, figures);
@@ -97,14 +88,14 @@ void DailyGame::Abandon() {
     if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
 }
 
-SavedDeal DailyGame::SaveDeal(const GameState& game) const {
+SavedDeal DailyGame::SaveDeal(const GameState& game, int traysDealt) const {
     SavedDeal deal;
     deal.date = date;
     deal.practice = practice;
     deal.randomState = game.random.Text();
     deal.pool = game.containerPoolState;
     deal.poolBuilt = game.poolBuilt;
-    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) deal.traysDealt = tray->traysDealt;
+    deal.traysDealt = traysDealt;
     for (const ContainerState& slot : game.containerState) deal.shapeTypes.push_back(slot.ShapeBlockTypes);
     return deal;
 }

@@ -4,6 +4,7 @@
 // plays), and the day's result once the first game ends or is left from the head-up display's home.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/frame/Singleton.h"
 #include "game/plan/DailyPar.h"
 #include "game/save/SavedGameDocument.h"
+#include "game/score/GameStatistics.h"
 
 namespace game {
 
@@ -23,6 +25,10 @@ public:
     engine::Text* txtPar = nullptr;  // beside the score: the par, or that it is being prepared
     engine::Node* practiceMark = nullptr;  // shown over a practice game
     engine::Text* txtMode = nullptr;       // the head-up display's mode name: the puzzle's own
+    // The game this is the day's part of, handed over by the layout: the saved game it resumes (null
+    // for a new one), read as it starts, and the game's figures so far, its score and drops among them.
+    std::function<const PreviousSessionData*()> resumedGame;
+    std::function<FinishedGame()> figuresSoFar;
 
     std::string date;      // "YYYY-MM-DD": the day whose deal this is
     bool practice = false;  // a later game of the day: no result, best score, leaderboard or statistics
@@ -47,9 +53,9 @@ public:
     // ends with its score so far, kept as at an ending (a new best reported to the day's leaderboard),
     // and its saved copy goes.
     void Abandon();
-    // The deal of `game` as the saved game keeps it: the day, whether it is a practice, the random
-    // sources, the pool, the trays dealt and the classes of the tray's shapes.
-    SavedDeal SaveDeal(const GameState& game) const;
+    // The deal of `game`, `traysDealt` whole trays into it, as the saved game keeps it: the day, whether
+    // it is a practice, the random sources, the pool, the trays dealt and the classes of the tray's shapes.
+    SavedDeal SaveDeal(const GameState& game, int traysDealt) const;
 
     // Whether the game on screen keeps results, best score, statistics and leaderboard: every game but a
     // practice of the day's puzzle.

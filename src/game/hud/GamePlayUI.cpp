@@ -14,6 +14,7 @@
 #include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/GameBoardGenerator.h"
+#include "game/core/LevelTable.h"
 #include "game/core/TutorialBoard.h"
 #include "game/daily/DailyGame.h"
 #include "game/economy/CurrencyManager.h"
@@ -94,10 +95,20 @@ void GamePlayUI::onEnable() {
     ColourBlindMode& mode = ColourBlindMode::Instance(world());
     mode.OnColourBlindStatusChangedEvent.subscribe(this, [this](bool on) { ShowColourBlindPictures(on); });
     ShowColourBlindPictures(mode.isColourBlindEnabled);
+    // The score beside this display: on a restart the old screen's stays registered until the end of
+    // the frame, while this one is already being created.
+    if (ScoreManager* score = node().get<ScoreManager>()) {
+        score->OnLevelGained.subscribe(this, [this](int level) {
+            SetHardMark(LevelInfoOf(level).hardPoint);
+            ShowLevelUp();
+        });
+        SetHardMark(LevelInfoOf(score->Level).hardPoint);
+    }
 }
 
 void GamePlayUI::onDisable() {
     if (ColourBlindMode* mode = ColourBlindMode::Find(world())) mode->OnColourBlindStatusChangedEvent.unsubscribe(this);
+    if (ScoreManager* score = node().get<ScoreManager>()) score->OnLevelGained.unsubscribe(this);
     // The sequences stop with the display; a level-up or rescue offer cut off before its screen opened
     // (the game ended or was left in that second) would otherwise leave every touch dead until the failsafe.
     if (!levelUpHoldsInput_ && !rescueHoldsInput_) return;

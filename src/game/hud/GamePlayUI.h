@@ -54,9 +54,11 @@ public:
     // Shows the prices, the mode and the undo button inactive; in the tutorial, its own panel instead of
     // the regular ones.
     void start() override;
-    // Follows the colour-blind switch from the moment the screen shows.
+    // Follows the colour-blind switch and the level from the moment the screen shows: a level gained
+    // sets the difficulty mark and opens the level-up.
     void onEnable() override;
-    // Gives input back if the level-up sequence is cut off with its screen; stops following the switch.
+    // Gives input back if the level-up sequence is cut off with its screen; stops following the switch
+    // and the level.
     void onDisable() override;
 
     // The alert box at the top or the centre, with or without its text, closing itself after

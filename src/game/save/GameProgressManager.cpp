@@ -1,13 +1,9 @@
-// GameProgressManager.cpp: gathering the game on screen into its saved document, and reading a stored
-// document back within what this screen's board and tray can take.
+// GameProgressManager.cpp: writing the game on screen into its saved document, and reading a stored
+// document back within what this screen's board and rules can take.
 #include "game/save/GameProgressManager.h"
 
 #include "engine/World.h"
-#include "game/board/ShapeBlockList.h"
-#include "game/daily/DailyGame.h"
 #include "game/frame/GameController.h"
-#include "game/play/GamePlay.h"
-#include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
 
@@ -25,18 +21,16 @@ void GameProgressManager::SaveGame() {
     const GameMode mode = GameController::gameMode(world());
     if (mode == GameMode::TUTORIAL) return;
     world().log(engine::LogLevel::Debug, "Save Game");
-    const GamePlay* play = node().get<GamePlay>();
-    if (!play) play = GamePlay::Find(world());
-    if (!play) return;
+    if (!gameState) return;
     const std::string* templateText = world().findText(kTemplateName);
     if (!templateText) {
         world().log(engine::LogLevel::Error, "The text resource \"BoardTemplate\" is missing: the game is not saved.");
         return;
     }
 
-    const GameState game = play->State();
+    const GameState game = gameState();
     std::optional<SavedDeal> deal;
-    if (const DailyGame* daily = DailyGame::Find(world()); daily && mode == GameMode::DAILY) deal = daily->SaveDeal(game);
+    if (dailyDeal && mode == GameMode::DAILY) deal = dailyDeal(game);
 
     std::optional<std::string> text = savedgame::Write(*templateText, game, deal);
     if (!text) {
@@ -54,16 +48,8 @@ std::shared_ptr<PreviousSessionData> GameProgressManager::GetPreviousSessionData
 
     savedgame::Limits limits;
     limits.maxSide = kMaxBoardSide;
-    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) {
-        limits.slotCount = static_cast<int>(tray->ShapeContainers.size());
-        const ShapeBlockList* catalogue = tray->ActiveShapeBlockModule;
-        limits.hasShape = [catalogue](int id) {
-            if (!catalogue) return false;
-            for (const ShapeBlockSpawn& entry : catalogue->ShapeBlocks)
-                if (entry.BlockID == id) return true;
-            return false;
-        };
-    }
+    limits.slotCount = rules.slotCount;
+    limits.hasShape = [this](int id) { return rules.Shape(id) != nullptr; };
     savedgame::ReadResult read = savedgame::Read(text, mode, limits);
     if (!read.data) {
         world().log(engine::LogLevel::Error, std::string("The saved ") + ModeName(mode) +
@@ -80,10 +66,11 @@ void GameProgressManager::onApplicationPause(bool paused) {
 }
 
 void GameProgressManager::update() {
-    const GamePlay* play = node().get<GamePlay>();
-    if (!play || play->MoveCount == savedMoves_) return;
+    if (!moveCount) return;
+    const int moves = moveCount();
+    if (moves == savedMoves_) return;
     const bool dropped = savedMoves_.has_value();
-    savedMoves_ = play->MoveCount;
+    savedMoves_ = moves;
     if (dropped) SaveGame();
 }
 

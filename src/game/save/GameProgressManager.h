@@ -5,11 +5,13 @@
 // while the menus are shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "game/GameTypes.h"
+#include "game/core/Turn.h"
 #include "game/frame/Singleton.h"
 #include "game/save/SavedGameDocument.h"
 
@@ -17,6 +19,17 @@ namespace game {
 
 class GameProgressManager : public Singleton<GameProgressManager> {
 public:
+    // The game's rules, set by the layout: a stored game is resumed only if its tray fits their slots
+    // and its shapes are in their catalogue.
+    TurnRules rules;
+    // The game on screen, handed over by the layout from the rules controller: the whole game, and its
+    // drops so far, which update follows every frame and so reads on their own. Nothing is saved
+    // without them.
+    std::function<GameState()> gameState;
+    std::function<int()> moveCount;
+    // The deal of the game as the day's game keeps it; set on a day's screen alone.
+    std::function<SavedDeal(const GameState&)> dailyDeal;
+
     // The preference key of a mode's saved game.
     static std::string Key(GameMode mode);
 

@@ -2,7 +2,6 @@
 // displays, the score's count-up and the centre and position pop-ups.
 #include "game/score/ScoreManager.h"
 
-
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/Const.h"
@@ -12,7 +11,6 @@
 #include "game/economy/CurrencyManager.h"
 #include "game/frame/GameController.h"
 #include "game/frame/GraphicFade.h"
-#include "game/hud/GamePlayUI.h"
 #include "game/settings/AudioManager.h"
 
 namespace game {
@@ -46,13 +44,6 @@ void ScoreManager::awake() {
 }
 
 std::string ScoreManager::LevelKey() const { return std::string("Level_") + ModeName(GameController::gameMode(world())); }
-
-GamePlayUI* ScoreManager::Display() const {
-    // On a restart the old screen's display stays registered until the end of the frame, while this
-    // screen is already being created: the display beside this component is the one that belongs to it.
-    if (GamePlayUI* own = node().get<GamePlayUI>()) return own;
-    return GamePlayUI::Find(world());
-}
 
 void ScoreManager::ShowScore(int value) {
     if (txtScore) txtScore->text = std::to_string(value);
@@ -112,9 +103,9 @@ void ScoreManager::AddExp(int gainExp) {
     Level = gain.progress.level;
     exp = gain.progress.exp;
     AudioManager::Instance(world()).PlayLevelUpSound();
-    if (GamePlayUI* ui = Display()) ui->ShowLevelUp();
     world().prefs().setInt(LevelKey(), Level);
     UpdateLevelText();
+    OnLevelGained.raise(Level);
 }
 
 void ScoreManager::ShowExp(int shown, int requirement) {
@@ -128,7 +119,6 @@ void ScoreManager::UpdateLevelText() {
     if (txtCurrentLevel) txtCurrentLevel->text = std::to_string(Level);
     if (txtNextLevel) txtNextLevel->text = last ? "-" : std::to_string(Level + 1);
     if (imgExp) imgExp->color = info.tint;
-    if (GamePlayUI* ui = Display()) ui->SetHardMark(info.hardPoint);
     ShowExp(last ? info.requirement : 0, info.requirement);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/Event.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -14,8 +15,6 @@
 #include "game/frame/Singleton.h"
 
 namespace game {
-
-class GamePlayUI;
 
 class ScoreManager : public Singleton<ScoreManager> {
 public:
@@ -48,6 +47,9 @@ public:
         engine::Vec2 position;  // world position of a position pop-up
     };
     PopupRecord lastPopup;
+    // The experience has left a level: the new level, once it is stored and shown. The head-up display
+    // of this screen listens, for its level-up window and difficulty mark.
+    engine::Event<int> OnLevelGained;
 
     // Reads the level and best score of the current mode and shows them.
     void awake() override;
@@ -58,7 +60,7 @@ public:
     // The same, with the pop-up over the world position `pos`.
     void AddScore(int scoreToAdd, engine::Vec2 pos, bool doAnimate, bool isAddExp);
     // Raises the experience by at most one level's requirement; leaving a level pays its coins, stores
-    // the new level and announces it.
+    // the new level and raises OnLevelGained.
     void AddExp(int gainExp);
     // Sets the score and its display at once, without experience; a count-up still running is dropped.
     void SetScore(int score);
@@ -75,8 +77,6 @@ private:
     void ShowPositionPopup(int scoreToAdd, engine::Vec2 pos);
     void ShowExp(int shown, int requirement);
     void ShowScore(int value);
-    // The head-up display of this game-play screen.
-    GamePlayUI* Display() const;
     std::string LevelKey() const;
 
     // Bumped by the immediate SetScore, so that an older count-up stops writing over it.

@@ -10,6 +10,7 @@
 #include "game/frame/StackManager.h"
 #include "game/play/GamePlay.h"
 #include "game/services/AdManager.h"
+#include "game/services/BaseAdManager.h"
 #include "game/settings/ButtonPress.h"
 #include "game/settings/LocalizedText.h"
 
@@ -26,9 +27,11 @@ void Rescue::onEnable() {
         play ? play->ending.reason().value_or(GameOverReason::OUT_OF_MOVES) : GameOverReason::OUT_OF_MOVES);
     if (reason < messageTags.size() && !messageTags[reason].empty())
         LocalizationExtention::SetTag(txtMessage, messageTags[reason]);
+    BaseAdManager::Instance(world()).OnContinueRewardEarned.subscribe(this, [this] { OnWatchVideoSuccess(true); });
 }
 
 void Rescue::onDisable() {
+    if (BaseAdManager* ads = BaseAdManager::Find(world())) ads->OnContinueRewardEarned.unsubscribe(this);
     if (GamePlay* play = GamePlay::Find(world())) play->ending.OfferClosed();
 }
 

@@ -17,16 +17,18 @@ public:
     engine::Text* txtMessage = nullptr;
     std::array<std::string, 3> messageTags;
 
-    void onEnable() override;   // shows the price and what the rescue does
+    // Shows the price and what the rescue does, and takes the rescue video's reward while shown.
+    void onEnable() override;
     void onDisable() override;  // the offer is over for the game's ending
 
     // Pays Const::RESCUE_COIN; too few coins opens the coin-shortage screen above this one instead.
     void OnRescueUsingCoins();
-    // Asks for the rescue video; the adapter grants the rescue and closes this screen when it is earned.
+    // Asks for the rescue video; once it is earned the adapter reports it, and this screen grants the
+    // rescue and closes.
     void OnRescueUsingWatchVideo();
     // Declines: the game ends.
     void OnCloseButtonPressed();
-    // A video shown some other way reports here; only a watched one rescues.
+    // The rescue video's outcome (the adapter reports one watched to its end); only a watched one rescues.
     void OnWatchVideoSuccess(bool result);
 };
 

@@ -4,9 +4,7 @@
 #include "engine/World.h"
 #include "game/Const.h"
 #include "game/economy/CurrencyManager.h"
-#include "game/frame/ExtentionMethods.h"
 #include "game/frame/StackManager.h"
-#include "game/play/GamePlay.h"
 #include "game/settings/LocalizationManager.h"
 
 namespace game {
@@ -81,11 +79,7 @@ void BaseAdManager::RewardUserEarnedReward(const engine::AdReward&) {
 
 void BaseAdManager::RewardContinueOnAdClosed() { RequestRewardedContinue(); }
 
-void BaseAdManager::RewardContinueUserEarnedReward(const engine::AdReward&) {
-    if (GamePlay* gamePlay = GamePlay::Find(world())) gamePlay->OnRescueDone(true);
-    if (engine::Node* screen = StackManager::Instance(world()).rescueScreen)
-        ExtentionMethods::Deactivate(*screen, true);
-}
+void BaseAdManager::RewardContinueUserEarnedReward(const engine::AdReward&) { OnContinueRewardEarned.raise(); }
 
 void BaseAdManager::RewardDailyUserEarnedReward(const engine::AdReward&) {
     StackManager::Instance(world()).DailyReward(2);

@@ -1,11 +1,13 @@
 // BaseAdManager.h: owns the three rewarded-video slots (general, continue, daily) on the world's video
-// service, keeps them loaded, and grants each reward when the service reports it earned. Its events are
-// taken on the main loop, in update, like every other component's work.
+// service, keeps them loaded, and grants each reward when the service reports it earned: the coins and
+// the daily double itself, the rescue through whoever offered it. Its events are taken on the main
+// loop, in update, like every other component's work.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/RewardedVideo.h"
 #include "game/frame/Singleton.h"
 
@@ -18,6 +20,9 @@ public:
     std::unique_ptr<engine::RewardedVideo> rewardedAd;
     std::unique_ptr<engine::RewardedVideo> rewardedContinueAd;
     std::unique_ptr<engine::RewardedVideo> rewardedDailyAd;
+    // The continue video was watched to its end: the screen that offers the rescue listens while it is
+    // shown, and grants it.
+    engine::Event<> OnContinueRewardEarned;
 
     void start() override;   // initialises the service, creates the slots and loads each
     void update() override;  // hands the service's events to their handlers
