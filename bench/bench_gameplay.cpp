@@ -28,7 +28,7 @@ bool Clearing(PlayGame& g) { return g.h.world.scheduler().runningCount(*g.play) 
 // The board of two nearly full rows and a column shape for slot 0. The experience is taken back each
 // round, so that no level-up screen comes up over the board however long the benchmark runs.
 game::ShapeInfo* PrepareTwoLines(PlayGame& g) {
-    g.score->exp = 0;
+    g.change([](game::GameState& s) { s.progress.exp = 0; });
     g.fill(kTwoRows);
     return g.give(0, kColumn3, {A, B, A});
 }
@@ -36,13 +36,11 @@ game::ShapeInfo* PrepareTwoLines(PlayGame& g) {
 void BM_MoveCheck(benchmark::State& state) {
     PlayGame g;
     g.fill(CrowdedBoard());
-    std::vector<game::ShapeInfo*> tray = {
-        g.give(0, kRow3, {A, B, A}),
-        g.give(1, kColumn3, {A, B, A}),
-        g.give(2, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, {A, B, A, B}),
-    };
-    for (auto _ : state) benchmark::DoNotOptimize(g.play->CanExistingBlocksPlaced(tray));
-    if (g.play->CanExistingBlocksPlaced(tray)) state.SkipWithError("a shape fits");
+    g.give(0, kRow3, {A, B, A});
+    g.give(1, kColumn3, {A, B, A});
+    g.give(2, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, {A, B, A, B});
+    for (auto _ : state) g.play->CheckMoves();
+    if (!g.play->State().rescueOffer) state.SkipWithError("a shape fits");
 }
 BENCHMARK(BM_MoveCheck);
 

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const game::GamePlay* play = game::GamePlay::Find(g->world);
     Check(play != nullptr, "no game on screen");
     for (const game::Block* b : play->blockGrid) Check(!(b->isBomb && b->blockType != game::BlockType::NONE), "a cell is a bomb and coloured");
-    Check(play->MoveCount >= 0, "a negative move count");
+    Check(play->State().MoveCount >= 0, "a negative move count");
     if (const game::ScoreManager* score = game::ScoreManager::Find(g->world)) Check(score->Score >= 0, "a negative score");
 
     stack.DeactivateGamePlay();

@@ -13,7 +13,7 @@ set -euo pipefail
 # The recipe's version: bump it with any change to what is built or how (a flag, a library, a step), so
 # that the next build makes a new prefix. It stands in the key instead of a hash of this file, which
 # rebuilt every library (several minutes, much longer on two cores) for an edit to a comment.
-recipe_version=1
+recipe_version=2
 root="${KESTRUNE_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrune-web-deps}"
 jobs="${JOBS:-$(nproc)}"
 sources=(libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype pugixml sqlite3)
@@ -149,13 +149,23 @@ build_pugixml() {
   cmake_build pugixml "$(unpack pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 }
 # Debian's tarball is SQLite's full tree: its amalgamation is made with the host's compiler and tclsh.
+# The store needs one key-value table, its pragmas (journal mode, synchronous, quick_check), upserts, deletes
+# and transactions: everything else is left out. The omissions go to the amalgamation's make as well, whose
+# grammar and keyword table are generated without them (several cannot be left out of a ready-made
+# amalgamation). Built for size: the page compiles each function the first time it runs, and the store's
+# opening runs the parser and the virtual machine, the two largest.
+sqlite_omit=(LOAD_EXTENSION DEPRECATED SHARED_CACHE PROGRESS_CALLBACK AUTHORIZATION TRACE UTF16 COMPLETE DECLTYPE
+  GET_TABLE TCL_VARIABLE JSON WINDOWFUNC TRIGGER VIEW FOREIGN_KEY ALTERTABLE ANALYZE INCRBLOB REINDEX VIRTUALTABLE
+  EXPLAIN DATETIME_FUNCS COMPILEOPTION_DIAGS INTROSPECTION_PRAGMAS CTE AUTOMATIC_INDEX BLOB_LITERAL LOCALTIME
+  GENERATED_COLUMNS)
 build_sqlite() {
-  local src t0=$SECONDS
+  local src t0=$SECONDS opts
   src="$(unpack sqlite3)"
+  opts="$(printf -- '-DSQLITE_OMIT_%s ' "${sqlite_omit[@]}")"
   (cd "$src" && ./configure --disable-tcl --disable-readline > "$src/build.log" 2>&1 &&
-     make -j "$jobs" sqlite3.c >> "$src/build.log" 2>&1 &&
-     emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED \
-       -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0 -c sqlite3.c -o sqlite3.o >> "$src/build.log" 2>&1 &&
+     make -j "$jobs" sqlite3.c OPTS="$opts" >> "$src/build.log" 2>&1 &&
+     emcc -Os -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0 -DSQLITE_MAX_EXPR_DEPTH=0 \
+       -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_USE_ALLOCA $opts -c sqlite3.c -o sqlite3.o >> "$src/build.log" 2>&1 &&
      emar rcs libsqlite3.a sqlite3.o) ||
     { log "sqlite failed; its log: $src/build.log"; tail -30 "$src/build.log" >&2; return 1; }
   mkdir -p "$prefix/include" "$prefix/lib"

@@ -2,6 +2,7 @@
 // keys, board and tray set-ups, the store's values, and `dump`, the JSON every outside check reads.
 #include "app/DriverCommands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <charconv>
@@ -33,6 +34,7 @@
 #include "game/StoredValues.h"
 #include "game/board/Block.h"
 #include "game/board/ShapeInfo.h"
+#include "game/core/Turn.h"
 #include "game/daily/DailyGame.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/DailyCycle.h"
@@ -136,10 +138,11 @@ public:
             drop(ParseWholeNumber(w[1]), ParseWholeNumber(w[2]), ParseWholeNumber(w[3]));
         } else if (cmd == "fill") {
             args(3);
-            cell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2])).SetBlockImage(game::Const::EXCHANGE_SHAPE_ID, ParseColourClass(w[3]));
+            setCell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2]),
+                    {game::Const::EXCHANGE_SHAPE_ID, ParseColourClass(w[3]), true, false, 0});
         } else if (cmd == "empty") {
             args(2);
-            cell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2])).BreakBlock();
+            setCell(ParseWholeNumber(w[1]), ParseWholeNumber(w[2]), {});
         } else if (cmd == "give") {
             if (w.size() < 4) throw BadLine{"'give' takes SLOT ID TYPE..."};
             std::vector<game::BlockType> types;
@@ -277,6 +280,16 @@ public:
         return *b;
     }
 
+    // The game's cell at (row, col) becomes `kept`, shown at once.
+    void setCell(int row, int col, const game::BoardCell& kept) const {
+        game::GamePlay& play = gamePlay();
+        game::GameState state = play.State();
+        if (!state.boardState.Contains(row, col))
+            throw BadLine{"no cell at row " + std::to_string(row) + ", column " + std::to_string(col)};
+        state.boardState.cells[state.boardState.Index(row, col)] = kept;
+        play.SetState(std::move(state));
+    }
+
     engine::Node& slot(int index) const {
         gamePlay();
         game::BlockShapeSpawner* spawner = game::BlockShapeSpawner::Find(world_);
@@ -322,16 +335,19 @@ public:
     }
 
     void give(int slotIndex, int shapeID, const std::vector<game::BlockType>& types) {
-        engine::Node& s = slot(slotIndex);
+        slot(slotIndex);
         game::BlockShapeSpawner& spawner = game::BlockShapeSpawner::Instance(world_);
         const game::ShapeBlockSpawn* entry = catalogueEntry(spawner, shapeID);
         if (!entry) throw BadLine{"no shape " + std::to_string(shapeID) + " in the active catalogue"};
         std::size_t blocks = entry->cells.size();
         if (types.size() != blocks)
             throw BadLine{"shape " + std::to_string(shapeID) + " has " + std::to_string(blocks) + " blocks"};
-        if (game::ShapeInfo* old = spawner.ShapeInSlot(s)) game::BlockShapeSpawner::DiscardShape(*old);
-        spawner.CreateShapeWithID(s, shapeID, false, &types);
-        spawner.CheckOnBoardShapeStatus();
+        game::GamePlay& play = gamePlay();
+        game::GameState state = play.State();
+        if (slotIndex >= static_cast<int>(state.containerState.size())) throw BadLine{"no tray slot " + std::to_string(slotIndex)};
+        state.containerState[slotIndex] = {shapeID, types};
+        play.SetState(std::move(state));
+        play.CheckMoves();
     }
 
     static const game::ShapeBlockSpawn* catalogueEntry(const game::BlockShapeSpawner& spawner, int id) {
@@ -423,7 +439,7 @@ public:
 
         game::GamePlay* play = stack.gamePlayScreen ? game::GamePlay::Find(world) : nullptr;
         // The game's own figures come from its state; the cells and the tray's shapes as they show.
-        const std::optional<game::GameState> state = play ? std::optional(play->State()) : std::nullopt;
+        const game::GameState* state = play ? &play->State() : nullptr;
         // The countdown's seconds left, for a timed game on screen only.
         j.key("timeLeft");
         if (state && play->timeSlider && game::Timer::RunsIn(mode))
@@ -434,23 +450,22 @@ public:
         if (!play) {
             j.null();
         } else {
-            int side = 0;
-            for (auto* b : play->blockGrid) side = std::max(side, b->columnID + 1);
-            int rows = side ? static_cast<int>(play->blockGrid.size()) / side : 0;
+            // The board as the game holds it (a cell still breaking is empty already); the areas as laid out.
+            const game::BoardState& board = state->boardState;
             auto grid = [&](const char* key, auto field) {
                 j.key(key).beginArray();
-                for (int r = 0; r < rows; ++r) {
+                for (int r = 0; r < board.rows; ++r) {
                     j.beginArray();
-                    for (int c = 0; c < side; ++c) j.value(field(*play->blockGrid[r * side + c]));
+                    for (int c = 0; c < board.columns; ++c) j.value(field(board.Index(r, c)));
                     j.endArray();
                 }
                 j.endArray();
             };
-            j.beginObject().key("rows").value(rows).key("cols").value(side);
-            grid("ids", [](const game::Block& b) { return b.blockID; });
-            grid("types", [](const game::Block& b) { return static_cast<int>(b.blockType); });
-            grid("areas", [](const game::Block& b) { return b.areaNumber(); });
-            grid("bombs", [](const game::Block& b) { return b.isBomb ? b.bombCounter : 0; });
+            j.beginObject().key("rows").value(board.rows).key("cols").value(board.columns);
+            grid("ids", [&](int i) { return board.cells[i].blockID; });
+            grid("types", [&](int i) { return static_cast<int>(board.cells[i].blockType); });
+            grid("areas", [&](int i) { return play->blockGrid[i]->areaNumber(); });
+            grid("bombs", [&](int i) { return board.cells[i].isBomb ? board.cells[i].bombCounter : 0; });
             j.key("tutorialStep").value(play->tutorialStep);
             j.key("undo").value(play->undoCount);
             j.key("rescues").beginArray().value(state->TotalRescueDone).value(state->TotalFreeRescueDone).endArray();
@@ -461,23 +476,22 @@ public:
         }
 
         j.key("tray");
-        game::BlockShapeSpawner* spawner = play ? game::BlockShapeSpawner::Find(world) : nullptr;
-        if (!spawner) {
+        if (!state) {
             j.null();
         } else {
+            // The game's tray, each shape greyed or not as the last move check left it.
+            const std::vector<int> fitNowhere = game::FitNowhere(play->rules, *state);
             j.beginArray();
-            for (std::size_t slot = 0; slot < spawner->ShapeContainers.size(); ++slot) {
-                const engine::Node* s = spawner->ShapeContainers[slot];
-                const game::ShapeInfo* shape = s && s->activeSelf() ? spawner->ShapeInSlot(*s) : nullptr;
-                if (!shape || slot >= state->containerState.size()) {
+            for (std::size_t slot = 0; slot < state->containerState.size(); ++slot) {
+                const game::ContainerState& held = state->containerState[slot];
+                if (held.empty()) {
                     j.null();
                     continue;
                 }
-                const game::ContainerState& held = state->containerState[slot];
                 j.beginObject().key("id").value(held.ShapeID).key("types").beginArray();
                 for (game::BlockType type : held.ShapeBlockTypes) j.value(static_cast<int>(type));
-                // Greyed or not, as the shape shows it.
-                j.endArray().key("canPlace").value(shape->canPlace).endObject();
+                const bool fits = std::find(fitNowhere.begin(), fitNowhere.end(), static_cast<int>(slot)) == fitNowhere.end();
+                j.endArray().key("canPlace").value(fits).endObject();
             }
             j.endArray();
         }

@@ -142,7 +142,24 @@ std::optional<Preferences::Failure> Preferences::openAt(const std::string& name,
                            -1, &put_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1;", -1, &del_, nullptr) != SQLITE_OK)
         return failure("preparing");
+    if (options_.readAtOpening) return readAll();
     return std::nullopt;
+}
+
+std::optional<Preferences::Failure> Preferences::readAll() {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM kv;", -1, &stmt, nullptr) != SQLITE_OK) return failure("reading");
+    held_.emplace();
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        (*held_)[key ? key : ""] = std::string(value ? value : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
+    }
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    held_.reset();
+    return failure("reading");
 }
 
 // SQLite's own check of every page: a file can have an intact header and first page while the rows
@@ -185,6 +202,7 @@ void Preferences::close() {
     }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    held_.reset();
 }
 
 void Preferences::recover(const std::string& why) {
@@ -262,6 +280,10 @@ std::optional<std::string> Preferences::read(const std::string& key) const {
 }
 
 std::optional<std::string> Preferences::stored(const std::string& key) const {
+    if (held_) {
+        auto it = held_->find(key);
+        return it == held_->end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
     if (!get_) return std::nullopt;
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<std::string> value;
@@ -330,6 +352,11 @@ bool Preferences::flush(bool patient, std::string& error) {
     }
     if (!patient) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if (!ok) return false;
+    if (held_)
+        for (auto& [key, value] : pending_) {
+            if (value) (*held_)[key] = std::move(*value);
+            else held_->erase(key);
+        }
     pending_.clear();
     if (options_.committed && path_ != kMemory) options_.committed();
     return true;

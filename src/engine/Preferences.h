@@ -35,6 +35,11 @@ struct StoreOptions {
     JournalMode journal = JournalMode::WriteAhead;
     // Called after each commit has reached the file (so that a copy of it can be scheduled).
     std::function<void()> committed;
+    // Where nothing but the game writes the file while it runs (a page's own copy of its storage), the store is
+    // read whole when it opens and reads are answered from memory: each read of the file takes its lock and
+    // looks for a journal left behind, which costs more than the read in a browser's file system. Writes
+    // still go to the file, each committed as it is made.
+    bool readAtOpening = false;
 };
 
 class Preferences {
@@ -90,6 +95,7 @@ private:
     std::optional<Failure> open(bool readOnly, bool patient);
     std::optional<Failure> openAt(const std::string& name, int flags, bool readOnly, bool patient);
     std::optional<Failure> check();
+    std::optional<Failure> readAll();
     Failure failure(const std::string& step) const;
     void recover(const std::string& why);
     void useReadOnly(const std::string& why);
@@ -113,6 +119,7 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* del_ = nullptr;
     std::optional<std::string> movedAside_;
+    std::optional<std::map<std::string, std::string, std::less<>>> held_;  // the file's rows, with readAtOpening
 
     State state_ = State::Ready;
     std::map<std::string, Change> pending_;  // changes not yet on disk, newest per key

@@ -88,36 +88,38 @@ Sdf Union(std::initializer_list<Sdf> parts) {
     };
 }
 
+// The shapes are taken by value and moved into what they make: a picture's shape is a tree of these, and a
+// copy at each level would copy everything below it.
 Sdf Minus(Sdf a, Sdf b) {
-    return [=](P p) { return std::max(a(p), -b(p)); };
+    return [a = std::move(a), b = std::move(b)](P p) { return std::max(a(p), -b(p)); };
 }
 
 Sdf Intersect(Sdf a, Sdf b) {
-    return [=](P p) { return std::max(a(p), b(p)); };
+    return [a = std::move(a), b = std::move(b)](P p) { return std::max(a(p), b(p)); };
 }
 
 Sdf Outline(Sdf a, float w) {
-    return [=](P p) { return std::fabs(a(p)) - w; };
+    return [a = std::move(a), w](P p) { return std::fabs(a(p)) - w; };
 }
 
 Sdf Grow(Sdf a, float by) {
-    return [=](P p) { return a(p) - by; };
+    return [a = std::move(a), by](P p) { return a(p) - by; };
 }
 
 Sdf Offset(Sdf a, P by) {
-    return [=](P p) { return a({p.x - by.x, p.y - by.y}); };
+    return [a = std::move(a), by](P p) { return a({p.x - by.x, p.y - by.y}); };
 }
 
 Sdf Rotate(Sdf a, P c, float degrees) {
     float r = -degrees * 3.14159265f / 180.0f, cs = std::cos(r), sn = std::sin(r);
-    return [=](P p) {
+    return [a = std::move(a), c, cs, sn](P p) {
         P d = Sub(p, c);
         return a({c.x + d.x * cs - d.y * sn, c.y + d.x * sn + d.y * cs});
     };
 }
 
 Sdf Scale(Sdf a, P c, float k) {
-    return [=](P p) { return a({c.x + (p.x - c.x) / k, c.y + (p.y - c.y) / k}) * k; };
+    return [a = std::move(a), c, k](P p) { return a({c.x + (p.x - c.x) / k, c.y + (p.y - c.y) / k}) * k; };
 }
 
 Canvas::Canvas(int width, int height) : w_(width), h_(height), recording_(recording != nullptr) {
@@ -129,13 +131,14 @@ Canvas::Canvas(int width, int height, PaintNow)
 
 Canvas Canvas::painted() const {
     Canvas out(w_, h_, PaintNow{});
-    for (const Op& op : ops_) op(out);
+    for (const auto& op : ops_) (*op)(out);
     return out;
 }
 
-void Canvas::fill(const Sdf& shape, const std::function<Rgba(P)>& paint, float soft) {
+void Canvas::fill(Sdf shape, std::function<Rgba(P)> paint, float soft) {
     if (recording_)
-        ops_.push_back([shape, paint, soft](Canvas& c) { c.fillNow(shape, paint, soft); });
+        ops_.push_back(std::make_shared<const Op>(
+                [shape = std::move(shape), paint = std::move(paint), soft](Canvas& c) { c.fillNow(shape, paint, soft); }));
     else
         fillNow(shape, paint, soft);
 }
@@ -162,13 +165,13 @@ void Canvas::fillNow(const Sdf& shape, const std::function<Rgba(P)>& paint, floa
         }
 }
 
-void Canvas::fill(const Sdf& shape, Rgba colour, float soft) {
-    fill(shape, [colour](P) { return colour; }, soft);
+void Canvas::fill(Sdf shape, Rgba colour, float soft) {
+    fill(std::move(shape), [colour](P) { return colour; }, soft);
 }
 
 void Canvas::draw(const Canvas& other, int x, int y, float opacity) {
     if (recording_)
-        ops_.push_back([other, x, y, opacity](Canvas& c) { c.draw(other, x, y, opacity); });
+        ops_.push_back(std::make_shared<const Op>([other, x, y, opacity](Canvas& c) { c.draw(other, x, y, opacity); }));
     else if (other.recording_)
         drawNow(other.painted(), x, y, opacity);
     else

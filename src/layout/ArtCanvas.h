@@ -53,8 +53,8 @@ public:
     int height() const { return h_; }
 
     // Composites `paint` over the shape; edges blend over `soft` pixels (1: crisp anti-aliasing).
-    void fill(const Sdf& shape, const std::function<Rgba(P)>& paint, float soft = 1.0f);
-    void fill(const Sdf& shape, Rgba colour, float soft = 1.0f);
+    void fill(Sdf shape, std::function<Rgba(P)> paint, float soft = 1.0f);
+    void fill(Sdf shape, Rgba colour, float soft = 1.0f);
     // Composites another canvas over this one with its top-left corner at (x, y), at that opacity.
     void draw(const Canvas& other, int x, int y, float opacity = 1.0f);
     // The picture of what is painted. A recording canvas gives it unpainted (no pixels yet), to be
@@ -75,7 +75,9 @@ private:
     int w_, h_;
     bool recording_ = false;
     std::vector<Rgba> px_;  // premultiplied; empty while recording
-    std::vector<Op> ops_;   // while recording: what is painted, in order
+    // While recording: what is painted, in order. Shared, as a canvas is copied whole into the picture it
+    // hands out and into every canvas it is drawn on.
+    std::vector<std::shared_ptr<const Op>> ops_;
 };
 
 // Painting put off: while a Recording::Scope is alive on a thread, the canvases made there record, and

@@ -27,18 +27,16 @@ void BuildDailyGame(engine::Node& gamePlayScreen) {
     // The day's game and the save are handed what they keep of the game from the screen's own parts.
     const auto* board = gamePlayScreen.get<game::GameBoardGenerator>();
     const auto* play = gamePlayScreen.get<game::GamePlay>();
-    const auto* score = gamePlayScreen.get<game::ScoreManager>();
-    const auto* tray = gamePlayScreen.get<game::BlockShapeSpawner>();
     if (board) daily.resumedGame = [board] { return board->previousSessionData.get(); };
-    if (play && score)
-        daily.figuresSoFar = [play, score] {
+    if (play)
+        daily.figuresSoFar = [play] {
             game::FinishedGame figures = play->gameFigures;
-            figures.score = score->Score;
-            figures.moves = play->MoveCount;
+            figures.score = play->State().score;
+            figures.moves = play->State().MoveCount;
             return figures;
         };
-    if (auto* progress = gamePlayScreen.get<game::GameProgressManager>(); progress && tray)
-        progress->dailyDeal = [&daily, tray](const game::GameState& game) { return daily.SaveDeal(game, tray->traysDealt); };
+    if (auto* progress = gamePlayScreen.get<game::GameProgressManager>())
+        progress->dailyDeal = [&daily](const game::GameState& game) { return daily.SaveDeal(game); };
 
     // Right of the score, where the other modes show the difficulty of the level.
     if (engine::Node* top = gamePlayScreen.find("TopPanel")) {

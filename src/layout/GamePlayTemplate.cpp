@@ -126,7 +126,7 @@ Node& BuildGamePlay(Node& parent) {
     // The save keeps the rules controller's game, and resumes a stored one only within these rules.
     progress.rules = rules;
     progress.gameState = [&play] { return play.State(); };
-    progress.moveCount = [&play] { return play.MoveCount; };
+    progress.moveCount = [&play] { return play.State().MoveCount; };
     const int cellSide = static_cast<int>(kBlockSize * generator.blockWidth);
     const float boardSide = static_cast<float>(rules.columns * (cellSide + generator.blockSpace) - generator.blockSpace);
     Node& frame = panel(screen, "BoardFrame", {0, kBoardCentreY},
@@ -189,8 +189,7 @@ Node& BuildGamePlay(Node& parent) {
     play.newBestClip = &sounds.get("new-best");
     play.gameOverClip = &sounds.get("game-over");
     play.BombSprite = &art.get("bomb");
-    play.MaxAllowedRescuePerGame = rules.MaxAllowedRescuePerGame;
-    play.MaxAllowedVideoWatchRescue = rules.MaxAllowedVideoWatchRescue;
+    play.rules = rules;
     play.failedClip = &sounds.get("failed");
 
     spawner.keepFilledAlways = rules.keepFilledAlways;
@@ -206,8 +205,8 @@ Node& BuildGamePlay(Node& parent) {
         // A day's game is as long and as coloured as the deal, and has no rescue, so scores compare.
         spawner.trayLimit = game::daily::kTrayCount;
         spawner.fixedClassCount = game::daily::kClassCount;
-        play.MaxAllowedRescuePerGame = 0;
-        play.MaxAllowedVideoWatchRescue = 0;
+        play.rules.MaxAllowedRescuePerGame = 0;
+        play.rules.MaxAllowedVideoWatchRescue = 0;
         BuildDailyGame(screen);
     }
     return screen;

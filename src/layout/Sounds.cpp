@@ -196,7 +196,10 @@ Sounds::Sounds(Composing how) {
     }
     engine::AudioClip* music = (clips_["music"] = Silent("music")).get();
     if (how == Composing::Never) return;
-    later_.push_back([music, track = std::make_shared<Track>(kBars * kBar, true), bar = 0]() mutable {
+    // The track's half a minute of samples is made by the first slice: made here, it would be cleared before the
+    // first frame.
+    later_.push_back([music, track = std::shared_ptr<Track>(), bar = 0]() mutable {
+        if (!track) track = std::make_shared<Track>(kBars * kBar, true);
         if (bar < kBars) {
             MusicBar(*track, bar++);
             return true;

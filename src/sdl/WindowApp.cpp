@@ -192,6 +192,7 @@ public:
             bool first = presented_ == 0 && reached_;
             if (first) reached_("updated");
             if (beforeDraw) beforeDraw(world_);
+            if (first) reached_("painted");
             scene_.draw(world_);
             if (first) reached_("drawn");
             video_.draw();

@@ -49,9 +49,9 @@ struct WindowOptions {
     // drawing): each frame then draws only what changed, straight on it. Else the last frame is kept in a texture.
     bool outputKeepsPixels = false;
     // Told as each step of the start is done: "renderer", "prefs" (the store opened), "scene" (built), then in
-    // the first frame "updated" (the world stepped) and "drawn" (before it is presented). A page's account
-    // of where its first frame's time goes. With exitAfterFrames, "shown" once the last of those frames is
-    // presented, before the run ends.
+    // the first frame "updated" (the world stepped), "painted" (beforeDraw done) and "drawn" (before it is
+    // presented). A page's account of where its first frame's time goes. With exitAfterFrames, "shown" once
+    // the last of those frames is presented, before the run ends.
     std::function<void(const char* step)> reached;
 };
 

@@ -111,8 +111,8 @@ bool RunInBrowser(BrowserOptions options) {
         return audio;
     };
     // The page copies the store's file to IndexedDB between commits: a rollback journal leaves each commit
-    // whole in that one file.
-    window.store = {engine::JournalMode::Delete, [] { TellCommitted(); }};
+    // whole in that one file. The file is the page's own copy, which nothing else writes: it is read once.
+    window.store = {engine::JournalMode::Delete, [] { TellCommitted(); }, true};
     window.makePlatform = [](SDL_Window* w) { return std::make_unique<WebPlatform>(w); };
     // At a phone's pixel ratio the glyphs are large enough to stay sharp unfitted, and the first frame does
     // not wait for the auto-hinter.

@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "game/core/ColouringRule.h"
 #include "game/core/PlacementRule.h"
+#include "game/core/Turn.h"
 #include "play/PlayGame.h"
 
 using namespace play_testing;
@@ -86,37 +87,42 @@ TEST(ColouringRule, MixedCandidatesGrowFromBlockToBlock) {
     }
 }
 
+// The classes of the shapes a new game deals, game after game, as the game-play screen's rules colour them.
+std::set<BlockType> ClassesDealt(const game::TurnRules& rules, game::GameMode mode, int level) {
+    std::set<BlockType> seen;
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        const game::GameState s = game::NewGame(rules, mode, seed, level);
+        for (const game::ContainerState& slot : s.containerState) seen.insert(slot.ShapeBlockTypes.begin(), slot.ShapeBlockTypes.end());
+    }
+    return seen;
+}
+
 TEST(ColouringRule, NewShapesAreAllClassAAtLevelOneAndMixedLater) {
     PlayGame g;
-    auto classesSeen = [&] {
-        std::set<BlockType> seen;
-        for (int i = 0; i < 40; ++i) {
-            g.clearSlot(*g.tray->ShapeContainers[0]);
-            game::ShapeInfo* shape = g.tray->CreateShapeWithID(*g.tray->ShapeContainers[0], 11, false);  // 3 x 3
-            for (const auto& b : shape->ShapeBlocks) {
-                seen.insert(b.blockType);
-                EXPECT_EQ(b.block->get<engine::Image>()->picture, g.tray->blockTypeSprites[static_cast<int>(b.blockType)]);
-            }
+    EXPECT_EQ(ClassesDealt(g.play->rules, game::GameMode::CLASSIC, 1), std::set<BlockType>{A});
+    EXPECT_EQ(ClassesDealt(g.play->rules, game::GameMode::CLASSIC, 2), (std::set<BlockType>{A, B}));
+    // The tray shows the classes the game dealt, each with its picture.
+    for (std::size_t slot = 0; slot < g.tray->ShapeContainers.size(); ++slot) {
+        const game::ShapeInfo* shape = g.tray->ShapeInSlot(*g.tray->ShapeContainers[slot]);
+        ASSERT_TRUE(shape);
+        const game::ContainerState& dealt = g.play->State().containerState[slot];
+        ASSERT_EQ(shape->ShapeBlocks.size(), dealt.ShapeBlockTypes.size());
+        for (std::size_t i = 0; i < dealt.ShapeBlockTypes.size(); ++i) {
+            EXPECT_EQ(shape->ShapeBlocks[i].blockType, dealt.ShapeBlockTypes[i]);
+            EXPECT_EQ(shape->ShapeBlocks[i].block->get<engine::Image>()->picture,
+                      g.tray->blockTypeSprites[static_cast<int>(dealt.ShapeBlockTypes[i])]);
         }
-        return seen;
-    };
-    ASSERT_EQ(g.score->Level, 1);
-    EXPECT_EQ(classesSeen(), std::set<BlockType>{A});
-    g.score->Level = 2;
-    EXPECT_EQ(classesSeen(), (std::set<BlockType>{A, B}));
+    }
 }
 
 TEST(ColouringRule, TutorialShapesAreClassAAtAnyLevel) {
     PlayGame g({}, game::GameMode::TUTORIAL);
-    g.score->Level = 5;
-    for (int i = 0; i < 20; ++i) {
-        g.clearSlot(*g.tray->ShapeContainers[0]);
-        g.tray->AddRandomShapeToContainer(*g.tray->ShapeContainers[0]);
-        const game::ShapeInfo* shape = g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]);
-        ASSERT_TRUE(shape);
-        EXPECT_EQ(shape->ShapeBlocks.size(), 1u) << "the tutorial's one-cell shape";
-        EXPECT_EQ(shape->ShapeBlocks[0].blockType, A);
-    }
+    const game::TurnRules& rules = g.play->rules;
+    ASSERT_EQ(rules.slotCount, 1);
+    EXPECT_EQ(ClassesDealt(rules, game::GameMode::TUTORIAL, 5), std::set<BlockType>{A});
+    for (std::uint32_t seed = 0; seed < 20; ++seed)
+        EXPECT_EQ(game::NewGame(rules, game::GameMode::TUTORIAL, seed, 5).containerState[0].ShapeBlockTypes.size(), 1u)
+            << "the tutorial's one-cell shape";
 }
 
 // A shape object built by hand: each child takes the cell of its place in the list, whatever its name
@@ -146,10 +152,9 @@ TEST(ShapeBlocks, TakeTheirPlacesFromTheCellsInChildOrder) {
 
 TEST(ShapeBlocks, RebuildingFromItsOwnClassesGivesTheSameShape) {
     PlayGame g;
-    g.score->Level = 3;
     engine::Node& slot = *g.tray->ShapeContainers[0];
     g.clearSlot(slot);
-    game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, 28, false);  // T
+    game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, 28, false, {A, C, B, C});  // T
     ASSERT_TRUE(shape);
     std::vector<BlockType> classes;
     for (const auto& b : shape->ShapeBlocks) classes.push_back(b.blockType);
@@ -189,7 +194,7 @@ TEST(PlacementRule, APreviewLiesExactlyUnderTheDraggedBlocks) {
     PlayGame g;
     engine::Node& slot = *g.tray->ShapeContainers[0];
     g.clearSlot(slot);
-    game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, 23, false);
+    game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, 23, false, g.plain(23));
     ASSERT_TRUE(shape);
     ASSERT_EQ(shape->startOffsetX, 1);
     ASSERT_EQ(shape->startOffsetY, 0);

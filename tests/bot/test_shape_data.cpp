@@ -18,7 +18,7 @@ TEST(ShapeData, MatchesTheShapesTheTrayMakes) {
         EXPECT_EQ(data[i].id, entries[i].BlockID);
         EXPECT_EQ(data[i].weight, entries[i].spawnProbability);
         g.clearSlot(slot);
-        game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, data[i].id, false);
+        game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, data[i].id, false, g.plain(data[i].id));
         ASSERT_TRUE(shape);
         std::vector<game::placement::Cell> made;
         for (const auto& b : shape->ShapeBlocks) made.push_back({b.rowID, b.columnID});

@@ -311,3 +311,52 @@ TEST(Turn, ASeedPlaysTheSameGame) {
     EXPECT_EQ(play(3), play(3));
     EXPECT_NE(play(3), play(4));
 }
+
+// A game of fixed length deals no tray past its last: the emptied tray is a board without moves, and the
+// day's game, with no rescue, is over.
+TEST(Turn, AFixedLengthGameEndsWithItsLastTray) {
+    TurnRules rules = Rules();
+    rules.trayLimit = 2;
+    rules.MaxAllowedRescuePerGame = 0;
+    GameState s = Game(GameMode::CLASSIC, {}, {kOneA, kNone, kNone});
+    s.traysDealt = 1;
+    TurnResult r = Turn(rules, s, move::Drop{0, {0, 0}});
+    ASSERT_TRUE(r.events.accepted);
+    EXPECT_EQ(r.events.dealt.size(), 3u) << "the second tray";
+    EXPECT_EQ(r.state.traysDealt, 2);
+    EXPECT_FALSE(r.state.over);
+
+    s = r.state;
+    s.containerState = {kOneA, kNone, kNone};
+    r = Turn(rules, s, move::Drop{0, {4, 4}});
+    ASSERT_TRUE(r.events.accepted);
+    EXPECT_TRUE(r.events.dealt.empty()) << "no third tray";
+    EXPECT_EQ(r.state.containerState, (std::vector<ContainerState>{kNone, kNone, kNone}));
+    EXPECT_EQ(r.events.ending, O::OUT_OF_MOVES);
+    EXPECT_TRUE(r.events.gameOver);
+}
+
+// A game read back from its save begins: a tray without its classes draws them at the level it was
+// saved at, and an ending it stopped on is decided again.
+TEST(Turn, AResumedGameColoursItsTrayAndMeetsItsEndingAgain) {
+    const TurnRules rules = Rules();
+    GameState saved = Game(GameMode::BLAST, {"...0....."}, {{kRow3, {}}, kNone, {kOne, {}}});
+    const TurnResult begun = Begin(rules, saved, true);
+    // Packed to the left, as after a drop.
+    ASSERT_EQ(begun.state.containerState[0].ShapeBlockTypes.size(), 3u);
+    ASSERT_EQ(begun.state.containerState[1].ShapeBlockTypes.size(), 1u);
+    EXPECT_TRUE(begun.state.containerState[2].empty());
+    EXPECT_EQ(begun.state.containerState[0].ShapeBlockTypes, std::vector<T>(3, T::A)) << "one class at level 1";
+    EXPECT_TRUE(begun.events.dealt.empty()) << "a tray that holds shapes is not dealt anew";
+    EXPECT_EQ(begun.state.containerPoolState, saved.containerPoolState) << "the pool kept";
+    EXPECT_EQ(begun.events.ending, O::BOMB_COUNTER_ZERO);
+    EXPECT_EQ(begun.state.rescueOffer, O::BOMB_COUNTER_ZERO);
+
+    // The same check over a state as it stands changes nothing but the ending.
+    GameState checked = begun.state;
+    checked.rescueOffer.reset();
+    const TurnEvents again = CheckMoves(rules, checked);
+    EXPECT_EQ(again.ending, O::BOMB_COUNTER_ZERO);
+    EXPECT_TRUE(again.fitNowhere.empty());
+    EXPECT_EQ(checked, begun.state);
+}

@@ -48,7 +48,7 @@ Tray TrayOf(const PlayGame& g) {
 // false when nothing fits.
 bool DropFirstFit(PlayGame& g) {
     if (game::GamePlay::Find(g.h.world) != g.play) return false;  // the game is over
-    const game::BoardState board = g.play->ReadBoard();
+    const game::BoardState board = g.play->State().boardState;
     for (engine::Node* slot : g.tray->ShapeContainers) {
         game::ShapeInfo* shape = g.tray->ShapeInSlot(*slot);
         if (!shape) continue;
@@ -68,9 +68,9 @@ bool DropFirstFit(PlayGame& g) {
 // Every new tray of `drops` first-fit drops, the one on screen first.
 std::vector<Tray> PlayTrays(PlayGame& g, int drops) {
     std::vector<Tray> trays{TrayOf(g)};
-    for (int i = 0, dealt = g.tray->traysDealt; i < drops && DropFirstFit(g); ++i)
-        if (g.tray->traysDealt != dealt) {
-            dealt = g.tray->traysDealt;
+    for (int i = 0, dealt = g.play->State().traysDealt; i < drops && DropFirstFit(g); ++i)
+        if (g.play->State().traysDealt != dealt) {
+            dealt = g.play->State().traysDealt;
             trays.push_back(TrayOf(g));
         }
     return trays;
@@ -241,8 +241,8 @@ TEST(DailyPuzzle, AKilledFirstGameComesBackWithItsDropsAndStaysTheDaysResult) {
     {
         PlayGame g(OnDay(kChristmas, store.path()), GameMode::DAILY);
         for (int i = 0; i < 4; ++i) ASSERT_TRUE(DropFirstFit(g));
-        board = g.play->ReadBoard();
-        moves = g.play->MoveCount;
+        board = g.play->State().boardState;
+        moves = g.play->State().MoveCount;
         score = g.score->Score;
         // The process dies here: no pause, no going home, nothing saved on the way out.
     }
@@ -250,15 +250,15 @@ TEST(DailyPuzzle, AKilledFirstGameComesBackWithItsDropsAndStaysTheDaysResult) {
     const game::DailyGame* daily = game::DailyGame::Find(g.h.world);
     ASSERT_TRUE(daily);
     EXPECT_FALSE(daily->practice) << "the killed game is still the day's first";
-    EXPECT_EQ(g.play->MoveCount, moves);
+    EXPECT_EQ(g.play->State().MoveCount, moves);
     EXPECT_EQ(g.score->Score, score);
-    EXPECT_EQ(g.play->ReadBoard(), board);
+    EXPECT_EQ(g.play->State().boardState, board);
     EXPECT_EQ(game::daily::StoredTries(g.h.prefs, "2026-12-25"), 1);
 }
 
 TEST(DailyPuzzle, TheGameEndsWithTheLastShapeOfTheTwentiethTray) {
     PlayGame g(OnDay(kChristmas), GameMode::DAILY);
-    g.tray->traysDealt = game::daily::kTrayCount;
+    g.change([](game::GameState& s) { s.traysDealt = game::daily::kTrayCount; });
     for (int slot = 0; slot < 3; ++slot)
         ASSERT_TRUE(g.give(slot, play_testing::kOne, {game::BlockType::A}));
     g.h.advance(0.5f);

@@ -167,6 +167,40 @@ TEST(Preferences, EachCommitIsToldAndARollbackJournalLeavesItInTheFileAlone) {
     }
 }
 
+// A page's store is its own copy, read whole when it opens: reads come from memory, and every change, written at
+// once or only once the store takes it, reaches both the file and what later reads see.
+TEST(Preferences, AStoreReadAtOpeningWritesThroughAndSeesEveryChange) {
+    TempDir dir;
+    Logged log;
+    const std::string file = (dir.path / "prefs.db").string();
+    const engine::StoreOptions once{engine::JournalMode::Delete, {}, true};
+    {
+        engine::Preferences p(file, log.logger(), once);
+        p.setInt("coinBalance", 30);
+        p.setString("LoginTime", "2026-12-24 08:00:00");
+    }
+    engine::Preferences p(file, log.logger(), once);
+    OtherConnection other(file);
+    ASSERT_EQ(other.exec("UPDATE kv SET value = '999' WHERE key = 'coinBalance';"), SQLITE_OK);
+    EXPECT_EQ(p.getInt("coinBalance"), 30) << "read when the store opened";
+    EXPECT_EQ(p.getString("LoginTime"), "2026-12-24 08:00:00");
+
+    EXPECT_TRUE(p.setInt("coinBalance", 80));
+    EXPECT_TRUE(p.deleteKey("LoginTime"));
+    EXPECT_EQ(p.getInt("coinBalance"), 80);
+    EXPECT_FALSE(p.hasKey("LoginTime"));
+    EXPECT_EQ(other.value("coinBalance"), "80");
+    EXPECT_EQ(other.value("LoginTime"), "(none)");
+
+    ASSERT_EQ(other.exec("BEGIN EXCLUSIVE; UPDATE kv SET value = value;"), SQLITE_OK) << sqlite3_errmsg(other.db);
+    EXPECT_FALSE(p.setInt("coinBalance", 90));
+    other.exec("COMMIT;");
+    p.update(engine::Preferences::kRetryInterval);
+    EXPECT_TRUE(p.saved());
+    EXPECT_EQ(other.value("coinBalance"), "90");
+    EXPECT_EQ(p.getInt("coinBalance"), 90) << "the change written late is what reads see";
+}
+
 TEST(Preferences, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
     TempDir dir;
     engine::FakePlatform platform;

@@ -230,7 +230,7 @@ TEST(HudTutorial, ShowsTheTutorialInsteadOfTheRegularPanels) {
 TEST(HudLevelUp, ALevelUpCutOffByTheEndOfItsGameGivesInputBack) {
     ScoreGame g;
     auto& stack = game::StackManager::Instance(g.h.world);
-    g.score->AddScore(150, false, -1, true);
+    g.Score(150);
     EXPECT_FALSE(game::InputManager::isTouchAvailable(g.h.world));
     stack.DeactivateGamePlay();
     g.h.step();

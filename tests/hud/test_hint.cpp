@@ -44,9 +44,9 @@ TEST(Hint, OnABoardWithOneLegalDropItShowsThatDropUntilItIsMade) {
     EXPECT_EQ(g.h.find("HintGhost")->childCount(), 1u);
 
     g.h.advance(0.5f);  // past the button's input lock
-    const int moves = g.play->MoveCount;
+    const int moves = g.play->State().MoveCount;
     g.drop(*g.tray->ShapeInSlot(*g.tray->ShapeContainers[1]), 4, 4);
-    ASSERT_EQ(g.play->MoveCount, moves + 1);
+    ASSERT_EQ(g.play->State().MoveCount, moves + 1);
     g.h.advance(1.0f);
     EXPECT_FALSE(hint->shown()) << "the hint goes with the drop it was for";
     EXPECT_FALSE(g.h.find("HintSlot")->activeSelf());
@@ -98,9 +98,9 @@ TEST(Hint, OnAMovingClockTheSearchStopsAtATenthOfASecondWithADropTheGameTakes) {
         EXPECT_TRUE(g.h.find("HintSlot")->activeSelf());
         const game::Hint::Drop drop = *hint->shown();
         g.h.advance(0.5f);  // past the button's input lock
-        const int moves = g.play->MoveCount;
+        const int moves = g.play->State().MoveCount;
         g.drop(*g.tray->ShapeInSlot(*g.tray->ShapeContainers[drop.slot]), drop.row, drop.column);
-        EXPECT_EQ(g.play->MoveCount, moves + 1) << "the hinted drop is legal: slot " << drop.slot << " at " << drop.row
+        EXPECT_EQ(g.play->State().MoveCount, moves + 1) << "the hinted drop is legal: slot " << drop.slot << " at " << drop.row
                                                 << ", " << drop.column;
     }
 }

@@ -45,25 +45,41 @@ struct PlayGame {
     game::Block& cell(int row, int column) const { return *play->CellAt(row, column); }
 
     // Rows of characters: '.' empty, 'A' 'B' 'C' a block of that class, '*' a bomb. Rows not given
-    // stay as they are.
+    // stay as they are. The game's board is set and shown.
     void fill(const std::vector<std::string>& rows) {
+        game::GameState state = play->State();
+        game::BoardState& board = state.boardState;
         for (int r = 0; r < static_cast<int>(rows.size()); ++r)
             for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
-                game::Block& b = cell(r, c);
                 const char ch = rows[r][c];
-                if (ch == '.') {
-                    b.BreakBlock();
-                } else if (ch == '*') {
-                    // A bomb as the cell holds it: filled, without a class.
-                    b.SetBlockImage(1, BlockType::NONE);
-                    b.isBomb = true;
-                } else {
-                    b.SetBlockImage(1, static_cast<BlockType>(ch - 'A'));
-                }
+                game::BoardCell& cell = board.cells[board.Index(r, c)];
+                if (ch == '.')
+                    cell = {};
+                else if (ch == '*')
+                    cell = {1, BlockType::NONE, true, true, 0};  // a bomb as the cell holds it: without a class
+                else
+                    cell = {1, static_cast<BlockType>(ch - 'A'), true, false, 0};
             }
+        play->SetState(std::move(state));
     }
 
-    // The board as rows of characters in the form `fill` takes.
+    // A bomb with `counter` moves left at (row, column) of the game's board, shown.
+    void bomb(int row, int column, int counter) {
+        change([&](game::GameState& s) {
+            game::BoardCell& cell = s.boardState.cells[s.boardState.Index(row, column)];
+            cell = {cell.blockID, BlockType::NONE, true, true, counter};
+        });
+    }
+
+    // The game's state changed by `change`, and shown.
+    template <class Change>
+    void change(Change change) {
+        game::GameState state = play->State();
+        change(state);
+        play->SetState(std::move(state));
+    }
+
+    // The board as rows of characters in the form `fill` takes, as the cells show it.
     std::string row(int r) const {
         std::string out;
         for (int c = 0; c < 9; ++c) {
@@ -73,22 +89,37 @@ struct PlayGame {
         return out;
     }
 
-    // Puts in slot `slot` (replacing what is there) the catalogue shape whose blocks sit at `form`
-    // (row, column pairs, in block order), coloured by `classes`; null when the catalogue has none.
+    // Puts in slot `slot` of the game's tray (replacing what is there) the catalogue shape whose blocks
+    // sit at `form` (row, column pairs, in block order), coloured by `classes`, and shows it; null when
+    // the catalogue has none.
     game::ShapeInfo* give(int slot, const std::vector<std::pair<int, int>>& form, const std::vector<BlockType>& classes) {
-        engine::Node& container = *tray->ShapeContainers[slot];
         for (const auto& entry : tray->ActiveShapeBlockModule->ShapeBlocks) {
-            clearSlot(container);
-            game::ShapeInfo* shape = tray->CreateShapeWithID(container, entry.BlockID, false, &classes);
-            if (!shape) continue;
             std::vector<std::pair<int, int>> blocks;
-            for (const auto& b : shape->ShapeBlocks) blocks.emplace_back(b.rowID, b.columnID);
-            if (blocks == form) return shape;
+            for (const auto& b : entry.cells) blocks.emplace_back(b.row, b.column);
+            if (blocks != form) continue;
+            game::GameState state = play->State();
+            state.containerState[slot] = {entry.BlockID, classes};
+            play->SetState(std::move(state));
+            return tray->ShapeInSlot(*tray->ShapeContainers[slot]);
         }
-        clearSlot(container);
         return nullptr;
     }
 
+    // Empties slot `slot` of the game's tray.
+    void emptySlot(int slot) {
+        game::GameState state = play->State();
+        state.containerState[slot] = {};
+        play->SetState(std::move(state));
+    }
+
+    // Class A for every block of the catalogue shape `id`, for shapes made on screen alone.
+    std::vector<BlockType> plain(int id) const {
+        for (const auto& entry : tray->ActiveShapeBlockModule->ShapeBlocks)
+            if (entry.BlockID == id) return std::vector<BlockType>(entry.cells.size(), BlockType::A);
+        return {};
+    }
+
+    // Takes the shape on screen out of a slot, for the tests of the shapes themselves.
     void clearSlot(engine::Node& container) {
         if (game::ShapeInfo* old = tray->ShapeInSlot(container)) game::BlockShapeSpawner::DiscardShape(*old);
     }

@@ -31,7 +31,7 @@ bool GameOverShown(PlayGame& g) { return game::StackManager::Instance(g.h.world)
 
 TEST(Bombs, ComeOnScheduleCountDownAndEndTheGameAtZero) {
     PlayGame g({}, game::GameMode::BLAST);
-    g.play->MaxAllowedRescuePerGame = 0;  // no rescue left to offer
+    g.play->rules.MaxAllowedRescuePerGame = 0;  // no rescue left to offer
     const auto cells = SparseCells();
     std::size_t next = 0;
     game::Block* first = nullptr;
@@ -40,7 +40,7 @@ TEST(Bombs, ComeOnScheduleCountDownAndEndTheGameAtZero) {
         game::ShapeInfo* one = g.give(0, kOne, {BlockType::A});
         ASSERT_TRUE(one);
         g.drop(*one, cells[next].first, cells[next].second);
-        ASSERT_EQ(g.play->MoveCount, shape);
+        ASSERT_EQ(g.play->State().MoveCount, shape);
 
         const auto bombs = Bombs(g);
         if (shape < 5) {
@@ -62,10 +62,11 @@ TEST(Bombs, ComeOnScheduleCountDownAndEndTheGameAtZero) {
 
 TEST(Bombs, ARowThatClearsTakesItsBombAndTheBombDoesNotGoOff) {
     PlayGame g({}, game::GameMode::BLAST);
-    g.fill({"AAAAAA.AA", ".........", ".........", "A........"});
-    g.cell(0, 2).BreakBlock();
-    g.cell(0, 2).ConvertToBomb(1);  // one shape from going off, but this shape clears its row
-    g.cell(3, 4).ConvertToBomb(5);
+    g.fill({"AA*AAA.AA", ".........", ".........", "A...*...."});
+    g.change([](game::GameState& s) {
+        s.boardState.cells[2].bombCounter = 1;  // one shape from going off, but this shape clears its row
+        s.boardState.cells[3 * 9 + 4].bombCounter = 5;
+    });
     game::ShapeInfo* one = g.give(0, kOne, {BlockType::B});
     ASSERT_TRUE(one);
     g.drop(*one, 0, 6);

@@ -89,7 +89,7 @@ TEST(Clearing, PointsPopUpAndWhatBreaks) {
         ASSERT_TRUE(shape);
         const int before = g.score->Score;
         g.drop(*shape, c.row, c.column);
-        EXPECT_EQ(g.play->MoveCount, 1);
+        EXPECT_EQ(g.play->State().MoveCount, 1);
         EXPECT_EQ(g.score->Score - before, c.points);
 
         const auto& popup = g.score->lastPopup;
@@ -118,7 +118,7 @@ TEST(Placing, NothingCompletedScoresOnePointPerCellWithoutAPopUp) {
     game::ShapeInfo* shape = g.give(0, kColumn3, {A, B, A});
     ASSERT_TRUE(shape);
     g.drop(*shape, 0, 4);
-    EXPECT_EQ(g.play->MoveCount, 1);
+    EXPECT_EQ(g.play->State().MoveCount, 1);
     EXPECT_EQ(g.score->Score, 3);
     EXPECT_FALSE(g.score->lastPopup.shown);
     EXPECT_EQ(Played(g, g.play->blockPlaceSound), 1);
@@ -179,14 +179,14 @@ TEST(Clearing, TwoClearsRunAtOnceEachBreakingItsOwnCells) {
     EXPECT_EQ(g.row(0), ".........");
     EXPECT_EQ(g.row(8), ".........");
     EXPECT_EQ(g.score->Score, 2 * (1 + 18));
-    EXPECT_EQ(g.play->MoveCount, 2);
+    EXPECT_EQ(g.play->State().MoveCount, 2);
     EXPECT_TRUE(g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]));
     EXPECT_FALSE(g.tray->ShapeInSlot(*g.tray->ShapeContainers[1]));
 }
 
-// Row 0 and column 8 share the cell (0, 8): the row's clear claims it first and breaks it last, so it
-// stays filled until then and no block placed meanwhile can be broken by the column's clear.
-TEST(Clearing, ACellSharedByTwoRunningClearsStaysTakenUntilTheFirstBreaksIt) {
+// The cell (0, 8) is still breaking in row 0's clear when the next drop comes: it is empty in the game
+// already, so a block may go there, and the row's clear leaves it be.
+TEST(Clearing, ACellStillBreakingIsFreeAndKeepsTheBlockPlacedOnIt) {
     PlayGame g;
     g.fill({"ABABABAB.", "........A", "........B", "........A", "........B", "........A", "........B", "........A",
             "........."});
@@ -194,29 +194,27 @@ TEST(Clearing, ACellSharedByTwoRunningClearsStaysTakenUntilTheFirstBreaksIt) {
     game::ShapeInfo* second = g.give(1, kOne, {B});
     ASSERT_TRUE(first && second);
     g.drop(*first, 0, 8);
-    g.drop(*second, 8, 8);
-    EXPECT_EQ(g.cell(0, 8).isFilled, true) << "left to the row's clear";
-    game::ShapeInfo* third = g.give(2, kOne, {A});
-    ASSERT_TRUE(third);
-    g.drop(*third, 0, 8);
-    EXPECT_EQ(g.play->MoveCount, 2) << "the cell is still taken";
+    EXPECT_EQ(g.cell(0, 8).isFilled, true) << "shown until the row's clear reaches it";
+    EXPECT_FALSE(g.play->State().boardState.cells[8].isFilled);
+    g.drop(*second, 0, 8);
+    EXPECT_EQ(g.play->State().MoveCount, 2) << "the cell is free";
+    EXPECT_EQ(g.cell(0, 8).blockType, B);
     g.h.advance(1.0f);
-    EXPECT_EQ(g.row(0), ".........");
-    for (int r = 0; r < 9; ++r) EXPECT_FALSE(g.cell(r, 8).isFilled) << r;
-    EXPECT_EQ(g.score->Score, 2 * (1 + 18));
+    EXPECT_EQ(g.row(0), "........B");
+    for (int r = 0; r < 8; ++r) EXPECT_TRUE(g.cell(r, 8).isFilled) << r;
+    EXPECT_EQ(g.score->Score, (1 + 18) + 1);
 }
 
 // A clear with no placed cells (as the rescue makes) breaks whole lines, empty cells too, for no points.
 TEST(Clearing, AClearWithoutAPlacementScoresNothing) {
     PlayGame g;
     g.fill({".........", ".........", ".........", ".........", "AB.B....A"});
-    std::vector<game::Block*> row, column;
-    for (int i = 0; i < 9; ++i) {
-        row.push_back(&g.cell(4, i));
-        column.push_back(&g.cell(i, 4));
-    }
-    g.play->startCoroutine(g.play->BreakAllCompletedBlocks({row}, {column}, {}, 0));
-    g.h.advance(1.0f);
+    // The rescue of a board without moves clears the middle rows and columns.
+    game::GameState offered = g.play->State();
+    offered.rescueOffer = game::GameOverReason::OUT_OF_MOVES;
+    g.play->SetState(std::move(offered));
+    g.play->OnRescueDone(false);
+    g.h.advance(1.5f);
     EXPECT_EQ(g.row(4), ".........");
     EXPECT_EQ(g.score->Score, 0);
     EXPECT_FALSE(g.score->lastPopup.shown);
@@ -288,7 +286,7 @@ TEST(Dragging, PreviewAndBreakMarksFollowTheShape) {
 TEST(Dragging, PickingUpLiftsTheShapeAboveTheFingerAtBoardScale) {
     PlayGame g;
     for (int slot = 0; slot < 3; ++slot) g.clearSlot(*g.tray->ShapeContainers[slot]);
-    g.tray->FillShapeContainer(true);
+    g.tray->ShowDeal(g.play->State());
     game::ShapeInfo* shape = g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]);
     ASSERT_TRUE(shape);
     g.h.advance(0.1f);  // still sliding in
@@ -325,23 +323,23 @@ TEST(Dragging, AHeldShapeStaysUnderTheFingerWhenTheTrayPacks) {
 // A marked cell that a running clear breaks stops pulsing: an empty cell shows nothing.
 TEST(Dragging, AMarkedCellBrokenByARunningClearStaysEmpty) {
     PlayGame g;
-    Rows board(8, "........A");
+    Rows board(9, ".......A.");
     board[0] = "ABABABAB.";
     g.fill(board);
     game::ShapeInfo* clearing = g.give(0, kOne, {B});
     game::ShapeInfo* held = g.give(1, kOne, {B});
     ASSERT_TRUE(clearing && held);
     g.drop(*clearing, 0, 8);  // row 0 breaks cell by cell
-    g.hold(*held, 8, 8);      // column 8 would complete through the cell at (0, 8), not broken yet
-    game::Block& corner = g.cell(0, 8);
+    g.hold(*held, 0, 7);      // free already, not broken yet: column 7 would complete through it
+    game::Block& corner = g.cell(0, 7);
     ASSERT_NE(std::find(g.play->breakMarkBlocks.begin(), g.play->breakMarkBlocks.end(), &corner),
               g.play->breakMarkBlocks.end());
 
     g.h.advance(0.5f);
-    ASSERT_FALSE(corner.isFilled);
     EXPECT_EQ(corner.blockImage->color.a, 0.0f);
     g.h.pointerMove({0, 600});  // off the board: the marks go
     g.h.step();
+    ASSERT_FALSE(corner.isFilled);
     EXPECT_EQ(corner.blockImage->color.a, 0.0f);
     g.release();
 }
@@ -356,7 +354,7 @@ TEST(Dragging, AShapeThatDoesNotFitFliesBack) {
     EXPECT_FLOAT_EQ(shape->node().localScale().x, g.h.world.root().getInChildren<game::GameBoardGenerator>()->BlockSize);
     g.release();
 
-    EXPECT_EQ(g.play->MoveCount, 0);
+    EXPECT_EQ(g.play->State().MoveCount, 0);
     EXPECT_EQ(Played(g, g.play->blockNotPlacedSound), 1);
     EXPECT_FALSE(shape->node().get<engine::Image>()->raycastTarget) << "not to be caught while flying";
     g.h.advance(0.25f);
@@ -371,7 +369,7 @@ TEST(Dragging, AGreyedShapeAlertsWhileHeld) {
     g.fill(Rows(9, "A.A.A.A.A"));
     game::ShapeInfo* row = g.give(0, kRow3, {A, B, A});
     ASSERT_TRUE(row);
-    g.tray->CheckOnBoardShapeStatus();
+    g.play->CheckMoves();
     ASSERT_FALSE(row->canPlace);
     engine::Node* alert = game::GamePlayUI::Find(g.h.world)->alert;
     ASSERT_TRUE(alert);
@@ -383,7 +381,7 @@ TEST(Dragging, AGreyedShapeAlertsWhileHeld) {
     EXPECT_TRUE(alert->activeSelf()) << "it stays while the shape is held";
     g.release();
     EXPECT_FALSE(alert->activeSelf());
-    EXPECT_EQ(g.play->MoveCount, 0);
+    EXPECT_EQ(g.play->State().MoveCount, 0);
 }
 
 // A clear still breaking when the tray is checked leaves a shape greyed that fits once the clear ends;
@@ -398,7 +396,7 @@ TEST(Dragging, TheAlertOfAGreyedShapeGoesWithTheReleaseWhenAClearMadeRoom) {
         game::ShapeInfo* clearing = g.give(0, kOne, {B});
         game::ShapeInfo* row = g.give(1, kRow3, {A, B, A});
         ASSERT_TRUE(clearing && row);
-        g.tray->CheckOnBoardShapeStatus();
+        g.play->CheckMoves();
         ASSERT_FALSE(row->canPlace);
         engine::Node* alert = game::GamePlayUI::Find(g.h.world)->alert;
         ASSERT_TRUE(alert);
@@ -415,7 +413,7 @@ TEST(Dragging, TheAlertOfAGreyedShapeGoesWithTheReleaseWhenAClearMadeRoom) {
         }
         g.release();
         EXPECT_FALSE(alert->activeSelf());
-        EXPECT_EQ(g.play->MoveCount, placeIt ? 2 : 1);
+        EXPECT_EQ(g.play->State().MoveCount, placeIt ? 2 : 1);
     }
 }
 
@@ -435,7 +433,7 @@ TEST(Dragging, ASecondFingerNeitherPicksUpNorDrops) {
     EXPECT_TRUE(game::InputManager::Find(g.h.world)->isTouching);
 
     g.release();
-    EXPECT_EQ(g.play->MoveCount, 1);
+    EXPECT_EQ(g.play->State().MoveCount, 1);
     EXPECT_EQ(g.cell(4, 4).blockType, A);
     EXPECT_EQ(g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]), second) << "the tray packed to the left";
     EXPECT_FALSE(game::InputManager::Find(g.h.world)->isTouching);
@@ -447,16 +445,19 @@ TEST(MoveCheck, FindsTheLastEmptyCellAndGreysWhatFitsNowhere) {
     ASSERT_TRUE(one && row && column);
     row->ShapeBlocks[0].block->get<engine::Image>()->color.a = 0.8f;
 
-    EXPECT_TRUE(g.play->CanExistingBlocksPlaced({one, row, column}));
+    g.play->CheckMoves();
+    EXPECT_FALSE(g.play->State().rescueOffer) << "one shape fits";
     EXPECT_TRUE(one->canPlace);
     EXPECT_FALSE(row->canPlace);
     EXPECT_FALSE(column->canPlace);
     EXPECT_EQ(one->ShapeBlocks[0].block->get<engine::Image>()->color, engine::Color::white());
     EXPECT_EQ(row->ShapeBlocks[0].block->get<engine::Image>()->color, (engine::Color{0.5f, 0.5f, 0.5f, 0.8f}));
 
-    g.cell(8, 8).SetBlockImage(1, A);
-    EXPECT_FALSE(g.play->CanExistingBlocksPlaced({one, row, column}));
+    Rows full(9, "ABABABABA");
+    g.fill(full);
     EXPECT_EQ(one->ShapeBlocks[0].block->get<engine::Image>()->color, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    g.play->CheckMoves();
+    EXPECT_EQ(g.play->State().rescueOffer, game::GameOverReason::OUT_OF_MOVES) << "nothing fits";
 }
 
 TEST(MoveCheck, TheExchangeButtonsAnimationRunsOnThroughChecksThatChangeNothing) {
@@ -465,33 +466,18 @@ TEST(MoveCheck, TheExchangeButtonsAnimationRunsOnThroughChecksThatChangeNothing)
     ASSERT_TRUE(one && row && column);
     engine::Node& button = game::GamePlayUI::Instance(g.h.world).animatorButtonChange->node();
 
-    g.play->CanExistingBlocksPlaced({one, row, column});  // two of three fit nowhere
+    g.play->CheckMoves();  // two of three fit nowhere
     g.h.advance(0.3f);
     const engine::Vec2 moving = button.localScale();
     ASSERT_NE(moving, engine::Vec2(1, 1)) << "the attention animation runs";
-    g.play->CanExistingBlocksPlaced({one, row, column});
+    g.play->CheckMoves();
     EXPECT_EQ(button.localScale(), moving) << "the same verdict does not restart it";
 
-    g.cell(0, 0).BreakBlock();
-    g.cell(1, 0).BreakBlock();
-    g.cell(2, 0).BreakBlock();
-    g.cell(0, 1).BreakBlock();
-    g.cell(0, 2).BreakBlock();
-    g.play->CanExistingBlocksPlaced({one, row, column});  // all three fit now
+    g.fill({"...BABABA", ".BABABABA", ".BABABABA"});
+    g.play->CheckMoves();  // all three fit now
     EXPECT_EQ(button.localScale(), engine::Vec2(1, 1)) << "stopped at rest";
     EXPECT_TRUE(row->canPlace && column->canPlace);
     EXPECT_EQ(row->ShapeBlocks[1].block->get<engine::Image>()->color, engine::Color::white());
-}
-
-TEST(MoveCheck, FitTestAtOneAnchor) {
-    PlayGame g;
-    g.fill({"......A.."});
-    game::ShapeInfo* row = g.give(0, kRow3, {A, A, A});
-    ASSERT_TRUE(row);
-    EXPECT_TRUE(g.play->CheckShapeCanPlace(g.cell(0, 3), row));
-    EXPECT_FALSE(g.play->CheckShapeCanPlace(g.cell(0, 4), row));  // over the filled cell
-    EXPECT_FALSE(g.play->CheckShapeCanPlace(g.cell(1, 7), row));  // off the board
-    EXPECT_TRUE(g.play->CheckShapeCanPlace(g.cell(0, 6), nullptr));
 }
 
 TEST(BestScore, CelebratedOnceWhenTheStoredBestIsPassed) {
@@ -514,7 +500,7 @@ TEST(BestScore, CelebratedOnceWhenTheStoredBestIsPassed) {
 
 TEST(Ending, NoMoveLeftFadesAndOpensGameOver) {
     PlayGame g;
-    g.play->MaxAllowedRescuePerGame = 0;  // no rescue left to offer
+    g.play->rules.MaxAllowedRescuePerGame = 0;  // no rescue left to offer
     // Empty cells only where row and column are both even: nothing longer than one cell fits.
     Rows board(9, std::string(9, 'A'));
     for (int r = 0; r < 9; r += 2)
@@ -554,20 +540,18 @@ TEST(Ending, ARunningClearIsWaitedForBeforeTheGameEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayGame g;
-        g.play->MaxAllowedRescuePerGame = 0;  // the game ends rather than offering a rescue
-        // Only five-long rows are dealt; no row but a cleared one has two empty cells side by side.
-        const auto& normal = g.tray->ActiveShapeBlockModule->ShapeBlocks;
-        const auto five = std::find_if(normal.begin(), normal.end(), [](const auto& e) { return e.BlockID == 8; });
-        const game::ShapeBlockList fives = {{{8, five->shapeBlock, 1, five->cells}}};
+        g.play->rules.MaxAllowedRescuePerGame = 0;  // the game ends rather than offering a rescue
+        // Only five-long rows (shape 8) are dealt; no row but a cleared one has two empty cells side by side.
         Rows board(9, c.board[1]);
         board[0] = c.board[0];
         g.fill(board);
         game::ShapeInfo* clearing = g.give(0, kOne, {B});
         game::ShapeInfo* last = g.give(1, kOne, {B});
-        g.clearSlot(*g.tray->ShapeContainers[2]);
+        game::GameState dealt = g.play->State();
+        dealt.containerState[2] = {};
+        dealt.containerPoolState.assign(3, 8);
+        g.play->SetState(std::move(dealt));
         ASSERT_TRUE(clearing && last);
-        g.tray->ActiveShapeBlockModule = &fives;
-        g.tray->createShapeBlockProbabilityList();
 
         g.drop(*clearing, 0, 8);
         g.drop(*last, 1, 0);  // the tray is empty now and refills with rows of five

@@ -43,6 +43,25 @@ Rows Mixed() {
     return board;
 }
 
+// Brings about an ending for `reason` as the game meets it: a full board, a bomb at its last move, or
+// the countdown's last tick.
+void Offer(PlayGame& g, GameOverReason reason) {
+    switch (reason) {
+        case GameOverReason::OUT_OF_MOVES:
+            g.fill(Mixed());
+            g.play->CheckMoves();
+            return;
+        case GameOverReason::BOMB_COUNTER_ZERO:
+            g.fill({"*"});
+            g.play->CheckMoves();
+            return;
+        case GameOverReason::TIME_OVER:
+            g.change([](game::GameState& s) { s.timeRemaining = 0.05f; });
+            g.play->Tick();
+            return;
+    }
+}
+
 // The checkerboard with a tray of one single block and two longer shapes; dropping the single block
 // at (0, 0) completes nothing and leaves no move.
 struct NoMoveLeft : PlayGame {
@@ -77,9 +96,11 @@ TEST(Rescue, TheOfferIsMadeWhileRescuesAreLeft) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NoMoveLeft g;
-        g.play->MaxAllowedRescuePerGame = c.maxPaid;
-        g.play->TotalRescueDone = c.paidDone;
-        g.play->TotalFreeRescueDone = c.freeDone;
+        g.play->rules.MaxAllowedRescuePerGame = c.maxPaid;
+        g.change([&](game::GameState& s) {
+            s.TotalRescueDone = c.paidDone;
+            s.TotalFreeRescueDone = c.freeDone;
+        });
         g.drop(*g.last, 0, 0);
         // Decided at the drop, and kept for an ending without an offer too.
         EXPECT_EQ(g.play->ending.reason(), GameOverReason::OUT_OF_MOVES);
@@ -90,9 +111,9 @@ TEST(Rescue, TheOfferIsMadeWhileRescuesAreLeft) {
 }
 
 TEST(Rescue, TimeOverIsOfferedWhateverTheAllowance) {
-    PlayGame g;
-    g.play->MaxAllowedRescuePerGame = 0;
-    g.play->RescueOrEnd(GameOverReason::TIME_OVER);
+    PlayGame g({}, game::GameMode::TIMED);
+    g.play->rules.MaxAllowedRescuePerGame = 0;
+    Offer(g, GameOverReason::TIME_OVER);
     g.h.advance(kOfferTime);
     EXPECT_EQ(game::StackManager::Instance(g.h.world).Peek(), "Rescue");
     EXPECT_EQ(g.play->ending.reason(), GameOverReason::TIME_OVER);
@@ -113,7 +134,7 @@ TEST(Rescue, ATimeRescueRunsTheCountdownOnWithThirtySecondsMore) {
     EXPECT_TRUE(timer.IsTicking());
     EXPECT_GT(timer.timeRemaining, 29.8f);
     EXPECT_LE(timer.timeRemaining, 30.0f + rest);
-    EXPECT_EQ(g.play->TotalRescueDone, 1);
+    EXPECT_EQ(g.play->State().TotalRescueDone, 1);
 }
 
 TEST(Rescue, AnEndingFoundWhileTheOfferIsUpComesAfterTheRescue) {
@@ -122,7 +143,7 @@ TEST(Rescue, AnEndingFoundWhileTheOfferIsUpComesAfterTheRescue) {
     NoMoveLeft g(game::GameMode::TIMED);
     g.coins().AddCoinBalance(2 * game::Const::RESCUE_COIN);
     game::Timer& timer = *g.play->timeSlider;
-    timer.SetTime(1);
+    g.change([](game::GameState& s) { s.timeRemaining = 1; });
     g.endIt();
     ASSERT_EQ(g.stack().Peek(), "Rescue");
     EXPECT_EQ(g.play->ending.reason(), GameOverReason::OUT_OF_MOVES);
@@ -163,7 +184,7 @@ TEST(Rescue, CoinsAtThePriceRescueAndBelowItOpenTheShortageScreen) {
         g.h.advance(0.1f);
         EXPECT_EQ(g.coins().GetCoinBalance(), c.rescued ? 0 : c.balance);
         EXPECT_EQ(g.h.prefs.getInt("coinBalance", -1), c.rescued ? 0 : c.balance);
-        EXPECT_EQ(g.play->TotalRescueDone, c.rescued ? 1 : 0);
+        EXPECT_EQ(g.play->State().TotalRescueDone, c.rescued ? 1 : 0);
         const auto& open = g.stack().screenStack;
         const std::vector<std::string> top(open.end() - (c.rescued ? 1 : 3), open.end());
         const std::vector<std::string> expected =
@@ -206,8 +227,8 @@ TEST(Rescue, AVideoRescuesOnlyWhenWatchedToTheEnd) {
         else g.videos().CloseEarly();
         g.h.advance(3.0f);
         EXPECT_FALSE(g.videos().IsPlaying());
-        EXPECT_EQ(g.play->TotalFreeRescueDone, watched ? 1 : 0);
-        EXPECT_EQ(g.play->TotalRescueDone, 0);
+        EXPECT_EQ(g.play->State().TotalFreeRescueDone, watched ? 1 : 0);
+        EXPECT_EQ(g.play->State().TotalRescueDone, 0);
         EXPECT_EQ(g.stack().Peek(), watched ? "GamePlay" : "Rescue");
         EXPECT_EQ(g.row(3), watched ? "........." : Checkerboard()[3]);
         EXPECT_EQ(g.coins().GetCoinBalance(), 0) << "the rescue video pays no coins";
@@ -251,9 +272,12 @@ TEST(Rescue, EachReasonUndoesItsOwnCause) {
         const int kStartCounters[] = {0, 1, 2, 7};
         for (int column : columns) board[0][column] = '*';
         g.fill(board);
-        for (int i = 0; i < 4; ++i) g.cell(0, columns[i]).SetCounter(kStartCounters[i]);
+        g.change([&](game::GameState& s) {
+            for (int i = 0; i < 4; ++i) s.boardState.cells[columns[i]].bombCounter = kStartCounters[i];
+            s.rescueOffer = c.reason;
+        });
         g.play->ending.Decide(c.reason, true);
-        g.play->ExecuteRescue();
+        g.play->OnRescueDone(true);  // a video's: the paid rescue stays for the bomb at 0 it leaves
         g.h.advance(2.5f);
         EXPECT_EQ(g.row(4), c.middleCleared ? "........." : Mixed()[4]);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(g.cell(0, columns[i]).bombCounter, c.counters[i]) << "bomb " << i;
@@ -283,7 +307,7 @@ TEST(Rescue, TheMessageSaysWhatThisRescueDoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lang << " " << static_cast<int>(c.reason));
         PlayGame g({.textPrefs = {{"currentLangCode", c.lang}}}, c.mode);
-        g.play->RescueOrEnd(c.reason);
+        Offer(g, c.reason);
         g.h.advance(kOfferTime);
         game::StackManager& stack = game::StackManager::Instance(g.h.world);
         ASSERT_EQ(stack.Peek(), "Rescue");

@@ -1,6 +1,6 @@
 // The countdown of the timed modes on the real game-play screen: its single-precision ticks and the
-// time-over ending, added time and its cap, the whole seconds a saved game keeps, its bar, the pause
-// screen holding it, and its absence from the other modes.
+// time-over ending, a rescue's added time and its cap, its bar, the pause screen holding it, and its
+// absence from the other modes.
 #include <gtest/gtest.h>
 
 #include "PlayGame.h"
@@ -76,27 +76,21 @@ TEST(Countdown, AfterGoingHomeFromThePauseScreenTheNextGamePausesAndResumesToo) 
     EXPECT_LT(timer.timeRemaining, paused - 2.0f);
 }
 
-TEST(Countdown, AddedTimeIsCappedAndASavedCountKeepsWholeSeconds) {
+TEST(Countdown, ARescueAddsTimeUpToTheFullLength) {
     PlayGame g({}, game::GameMode::TIMED);
-    game::Timer& timer = Countdown(g);
     struct Case {
-        float before;
-        int added;
-        float after;
+        float before, after;
     };
-    const Case cases[] = {{45.0f, 30, 60.0f}, {-0.05f, 30, 29.95f}, {10.0f, -20, 0.0f}};
+    const Case cases[] = {{45.0f, 60.0f}, {-0.05f, 29.95f}};
     for (const Case& c : cases) {
-        timer.timeRemaining = c.before;
-        timer.AddSeconds(c.added);
-        EXPECT_FLOAT_EQ(timer.timeRemaining, c.after) << c.before << " + " << c.added;
+        game::GameState s = g.play->State();
+        s.timeRemaining = c.before;
+        s.timerRunning = false;
+        s.rescueOffer = game::GameOverReason::TIME_OVER;
+        const game::TurnResult rescued = game::Turn(g.play->rules, s, game::move::Rescue{});
+        EXPECT_FLOAT_EQ(rescued.state.timeRemaining, c.after) << c.before;
+        EXPECT_TRUE(rescued.state.timerRunning);
     }
-
-    timer.timeRemaining = 12.7f;
-    EXPECT_EQ(timer.GetRemainingTime(), 12);
-    timer.SetTime(12);
-    EXPECT_EQ(timer.timeRemaining, 12.0f);
-    timer.SetTime(90);  // a restored count is not capped
-    EXPECT_EQ(timer.timeRemaining, 90.0f);
 }
 
 TEST(Countdown, StandsStillAndHiddenOutsideTheTimedModes) {

@@ -68,11 +68,11 @@ TEST(Tutorial, OnlyTheCentreCellTakesTheDrop) {
     for (auto [row, column] : {std::pair{0, 0}, {3, 4}, {8, 8}}) {
         g.drop(TrayShape(g), row, column);
         g.h.advance(0.5f);
-        EXPECT_EQ(g.play->MoveCount, 0) << row << "," << column;
+        EXPECT_EQ(g.play->State().MoveCount, 0) << row << "," << column;
         EXPECT_FALSE(g.cell(row, column).isFilled);
     }
     PlayStep(g);
-    EXPECT_EQ(g.play->MoveCount, 1);
+    EXPECT_EQ(g.play->State().MoveCount, 1);
     EXPECT_EQ(g.play->tutorialStep, 1);
 }
 

@@ -58,13 +58,13 @@ TEST(Undo, LeavesBombsAsTheyAre) {
     options.intPrefs = {{"coinBalance", 100}};
     PlayGame g(options, game::GameMode::BLAST);
     g.fill({"AAAAAA..."});
-    g.cell(0, 0).ConvertToBomb(5);  // cleared by the drop below
+    g.bomb(0, 0, 5);  // cleared by the drop below
     game::ShapeInfo* row = g.give(0, kRow3, {BlockType::B, BlockType::A, BlockType::B});
     ASSERT_TRUE(row);
     g.drop(*row, 0, 6);
     g.h.advance(1.0f);
     ASSERT_FALSE(g.cell(0, 0).isBomb) << "the row's clear took the bomb";
-    g.cell(5, 5).ConvertToBomb(7);  // as the bomb turn places one after the drop
+    g.bomb(5, 5, 7);  // as the bomb turn places one after the drop
     ASSERT_TRUE(Press(g, "btn-undo-block"));
     g.h.advance(0.5f);
 
@@ -82,9 +82,9 @@ TEST(Undo, TakesBackADropThatClearedARowButNotTheExperienceOrTheMove) {
     g.fill({"AAAAAA..."});
     game::ShapeInfo* row = g.give(0, kRow3, {BlockType::B, BlockType::A, BlockType::B});
     ASSERT_TRUE(row);
-    g.tray->CheckOnBoardShapeStatus();
+    g.play->CheckMoves();
     const std::vector<Slot> trayBefore = Tray(g);
-    const std::vector<int> poolBefore = g.tray->shapeBlockProbabilityPool;
+    const std::vector<int> poolBefore = g.play->State().containerPoolState;
     const int scoreBefore = g.score->Score;
     EXPECT_FALSE(game::GamePlayUI::Instance(g.h.world).btnUndo->interactable);
 
@@ -99,10 +99,10 @@ TEST(Undo, TakesBackADropThatClearedARowButNotTheExperienceOrTheMove) {
     ASSERT_TRUE(Press(g, "btn-undo-block"));
     EXPECT_EQ(g.row(0), "AAAAAA...");
     EXPECT_EQ(Tray(g), trayBefore);
-    EXPECT_EQ(g.tray->shapeBlockProbabilityPool, poolBefore);
+    EXPECT_EQ(g.play->State().containerPoolState, poolBefore);
     EXPECT_EQ(g.score->Score, scoreBefore);
     EXPECT_EQ(g.score->exp, expAfterClear);
-    EXPECT_EQ(g.play->MoveCount, 1);
+    EXPECT_EQ(g.play->State().MoveCount, 1);
     EXPECT_EQ(Coins(g), 70);
     EXPECT_EQ(g.h.prefs.getInt("coinBalance", -1), 70);
 
@@ -190,11 +190,11 @@ TEST(Exchange, AlwaysDealsTheExchangeShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlayGame g = WithCoins(60);
-        g.tray->shapeBlockProbabilityPool = c.pool;
-        const int moves = g.play->MoveCount;
+        g.change([&](game::GameState& s) { s.containerPoolState = c.pool; });
+        const int moves = g.play->State().MoveCount;
         ASSERT_TRUE(Press(g, "btn-change-block-container"));
         EXPECT_EQ(Coins(g), 10);
-        EXPECT_EQ(g.play->MoveCount, moves);
+        EXPECT_EQ(g.play->State().MoveCount, moves);
 
         const std::vector<Slot> tray = Tray(g);
         int exchangeShapes = 0, replaced = 0;
@@ -204,7 +204,7 @@ TEST(Exchange, AlwaysDealsTheExchangeShape) {
         }
         EXPECT_EQ(exchangeShapes, 1);
         EXPECT_EQ(replaced, c.replacedSlots);
-        EXPECT_EQ(g.tray->shapeBlockProbabilityPool, std::vector<int>(c.pool.begin() + 3, c.pool.end()));
+        EXPECT_EQ(g.play->State().containerPoolState, std::vector<int>(c.pool.begin() + 3, c.pool.end()));
     }
 }
 
@@ -218,7 +218,7 @@ TEST(Exchange, TheButtonCallsForAttentionWhileHalfTheTrayFitsNowhere) {
     g.give(0, kOne, {BlockType::A});
     g.give(1, kRow3, {BlockType::A, BlockType::A, BlockType::A});
     g.give(2, kColumn3, {BlockType::A, BlockType::A, BlockType::A});
-    g.tray->CheckOnBoardShapeStatus();
+    g.play->CheckMoves();
     g.h.advance(0.3f);
     EXPECT_GT(button.localScale().x, 1.01f);
 

@@ -173,7 +173,7 @@ private:
     }
 
     std::string Drop() {
-        game::BoardState board = play_->ReadBoard();
+        game::BoardState board = play_->State().boardState;
         struct Candidate {
             game::ShapeInfo* shape;
             game::DropShape drop;
@@ -205,8 +205,8 @@ private:
         }
         waitsWithoutAMove_ = 0;
         Candidate& pick = fits[random_() % fits.size()];
-        const int scoreBefore = score_->Score, movesBefore = play_->MoveCount;
-        const game::BoardState boardBefore = play_->SettledBoard();
+        const int scoreBefore = score_->Score, movesBefore = play_->State().MoveCount;
+        const game::BoardState boardBefore = play_->State().boardState;
 
         engine::Node& shapeNode = pick.shape->node();
         const engine::Vec2 grab = shapeNode.worldPosition();
@@ -229,15 +229,15 @@ private:
         // So did the rescue offer of a countdown that ran out meanwhile: it holds input until its screen opens.
         const bool covered = game::StackManager::Instance(h_->world).Peek() != "GamePlay" ||
                              !game::InputManager::isTouchAvailable(h_->world);
-        if (covered && play_->MoveCount == movesBefore) {
+        if (covered && play_->State().MoveCount == movesBefore) {
             if (score_->Score != scoreBefore) return "a drop that was taken away scored";
             if (std::string why = Advance(3.0f); !why.empty()) return why;
             return CloseScreensOverTheGame();
         }
         ++moves_;
         ++figures_.moves;
-        if (play_->MoveCount != movesBefore + 1)
-            return "MoveCount went from " + std::to_string(movesBefore) + " to " + std::to_string(play_->MoveCount) +
+        if (play_->State().MoveCount != movesBefore + 1)
+            return "MoveCount went from " + std::to_string(movesBefore) + " to " + std::to_string(play_->State().MoveCount) +
                    " after a drop of shape " + std::to_string(pick.drop.shapeID) + " at " + std::to_string(pick.anchor.row) +
                    "," + std::to_string(pick.anchor.column) + " (" + game::StackManager::Instance(h_->world).Peek() + ")";
         if (score_->Score != scoreBefore + pick.outcome.score.points)
@@ -253,7 +253,7 @@ private:
     std::string UndoLastDrop() {
         // A press the player could not make (input held by a screen change) is not tried.
         if (play_->undoCount == 0 || play_->IsClearing() || !beforeLastDrop_ || !InputOpen()) return "";
-        const int moves = play_->MoveCount;
+        const int moves = play_->State().MoveCount;
         if (!h_->tap("btn-undo-block")) return "no undo button";
         // The tray's shapes slide back into their slots before the next drag.
         if (std::string why = Settle(); !why.empty()) return why;
@@ -261,9 +261,9 @@ private:
         if (score_->Score != beforeLastDrop_->score)
             return "undo left the score at " + std::to_string(score_->Score) + ", not " +
                    std::to_string(beforeLastDrop_->score);
-        if (play_->MoveCount != moves) return "undo changed the move count";
+        if (play_->State().MoveCount != moves) return "undo changed the move count";
         const bool bombs = mode_ == game::GameMode::BLAST || mode_ == game::GameMode::CHALLENGE;
-        if (!bombs && play_->SettledBoard() != beforeLastDrop_->board) return "undo did not bring the board back";
+        if (!bombs && play_->State().boardState != beforeLastDrop_->board) return "undo did not bring the board back";
         beforeLastDrop_.reset();
         return CheckState();
     }
@@ -300,16 +300,16 @@ private:
     std::string Restart() {
         if (play_->IsClearing()) return "";
         ++figures_.restarts;
-        const game::BoardState before = play_->SettledBoard();
-        const int score = score_->Score, moves = play_->MoveCount;
+        const game::BoardState before = play_->State().boardState;
+        const int score = score_->Score, moves = play_->State().MoveCount;
         h_->pauseApp(true);
         h_.reset();
         if (std::string why = Start(); !why.empty()) return "after a restart: " + why;
         if (over_) return "";
-        if (play_->SettledBoard() != before) return "the board came back changed after a restart";
-        if (score_->Score != score || play_->MoveCount != moves)
+        if (play_->State().boardState != before) return "the board came back changed after a restart";
+        if (score_->Score != score || play_->State().MoveCount != moves)
             return "score " + std::to_string(score) + " and moves " + std::to_string(moves) + " came back as " +
-                   std::to_string(score_->Score) + " and " + std::to_string(play_->MoveCount);
+                   std::to_string(score_->Score) + " and " + std::to_string(play_->State().MoveCount);
         return CheckState();
     }
 

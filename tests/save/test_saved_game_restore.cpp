@@ -39,7 +39,7 @@ Seen Look(const PlayGame& g) {
         s.tray.push_back(shape ? shape->ShapeID : -1);
     }
     s.score = g.score->Score;
-    s.moves = g.play->MoveCount;
+    s.moves = g.play->State().MoveCount;
     return s;
 }
 
@@ -69,10 +69,12 @@ int ErrorLines(const engine::FakePlatform& platform, const std::string& part) {
 TEST(SavedGame, APausedGameResumesInItsOwnModeOnce) {
     PlayGame g;
     g.fill({"AB.......", "..C......", ".........", ".........", "....AAB.."});
-    g.clearSlot(*g.tray->ShapeContainers[1]);
+    g.change([](game::GameState& s) {
+        s.containerState[1] = {};
+        s.score = 321;
+        s.MoveCount = 7;
+    });
     g.h.step();
-    g.score->SetScore(321);
-    g.play->MoveCount = 7;
     const Seen before = Look(g);
     ASSERT_EQ(before.tray[1], -1);
 
@@ -129,16 +131,16 @@ TEST(SavedGame, AGameSavedByAnEarlierBuildResumesAsItWas) {
     EXPECT_EQ(seen.tray, (std::vector<int>{16, -1, -1}));
     EXPECT_EQ(seen.score, 5);
     EXPECT_EQ(seen.moves, 5);
-    EXPECT_EQ(g.play->TotalRescueDone + g.play->TotalFreeRescueDone, 0);
+    EXPECT_EQ(g.play->State().TotalRescueDone + g.play->State().TotalFreeRescueDone, 0);
     ASSERT_NE(g.play->timeSlider, nullptr);
-    EXPECT_EQ(g.play->timeSlider->GetRemainingTime(), 52);
+    EXPECT_EQ(static_cast<int>(g.play->State().timeRemaining), 52);
 }
 
 TEST(SavedGame, BombsComeBackThroughTheirOwnElement) {
     PlayGame g({}, GameMode::BLAST);
     g.fill({"A........"});
-    g.cell(3, 3).ConvertToBomb(7);
-    g.cell(5, 8).ConvertToBomb(3);
+    g.bomb(3, 3, 7);
+    g.bomb(5, 8, 3);
     g.h.pauseApp(true);
     const std::string text = g.h.prefs.getString(game::GameProgressManager::Key(GameMode::BLAST));
     EXPECT_NE(text.find("<Row>-1,-1,-1,-1,-1,-1,-1,-1,-1</Row>"), std::string::npos);
@@ -158,7 +160,7 @@ TEST(SavedGame, AGameClosedDuringABombsRescueOfferComesBackToTheOffer) {
     // game may hold, and the game after that would be lost.
     PlayGame g({}, GameMode::BLAST);
     g.fill({"A........"});
-    g.cell(3, 3).ConvertToBomb(0);
+    g.bomb(3, 3, 0);
     g.h.pauseApp(true);
 
     StartAgain(g, GameMode::BLAST);
@@ -182,9 +184,9 @@ TEST(SavedGame, TheCountdownComesBackInWholeSeconds) {
 
     StartAgain(g, GameMode::TIMED);
     ASSERT_NE(g.play->timeSlider, nullptr);
-    EXPECT_EQ(g.play->timeSlider->GetRemainingTime(), 47);
+    EXPECT_EQ(static_cast<int>(g.play->State().timeRemaining), 47);
     g.h.advance(2.05f);
-    EXPECT_EQ(g.play->timeSlider->GetRemainingTime(), 45) << "the restored countdown keeps ticking";
+    EXPECT_EQ(static_cast<int>(g.play->State().timeRemaining), 45) << "the restored countdown keeps ticking";
 }
 
 TEST(SavedGame, RowsOfEightValuesGiveAnEightColumnBoard) {
@@ -204,7 +206,7 @@ TEST(SavedGame, RowsOfEightValuesGiveAnEightColumnBoard) {
     EXPECT_EQ(corner->blockID, 9);
     EXPECT_EQ(corner->blockType, BlockType::B);
     EXPECT_EQ(g.score->Score, 5);
-    EXPECT_EQ(g.play->MoveCount, 2);
+    EXPECT_EQ(g.play->State().MoveCount, 2);
 }
 
 TEST(SavedGame, ADamagedDocumentStartsAFreshGameLogsOnceAndIsDeleted) {
@@ -225,7 +227,7 @@ TEST(SavedGame, ADamagedDocumentStartsAFreshGameLogsOnceAndIsDeleted) {
         PlayGame g(options);
         EXPECT_EQ(g.row(0), ".........");
         EXPECT_EQ(g.score->Score, 0);
-        EXPECT_EQ(g.play->MoveCount, 0);
+        EXPECT_EQ(g.play->State().MoveCount, 0);
         EXPECT_EQ(ErrorLines(g.h.platform, "The saved CLASSIC game cannot be resumed"), 1);
         EXPECT_FALSE(g.h.prefs.hasKey("GameProgressCLASSIC"));
     }
@@ -263,12 +265,12 @@ TEST(SavedGame, EveryDropIsKeptAndTheDisplaysHomeThrowsItAway) {
     ASSERT_TRUE(g.give(0, play_testing::kOne, {game::BlockType::A}));
     g.drop(*g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]), 4, 4);
     g.h.advance(0.5f);
-    ASSERT_EQ(g.play->MoveCount, 1);
+    ASSERT_EQ(g.play->State().MoveCount, 1);
     ASSERT_TRUE(g.h.prefs.hasKey(key)) << "kept without a pause";
 
     StartAgain(g, GameMode::CLASSIC);  // as the next start after a kill
     EXPECT_EQ(g.row(4), "....A....");
-    EXPECT_EQ(g.play->MoveCount, 1);
+    EXPECT_EQ(g.play->State().MoveCount, 1);
 
     ASSERT_TRUE(g.give(0, play_testing::kOne, {game::BlockType::B}));
     g.drop(*g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]), 0, 0);

@@ -1,6 +1,6 @@
 // The score on the real game-play screen: level-ups with their coins, stored level and level-up screen,
-// level and best score kept per mode and stored at the end of a game, the tutorial and zero points, the
-// count-up on the clock, and the two score pop-ups.
+// level and best score kept per mode and stored at the end of a game, the tutorial, the count-up on the
+// clock, and the two score pop-ups.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +46,7 @@ TEST(ScoreLevels, ExperienceRaisesTheLevelOnceAndPaysItsCoins) {
         SCOPED_TRACE(c.name);
         ScoreGame g(GameMode::CLASSIC, StoredLevel(c.storedLevel));
         const int coinsBefore = g.coins();
-        g.score->AddScore(c.points, false, -1, true);
+        g.Score(c.points);
 
         EXPECT_EQ(g.score->Score, c.points);
         EXPECT_EQ(g.score->Level, c.level);
@@ -66,11 +66,11 @@ TEST(ScoreLevels, ExperienceRaisesTheLevelOnceAndPaysItsCoins) {
 TEST(ScoreLevels, BarFillsTowardTheRequirement) {
     ScoreGame g(GameMode::CLASSIC, StoredLevel(3));
     EXPECT_FLOAT_EQ(g.score->imgExp->fillAmount, 0.0f);
-    g.score->AddScore(50, false, -1, true);
+    g.Score(50);
     EXPECT_FLOAT_EQ(g.score->imgExp->fillAmount, 0.25f);
-    // Points without experience leave the bar alone.
-    g.score->AddScore(50, false, -1, false);
-    EXPECT_EQ(g.score->exp, 50);
+    g.Score(50);
+    EXPECT_FLOAT_EQ(g.score->imgExp->fillAmount, 0.5f);
+    EXPECT_EQ(g.score->exp, 100);
     EXPECT_EQ(g.score->Score, 100);
 }
 
@@ -80,7 +80,7 @@ TEST(ScoreLevels, TheLastLevelShowsAFullBarAndGoesNoFurther) {
     EXPECT_FLOAT_EQ(g.score->imgExp->fillAmount, 1.0f);
     EXPECT_EQ(g.score->txtExp->text, "200/200");
     const int coinsBefore = g.coins();
-    g.score->AddScore(500, false, -1, true);
+    g.Score(500);
     EXPECT_EQ(g.score->Level, game::Const::LEVEL_MAX);
     EXPECT_EQ(g.coins(), coinsBefore);
     EXPECT_EQ(g.score->Score, 500);
@@ -88,7 +88,7 @@ TEST(ScoreLevels, TheLastLevelShowsAFullBarAndGoesNoFurther) {
 
 TEST(ScoreLevels, ALevelUpLocksInputForASecondThenOpensTheLevelUpScreen) {
     ScoreGame g;
-    g.score->AddScore(150, false, -1, true);
+    g.Score(150);
     EXPECT_FALSE(game::InputManager::isTouchAvailable(g.h.world));
     EXPECT_TRUE(game::GamePlay::Find(g.h.world)->ending.LevelUpShowing());
 
@@ -113,7 +113,7 @@ TEST(ScoreLevels, LevelAndBestScoreAreKeptPerMode) {
     }
     ScoreGame classic(GameMode::CLASSIC, options);
     EXPECT_EQ(classic.score->bestScore, 40);
-    classic.score->AddScore(200, false, -1, true);
+    classic.Score(200);
     EXPECT_EQ(classic.score->Level, 3);
     EXPECT_EQ(classic.h.prefs.getInt("Level_CLASSIC", 1), 3);
     EXPECT_EQ(classic.h.prefs.getInt("Level_BLAST", 1), 7);
@@ -139,7 +139,7 @@ TEST(ScoreBest, StoredPerModeAtTheEndWithAnEqualScoreCountingAsNew) {
         options.intPrefs["BestScore_CLASSIC"] = 100;
         if (c.storedBest >= 0) options.intPrefs["BestScore_BLAST"] = c.storedBest;
         ScoreGame g(GameMode::BLAST, options);
-        g.score->SetScore(c.finalScore);
+        g.SetScore(c.finalScore);
         game::GamePlay::Find(g.h.world)->OnGameOver();
         g.h.advance(0.5f);
 
@@ -151,30 +151,19 @@ TEST(ScoreBest, StoredPerModeAtTheEndWithAnEqualScoreCountingAsNew) {
     }
 }
 
-TEST(ScorePoints, TheTutorialShowsThePopUpButKeepsNoScore) {
+TEST(ScorePoints, TheTutorialKeepsNoScore) {
     ScoreGame g(GameMode::TUTORIAL);
-    g.score->AddScore(21, true, 0, true);
+    g.Score(21);
     EXPECT_EQ(g.score->Score, 0);
     EXPECT_EQ(g.score->exp, 0);
-    EXPECT_TRUE(g.score->scoreActionObj->activeSelf());
-    EXPECT_EQ(g.score->lastPopup.text, "+21");
-}
-
-TEST(ScorePoints, ZeroPointsShowNoPopUp) {
-    ScoreGame g;
-    g.score->AddScore(0, true, 0, true);
-    g.score->AddScore(0, {0, 0}, true, true);
-    EXPECT_FALSE(g.score->lastPopup.shown);
-    EXPECT_FALSE(g.score->scoreActionObj->activeSelf());
-    EXPECT_FALSE(g.score->scoreTxt->node().activeSelf());
-    EXPECT_EQ(g.played("score"), 0);
+    EXPECT_EQ(g.score->txtScore->text, "0");
 }
 
 TEST(ScoreCountUp, TheDisplayStepsEveryFortyMillisecondsAndEndsOnTheScore) {
     ScoreGame g;
-    g.score->SetScore(100);
+    g.SetScore(100);
     EXPECT_EQ(g.score->txtScore->text, "100");
-    g.score->AddScore(50, false, -1, false);
+    g.Score(50);
     EXPECT_EQ(g.score->Score, 150);
     EXPECT_EQ(g.score->txtScore->text, "100");
     for (const char* shown : {"110", "120", "130", "140", "150"}) {
@@ -185,10 +174,10 @@ TEST(ScoreCountUp, TheDisplayStepsEveryFortyMillisecondsAndEndsOnTheScore) {
 
 TEST(ScoreCountUp, AScoreSetAtOnceWinsOverARunningCountUp) {
     ScoreGame g;
-    g.score->AddScore(50, false, -1, false);
+    g.Score(50);
     g.h.step(0.041f);
     EXPECT_EQ(g.score->txtScore->text, "10");
-    g.score->SetScore(0);  // an undo right after the drop
+    g.SetScore(0);  // an undo right after the drop
     g.h.advance(0.5f);
     EXPECT_EQ(g.score->txtScore->text, "0");
     EXPECT_EQ(g.score->Score, 0);
@@ -204,7 +193,7 @@ TEST(ScorePopups, TheCentrePopUpShowsItsKindGrowsAndFades) {
         SCOPED_TRACE(c.index);
         ScoreGame g;
         game::ScoreManager& s = *g.score;
-        s.AddScore(39, true, c.index, true);
+        s.ShowCentrePopup(39, c.index);
         engine::Node& popup = *s.scoreActionObj;
         ASSERT_TRUE(popup.activeSelf());
         EXPECT_EQ(s.scoreActionImgs[0]->activeSelf(), c.multi);
@@ -229,9 +218,9 @@ TEST(ScorePopups, TheCentrePopUpShowsItsKindGrowsAndFades) {
 
 TEST(ScorePopups, ASecondCentrePopUpIsNotCutShortByTheFirst) {
     ScoreGame g;
-    g.score->AddScore(39, true, 0, true);
+    g.score->ShowCentrePopup(39, 0);
     g.h.advance(0.8f);
-    g.score->AddScore(48, true, 1, true);
+    g.score->ShowCentrePopup(48, 1);
     g.h.advance(0.8f);  // the first one's fade would have ended by now
     EXPECT_TRUE(g.score->scoreActionObj->activeSelf());
     EXPECT_EQ(g.score->scoreActionTxt->text, "+48");
@@ -244,7 +233,7 @@ TEST(ScorePopups, ThePositionPopUpRisesFromItsPlaceAndFadesSilently) {
     ScoreGame g;
     game::ScoreManager& s = *g.score;
     const engine::Vec2 at{-122, 274};
-    s.AddScore(21, at, true, true);
+    s.ShowPositionPopup(21, at);
 
     engine::Node& popup = s.scoreTxt->node();
     ASSERT_TRUE(popup.activeSelf());

@@ -62,7 +62,7 @@ TEST(CoveredDrag, TheHeldShapeGoesBackAndNothingIsPlaced) {
 
         g.release(1);  // over the place it was previewed at
         g.h.advance(0.3f);
-        EXPECT_EQ(g.play->MoveCount, 0);
+        EXPECT_EQ(g.play->State().MoveCount, 0);
         EXPECT_EQ(g.row(0), "ABABAB...");
         EXPECT_EQ(shape->node().localPosition(), engine::Vec2(0, 0)) << "home in its slot";
         EXPECT_FLOAT_EQ(shape->node().localScale().x, game::Const::CONTAINER_SHAPE_SCALE);
@@ -73,7 +73,7 @@ TEST(CoveredDrag, TheHeldShapeGoesBackAndNothingIsPlaced) {
         }
         g.h.advance(0.3f);
         g.drop(*shape, 0, 6);
-        EXPECT_EQ(g.play->MoveCount, 1);
+        EXPECT_EQ(g.play->State().MoveCount, 1);
         g.h.advance(0.5f);
         EXPECT_EQ(g.row(0), ".........");
     }

@@ -52,7 +52,7 @@ void ExpectBlocksShown(PlayGame& g, int set, bool patterned) {
     EXPECT_EQ(g.cell(5, 5).blockImage->picture, Block(set, BlockType::B, patterned)) << "preview";
     g.release();
     EXPECT_EQ(g.cell(5, 5).blockImage->picture, Block(set, BlockType::B, patterned)) << "dropped";
-    g.cell(5, 5).BreakBlock();
+    g.change([](game::GameState& s) { s.boardState.cells[s.boardState.Index(5, 5)] = {}; });
 }
 
 void TogglePaused(PlayGame& g) {

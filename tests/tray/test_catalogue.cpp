@@ -39,7 +39,7 @@ TEST(Catalogue, EveryShapeIsMadeUnderItsOwnIDAsOnePiece) {
         SCOPED_TRACE(entry.BlockID);
         EXPECT_TRUE(ids.insert(entry.BlockID).second) << "listed twice";
         g.clearSlot(slot);
-        game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, entry.BlockID, false);
+        game::ShapeInfo* shape = g.tray->CreateShapeWithID(slot, entry.BlockID, false, g.plain(entry.BlockID));
         ASSERT_TRUE(shape);
         EXPECT_EQ(shape->ShapeID, entry.BlockID);
         Cells cells;
@@ -65,7 +65,7 @@ TEST(Catalogue, TheExchangeShapeIsASingleBlockNeverDrawn) {
 
     PlayGame g;
     g.clearSlot(*g.tray->ShapeContainers[0]);
-    game::ShapeInfo* shape = g.tray->CreateShapeWithID(*g.tray->ShapeContainers[0], game::Const::EXCHANGE_SHAPE_ID, false);
+    game::ShapeInfo* shape = g.tray->CreateShapeWithID(*g.tray->ShapeContainers[0], game::Const::EXCHANGE_SHAPE_ID, false, g.plain(game::Const::EXCHANGE_SHAPE_ID));
     ASSERT_TRUE(shape);
     EXPECT_EQ(shape->ShapeBlocks.size(), 1u);
 }
@@ -76,7 +76,7 @@ TEST(Catalogue, TheTutorialDealsSingleBlocks) {
     PlayGame g({}, game::GameMode::TUTORIAL);
     for (const auto& entry : tutorial) {
         g.clearSlot(*g.tray->ShapeContainers[0]);
-        game::ShapeInfo* shape = g.tray->CreateShapeWithID(*g.tray->ShapeContainers[0], entry.BlockID, false);
+        game::ShapeInfo* shape = g.tray->CreateShapeWithID(*g.tray->ShapeContainers[0], entry.BlockID, false, g.plain(entry.BlockID));
         ASSERT_TRUE(shape);
         EXPECT_EQ(shape->ShapeBlocks.size(), 1u);
         EXPECT_GT(entry.spawnProbability, 0);

@@ -2,6 +2,8 @@
 // packing to the left, the two refill policies, the tray as text, and the tutorial's single slot.
 #include <gtest/gtest.h>
 
+#include "game/core/Turn.h"
+
 #include <algorithm>
 #include <map>
 #include <random>
@@ -27,9 +29,8 @@ game::ShapeBlockList TwoShapes(int weight1, int weight2) {
 }
 
 game::ShapeInfo* Give(PlayGame& g, int slot, int id) {
-    engine::Node& container = *g.tray->ShapeContainers[slot];
-    g.clearSlot(container);
-    return g.tray->CreateShapeWithID(container, id, false);
+    g.change([&](game::GameState& s) { s.containerState[slot] = {id, g.plain(id)}; });
+    return g.tray->ShapeInSlot(*g.tray->ShapeContainers[slot]);
 }
 
 game::ShapeInfo* InSlot(PlayGame& g, int slot) { return g.tray->ShapeInSlot(*g.tray->ShapeContainers[slot]); }
@@ -69,34 +70,32 @@ TEST(ShapePool, ShuffleGivesEveryOrderAlike) {
 
 TEST(ShapePool, TheTrayDrawsTheBagEmptyThenRebuildsIt) {
     PlayGame g;
-    const game::ShapeBlockList catalogue = TwoShapes(2, 1);
-    g.tray->ActiveShapeBlockModule = &catalogue;
-    g.tray->createShapeBlockProbabilityList();
-    ASSERT_EQ(g.tray->shapeBlockProbabilityPool.size(), 3u);
-
+    game::TurnRules rules = g.play->rules;
+    rules.catalogue = {{1, 2, {{0, 0}}}, {2, 1, {{0, 0}}}};
+    // The first tray empties the first bag of three; the game goes on with a fresh one.
+    game::TurnResult begun = game::Begin(rules, game::EmptyGame(rules, game::GameMode::CLASSIC, game::RandomStreams(3), 1), false);
     std::map<int, int> drawn;
-    for (int i = 0; i < 3; ++i) {
-        engine::Node& slot = *g.tray->ShapeContainers[i];
-        g.clearSlot(slot);
-        g.tray->AddRandomShapeToContainer(slot);
-        ++drawn[InSlot(g, i)->ShapeID];
-    }
+    for (const game::ContainerState& slot : begun.state.containerState) ++drawn[slot.ShapeID];
     EXPECT_EQ(drawn, (std::map<int, int>{{1, 2}, {2, 1}}));
-    EXPECT_TRUE(g.tray->shapeBlockProbabilityPool.empty());
+    EXPECT_EQ(begun.state.containerPoolState.size(), 3u);
 
-    g.clearSlot(*g.tray->ShapeContainers[0]);
-    g.tray->AddRandomShapeToContainer(*g.tray->ShapeContainers[0]);
-    EXPECT_TRUE(InSlot(g, 0));
-    EXPECT_EQ(g.tray->shapeBlockProbabilityPool.size(), 2u) << "rebuilt, then one taken";
+    // A draw from an empty bag builds the next one first.
+    rules.keepFilledAlways = true;
+    game::GameState s = begun.state;
+    s.containerPoolState.clear();
+    s.containerState[0] = {};
+    s = game::Begin(rules, std::move(s), true).state;
+    EXPECT_FALSE(s.containerState[0].empty());
+    EXPECT_EQ(s.containerPoolState.size(), 2u) << "rebuilt, then one taken";
 }
 
 TEST(ShapePool, ANewGameStartsWithAFullFreshBag) {
     PlayGame g;
     int total = 0;
     for (const auto& e : g.tray->ActiveShapeBlockModule->ShapeBlocks) total += std::max(e.spawnProbability, 0);
-    EXPECT_EQ(g.tray->shapeBlockProbabilityPool.size(), static_cast<std::size_t>(total))
+    EXPECT_EQ(g.play->State().containerPoolState.size(), static_cast<std::size_t>(total))
         << "the bag of the first tray is dropped";
-    EXPECT_EQ(std::count(g.tray->shapeBlockProbabilityPool.begin(), g.tray->shapeBlockProbabilityPool.end(),
+    EXPECT_EQ(std::count(g.play->State().containerPoolState.begin(), g.play->State().containerPoolState.end(),
                          game::Const::EXCHANGE_SHAPE_ID),
               0);
     for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(InSlot(g, slot)) << slot;
@@ -105,7 +104,7 @@ TEST(ShapePool, ANewGameStartsWithAFullFreshBag) {
 TEST(Tray, NewShapesSlideInFromTheRightAtTrayScale) {
     PlayGame g;
     for (int slot = 0; slot < 3; ++slot) g.clearSlot(*g.tray->ShapeContainers[slot]);
-    g.tray->FillShapeContainer(false);
+    g.tray->ShowDeal(g.play->State());
     game::ShapeInfo* shape = InSlot(g, 1);
     ASSERT_TRUE(shape);
     EXPECT_EQ(shape->node().localPosition(), engine::Vec2(720, 0));
@@ -157,7 +156,7 @@ TEST(Tray, RefillPolicies) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keepFilledAlways);
         PlayGame g;
-        g.tray->keepFilledAlways = c.keepFilledAlways;
+        g.play->rules.keepFilledAlways = c.keepFilledAlways;
         for (int slot = 0; slot < 3; ++slot) Give(g, slot, 1);
         const int targets[3][2] = {{0, 0}, {4, 4}, {8, 8}};
         for (int drop = 0; drop < 3; ++drop) {
@@ -167,7 +166,7 @@ TEST(Tray, RefillPolicies) {
             EXPECT_EQ(shapes, c.shapesAfterEachDrop[drop]) << "after drop " << drop;
             for (int slot = 0; slot < shapes; ++slot) EXPECT_TRUE(InSlot(g, slot)) << "packed to the left";
         }
-        EXPECT_EQ(g.play->MoveCount, 3);
+        EXPECT_EQ(g.play->State().MoveCount, 3);
     }
 }
 

@@ -77,14 +77,6 @@ void Block::SetCounter(int counterValue) {
     txtCounter->text = std::to_string(counterValue);
 }
 
-void Block::DecreaseCounter() {
-    --bombCounter;
-    if (txtCounter) txtCounter->text = std::to_string(bombCounter);
-    // Only the step onto 0 goes off: a counter already past it (a bomb left at 0) stays quiet.
-    if (bombCounter == 0)
-        if (GamePlay* play = GamePlay::Find(world())) play->OnBombCounterOver();
-}
-
 void Block::RemoveCounter() {
     if (txtCounter) {
         txtCounter->text = "";

@@ -34,7 +34,6 @@ public:
     void ConvertToFilledBlock(int _blockID);
     void ConvertToBomb(int counterValue);
     void SetCounter(int counterValue);
-    void DecreaseCounter();
     void RemoveCounter();
     void BreakBlock();
 

@@ -1,11 +1,11 @@
-// ShapeInfo.cpp: pairing a shape's block objects with its catalogue cells, colouring them, and the
+// ShapeInfo.cpp: pairing a shape's block objects with its catalogue cells and their classes, and the
 // first block that anchors the shape on the board.
 #include "game/board/ShapeInfo.h"
 
 #include <string>
 
-#include "game/core/ColouringRule.h"
-#include "game/frame/GameRandom.h"
+#include "engine/World.h"
+
 
 namespace game {
 
@@ -19,12 +19,11 @@ void ShowClass(const BlockPictures& pictures, engine::Node& block, BlockType typ
 
 }  // namespace
 
-void ShapeInfo::CreateBlockList(const std::vector<placement::Cell>& cells, int classCount,
-                                const BlockPictures& pictures) {
-    engine::World& w = world();
-    const colouring::Draws draws{[&w] { return GameRandom::Value(w); },
-                                 [&w](int lo, int hi) { return GameRandom::Range(w, lo, hi); }};
-    CreateBlockList(cells, colouring::ChooseClasses(static_cast<int>(cells.size()), classCount, draws), pictures);
+std::vector<BlockType> ShapeInfo::BlockTypes() const {
+    std::vector<BlockType> types;
+    types.reserve(ShapeBlocks.size());
+    for (const ShapeBlock& b : ShapeBlocks) types.push_back(b.blockType);
+    return types;
 }
 
 void ShapeInfo::CreateBlockList(const std::vector<placement::Cell>& cells, const std::vector<BlockType>& ShapeBlockTypes,

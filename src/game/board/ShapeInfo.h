@@ -1,6 +1,6 @@
 // ShapeInfo.h: a shape of the tray: its blocks with their positions and colour classes, the positions
 // from its catalogue entry, and its first block, the reference for placement. The tray that makes a
-// shape hands it the entry's cells, the number of classes in play and their pictures.
+// shape hands it the entry's cells, the classes the game dealt and their pictures.
 #pragma once
 
 #include <vector>
@@ -36,11 +36,11 @@ public:
     bool canPlace = true;
 
     // The root's children are the blocks, in the order of the catalogue entry's `cells`: child i sits at
-    // cells[i]. Classes chosen by the colouring rule among the first `classCount`.
-    void CreateBlockList(const std::vector<placement::Cell>& cells, int classCount, const BlockPictures& pictures);
-    // As above, block i taking class ShapeBlockTypes[i].
+    // cells[i] and takes class ShapeBlockTypes[i].
     void CreateBlockList(const std::vector<placement::Cell>& cells, const std::vector<BlockType>& ShapeBlockTypes,
                          const BlockPictures& pictures);
+    // The classes of its blocks, in block order.
+    std::vector<BlockType> BlockTypes() const;
     void Init();
 };
 

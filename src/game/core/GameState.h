@@ -31,6 +31,7 @@ struct GameState {
     std::vector<ContainerState> containerState;  // every slot, left to right
     std::vector<int> containerPoolState;         // the pool, in draw order
     bool poolBuilt = false;                      // the pool does not exist until first built
+    int traysDealt = 0;                          // whole trays dealt so far, the one in play included
     int score = 0;
     LevelProgress progress;  // the level and the experience toward leaving it
     int MoveCount = 0;

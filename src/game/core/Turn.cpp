@@ -19,6 +19,37 @@ constexpr float kTickSeconds = 0.1f;
 
 bool CountsDown(GameMode mode) { return mode == GameMode::TIMED || mode == GameMode::CHALLENGE; }
 
+// Whether an ending for `reason` gets the rescue offer: a time-over always does, the others while paid
+// rescues are left (a negative allowance has no limit).
+bool OffersRescue(GameOverReason reason, int TotalRescueDone, int MaxAllowedRescuePerGame) {
+    return reason == GameOverReason::TIME_OVER || TotalRescueDone < MaxAllowedRescuePerGame ||
+           MaxAllowedRescuePerGame < 0;
+}
+
+// A bomb's counter after a bomb rescue: one at 0 or 1 gets four more turns, then every one goes back by one.
+int WoundBackCounter(int bombCounter) { return (bombCounter <= 1 ? bombCounter + 4 : bombCounter) - 1; }
+
+// What an out-of-moves rescue clears: the three middle rows and the three middle columns, each as its
+// board indices in order (c0 and r0 are the integer parts of half the side less 1.5).
+struct RescueLines {
+    std::vector<std::vector<int>> rows, columns;
+};
+
+RescueLines MiddleLines(const BoardState& board) {
+    const int c0 = static_cast<int>(board.columns * 0.5f - 1.5f);
+    const int r0 = static_cast<int>(board.rows * 0.5f - 1.5f);
+    RescueLines lines;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<int>& column = lines.columns.emplace_back();
+        for (int r = 0; r < board.rows; ++r)
+            if (board.Contains(r, c0 + i)) column.push_back(board.Index(r, c0 + i));
+        std::vector<int>& row = lines.rows.emplace_back();
+        for (int c = 0; c < board.columns; ++c)
+            if (board.Contains(r0 + i, c)) row.push_back(board.Index(r0 + i, c));
+    }
+    return lines;
+}
+
 // One turn in the making: the rules, the state it changes and what it reports.
 struct Play {
     const TurnRules& rules;
@@ -66,20 +97,16 @@ struct Play {
             s.containerState[m.to] = std::move(s.containerState[m.from]);
             s.containerState[m.from] = {};
         }
-        for (int slot : tray::SlotsToRefill(Occupied(), rules.keepFilledAlways)) DealFromPool(slot);
+        const std::vector<int> refill = tray::SlotsToRefill(Occupied(), rules.keepFilledAlways);
+        // An empty tray is a new one; past the last tray of a game of fixed length it stays empty.
+        if (!refill.empty() && refill.size() == s.containerState.size()) {
+            if (rules.trayLimit > 0 && s.traysDealt >= rules.trayLimit) return;
+            ++s.traysDealt;
+        }
+        for (int slot : refill) DealFromPool(slot);
     }
 
-    void AddScore(int points) {
-        // The tutorial shows what a clear is worth but keeps no score.
-        if (points == 0 || s.mode == GameMode::TUTORIAL) return;
-        s.score += points;
-        events.points += points;
-        if (s.progress.level == Const::LEVEL_MAX) return;
-        const ExpGain gain = GainExp(s.progress, points);
-        s.progress = gain.progress;
-        events.levelledUp = events.levelledUp || gain.levelledUp;
-        events.coins += gain.coins;
-    }
+    void AddScore(int points) { game::AddScore(s, events, points); }
 
     // The end-of-game decision: the rescue offer while rescues are left (a time-over always has one),
     // the end otherwise. An offer already up keeps its reason.
@@ -96,16 +123,18 @@ struct Play {
     }
 
     void MoveCheck() {
-        events.fitNowhere.clear();
-        bool any = false;
-        for (int slot = 0; slot < static_cast<int>(s.containerState.size()); ++slot) {
-            if (s.containerState[slot].empty()) continue;
-            if (FitsSomewhere(rules, s, slot))
-                any = true;
-            else
-                events.fitNowhere.push_back(slot);
-        }
-        if (!any) RescueOrEnd(GameOverReason::OUT_OF_MOVES);
+        events.fitNowhere = FitNowhere(rules, s);
+        const auto held = std::count_if(s.containerState.begin(), s.containerState.end(),
+                                        [](const ContainerState& c) { return !c.empty(); });
+        if (static_cast<std::size_t>(held) == events.fitNowhere.size()) RescueOrEnd(GameOverReason::OUT_OF_MOVES);
+    }
+
+    // A bomb at 0 still waiting for its ending: a counter goes off only on its step onto 0, so an ending
+    // held back (behind another offer, or in a game saved during its own) has to be brought back.
+    void BombAtZero() {
+        if (bombs::HasBombs(s.mode) && std::any_of(s.boardState.cells.begin(), s.boardState.cells.end(),
+                                                   [](const BoardCell& c) { return c.isBomb && c.bombCounter <= 0; }))
+            RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO);
     }
 
     // Every bomb counts down, in board order; one reaching 0 raises the ending at once, and the bombs
@@ -198,9 +227,7 @@ struct Play {
         }
         // An ending held back while the offer was up comes now: a bomb already at 0, or a board without
         // moves. A countdown at 0 ends again at its next tick.
-        if (hasBombs && std::any_of(s.boardState.cells.begin(), s.boardState.cells.end(),
-                                    [](const BoardCell& c) { return c.isBomb && c.bombCounter <= 0; }))
-            RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO);
+        BombAtZero();
         if (reason == GameOverReason::OUT_OF_MOVES) Refill();
         MoveCheck();
     }
@@ -234,20 +261,45 @@ const CatalogueShape* TurnRules::Shape(int id) const {
 }
 
 GameState NewGame(const TurnRules& rules, GameMode mode, std::uint32_t seed, int level) {
+    return Begin(rules, EmptyGame(rules, mode, RandomStreams(seed), level), false).state;
+}
+
+GameState EmptyGame(const TurnRules& rules, GameMode mode, const RandomStreams& random, int level) {
     GameState s;
     s.mode = mode;
-    s.random = RandomStreams(seed);
+    s.random = random;
     s.boardState = BoardState::Empty(rules.rows, rules.columns, rules.areaSize);
     s.containerState.assign(static_cast<std::size_t>(std::max(rules.slotCount, 0)), ContainerState{});
     s.progress.level = std::max(level, 1);
     s.timeRemaining = static_cast<float>(rules.MaxTimeCounter);
     s.timerRunning = CountsDown(mode);
-    TurnEvents events;
-    Play play{rules, s, events};
-    play.Refill();
-    // The first tray's leftovers are dropped: the game proper draws from a fresh bag.
-    play.BuildPool();
     return s;
+}
+
+TurnResult Begin(const TurnRules& rules, GameState game, bool keepsPool) {
+    TurnResult result{std::move(game), {}};
+    Play play{rules, result.state, result.events};
+    // A tray saved without its classes draws them first, slot by slot; a shape the catalogue lacks goes.
+    for (ContainerState& slot : result.state.containerState) {
+        if (slot.empty() || !slot.ShapeBlockTypes.empty()) continue;
+        const CatalogueShape* shape = rules.Shape(slot.ShapeID);
+        slot = shape ? ContainerState{slot.ShapeID, play.Colour(static_cast<int>(shape->blocks.size()))} : ContainerState{};
+    }
+    play.Refill();
+    if (!keepsPool) play.BuildPool();
+    TurnEvents checked = CheckMoves(rules, result.state);
+    checked.dealt = std::move(result.events.dealt);
+    result.events = std::move(checked);
+    return result;
+}
+
+TurnEvents CheckMoves(const TurnRules& rules, GameState& state) {
+    TurnEvents events;
+    Play play{rules, state, events};
+    play.BombAtZero();
+    play.MoveCheck();
+    events.accepted = true;
+    return events;
 }
 
 TurnResult Turn(const TurnRules& rules, GameState state, const Move& move) {
@@ -292,26 +344,23 @@ GameState Undone(const GameState& now, const GameState& before) {
     return s;
 }
 
-bool OffersRescue(GameOverReason reason, int TotalRescueDone, int MaxAllowedRescuePerGame) {
-    return reason == GameOverReason::TIME_OVER || TotalRescueDone < MaxAllowedRescuePerGame ||
-           MaxAllowedRescuePerGame < 0;
+void AddScore(GameState& s, TurnEvents& events, int points) {
+    if (points == 0 || s.mode == GameMode::TUTORIAL) return;
+    s.score += points;
+    events.points += points;
+    if (s.progress.level == Const::LEVEL_MAX) return;
+    const ExpGain gain = GainExp(s.progress, points);
+    s.progress = gain.progress;
+    events.levelledUp = events.levelledUp || gain.levelledUp;
+    events.coins += gain.coins;
 }
 
-int WoundBackCounter(int bombCounter) { return (bombCounter <= 1 ? bombCounter + 4 : bombCounter) - 1; }
-
-RescueLines MiddleLines(const BoardState& board) {
-    const int c0 = static_cast<int>(board.columns * 0.5f - 1.5f);
-    const int r0 = static_cast<int>(board.rows * 0.5f - 1.5f);
-    RescueLines lines;
-    for (int i = 0; i < 3; ++i) {
-        std::vector<int>& column = lines.columns.emplace_back();
-        for (int r = 0; r < board.rows; ++r)
-            if (board.Contains(r, c0 + i)) column.push_back(board.Index(r, c0 + i));
-        std::vector<int>& row = lines.rows.emplace_back();
-        for (int c = 0; c < board.columns; ++c)
-            if (board.Contains(r0 + i, c)) row.push_back(board.Index(r0 + i, c));
-    }
-    return lines;
+std::vector<int> FitNowhere(const TurnRules& rules, const GameState& state) {
+    std::vector<int> slots;
+    slots.reserve(state.containerState.size());
+    for (int slot = 0; slot < static_cast<int>(state.containerState.size()); ++slot)
+        if (!state.containerState[slot].empty() && !FitsSomewhere(rules, state, slot)) slots.push_back(slot);
+    return slots;
 }
 
 bool FitsSomewhere(const TurnRules& rules, const GameState& state, int slot) {

@@ -2,8 +2,8 @@
 // answer to the rescue offer, a tick of the countdown) takes a game's state to the next one and says
 // what happened on the way: what the drop placed and cleared, the bomb turn, the refill, which shapes
 // fit nowhere, and the ending decided. Undo goes back to the state kept before the last drop. The bot
-// plays its games through this function; the game-play screen plays its tray exchange through it and
-// takes its undo and its rescue rules from here while its other moves follow one at a time.
+// and the game-play screen play their games through this function: the screen keeps the state it
+// returns and plays its events.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,9 @@ struct TurnRules {
     int MaxTimeCounter = 60;             // the countdown's full length in seconds
     // Classes every new shape draws from whatever the level (the day's deal); 0: as the level allows.
     int classCount = 0;
+    // A game of fixed length (the day's deal): after this many whole trays nothing more is dealt, and the
+    // emptied tray ends the game; 0: only the board ends it.
+    int trayLimit = 0;
     std::vector<CatalogueShape> catalogue;
 
     // The first catalogue entry with this ID, or null.
@@ -95,6 +98,14 @@ struct TurnResult {
 // A new game of `mode` from `seed`, at `level`: an empty board and the first tray, dealt from a first
 // bag whose leftovers are dropped; the countdown full and running in the timed modes.
 GameState NewGame(const TurnRules& rules, GameMode mode, std::uint32_t seed, int level);
+// A game of `mode` at `level` before its first deal: an empty board and tray, no pool, the countdown
+// full (and running in the timed modes), drawing from `random`. A saved game is read over it.
+GameState EmptyGame(const TurnRules& rules, GameMode mode, const RandomStreams& random, int level);
+// A game starts, new or read back from its save: an empty tray is dealt, and without a pool of its own
+// (`keepsPool` false) it then draws from a fresh bag, the first tray's leftovers dropped. A saved game
+// may have stopped on an ending not answered yet (a bomb at 0, a board without moves): it is decided
+// again, as the move check after the deal says.
+TurnResult Begin(const TurnRules& rules, GameState game, bool keepsPool);
 
 // The state after `move`. A move that is not possible (a drop that does not fit or from an empty slot,
 // any move of a game that is over, an answer without an offer, a drop while the offer is up) leaves
@@ -110,18 +121,17 @@ BoardState UndoneBoard(const BoardState& now, const BoardState& before);
 // rescues, random sources) stays as it is `now`.
 GameState Undone(const GameState& now, const GameState& before);
 
-// The rescue's rules, which the game-play screen shares until it plays its turns through Turn.
-// Whether an ending for `reason` gets the rescue offer: a time-over always does, the others while paid
-// rescues are left (a negative allowance has no limit).
-bool OffersRescue(GameOverReason reason, int TotalRescueDone, int MaxAllowedRescuePerGame);
-// A bomb's counter after a bomb rescue: one at 0 or 1 gets four more turns, then every one goes back by one.
-int WoundBackCounter(int bombCounter);
-// What an out-of-moves rescue clears: the three middle rows and the three middle columns, each as its
-// board indices in order (c0 and r0 are the integer parts of half the side less 1.5).
-struct RescueLines {
-    std::vector<std::vector<int>> rows, columns;
-};
-RescueLines MiddleLines(const BoardState& board);
+
+// The move check over `state` as it stands, its tray or board set from outside: the slots whose shape
+// fits nowhere, and an ending it finds (no shape fits, a bomb at 0 not answered yet) decided in place.
+TurnEvents CheckMoves(const TurnRules& rules, GameState& state);
+
+// A drop's points scored into `state`, as the turn scores them: the score and the experience they bring
+// (a level-up with its coins), reported in `events`. The tutorial keeps no score.
+void AddScore(GameState& state, TurnEvents& events, int points);
+
+// The move check: the slots whose shape fits nowhere on the board, left to right.
+std::vector<int> FitNowhere(const TurnRules& rules, const GameState& state);
 
 // Whether the tray shape of `slot` fits somewhere on the board; false for an empty slot.
 bool FitsSomewhere(const TurnRules& rules, const GameState& state, int slot);

@@ -88,14 +88,14 @@ void DailyGame::Abandon() {
     if (GameProgressManager* progress = GameProgressManager::Find(world())) progress->ClearProgress();
 }
 
-SavedDeal DailyGame::SaveDeal(const GameState& game, int traysDealt) const {
+SavedDeal DailyGame::SaveDeal(const GameState& game) const {
     SavedDeal deal;
     deal.date = date;
     deal.practice = practice;
     deal.randomState = game.random.Text();
     deal.pool = game.containerPoolState;
     deal.poolBuilt = game.poolBuilt;
-    deal.traysDealt = traysDealt;
+    deal.traysDealt = game.traysDealt;
     for (const ContainerState& slot : game.containerState) deal.shapeTypes.push_back(slot.ShapeBlockTypes);
     return deal;
 }

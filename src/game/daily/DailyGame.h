@@ -53,9 +53,9 @@ public:
     // ends with its score so far, kept as at an ending (a new best reported to the day's leaderboard),
     // and its saved copy goes.
     void Abandon();
-    // The deal of `game`, `traysDealt` whole trays into it, as the saved game keeps it: the day, whether
-    // it is a practice, the random sources, the pool, the trays dealt and the classes of the tray's shapes.
-    SavedDeal SaveDeal(const GameState& game, int traysDealt) const;
+    // The deal of `game` as the saved game keeps it: the day, whether it is a practice, the random
+    // sources, the pool, the trays dealt and the classes of the tray's shapes.
+    SavedDeal SaveDeal(const GameState& game) const;
 
     // Whether the game on screen keeps results, best score, statistics and leaderboard: every game but a
     // practice of the day's puzzle.

@@ -54,12 +54,13 @@ void PlayEffects::OnLetGo() {
     shadow.Drop();
 }
 
-void PlayEffects::OnDropped(const DropOutcome& drop) {
+void PlayEffects::OnDropped(const TurnEvents& drop) {
     AudioManager::Instance(world()).PlayLightVibes();
-    combo.OnDrop(world(), drop.clears());
+    combo.OnDrop(world(), drop.clear.clears());
 }
 
-void PlayEffects::OnClear(const std::vector<Block*>& grid, const DropOutcome& clear) {
+void PlayEffects::OnClear(const std::vector<Block*>& grid, const TurnEvents& events) {
+    const DropOutcome& clear = events.clear;
     AudioManager& audio = AudioManager::Instance(world());
     // The rules vibrate for the bigger clears; every clear is felt, at least once.
     if (clear.score.vibrations == 0) audio.PlayVibes();

@@ -1,4 +1,4 @@
-// PlayEffects.h: the feel of the game-play screen, played from what the rules controller decides: the
+// PlayEffects.h: the feel of the game-play screen, played from the events of the game's moves: the
 // lifted shape's shadow and its see-through look over a place it fits, the drop's hints on the board,
 // the clear's flash and pieces, the combo of clearing drops in a row, the light and strong vibrations of
 // a drop and a clear, and the score's pulse at a new best. Every effect is a finite tween (or ends with
@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "game/core/DropRules.h"
+#include "game/core/Turn.h"
 #include "game/effects/ClearBurst.h"
 #include "game/effects/ComboCounter.h"
 #include "game/effects/DragShadow.h"
@@ -43,10 +44,10 @@ public:
     void HideDropPreview();
     // The touch ended, whether the shape landed or flies home.
     void OnLetGo();
-    // A shape landed: its tick, and the combo run.
-    void OnDropped(const DropOutcome& drop);
-    // A clear begins over `grid` (a drop's or a rescue's).
-    void OnClear(const std::vector<Block*>& grid, const DropOutcome& clear);
+    // A shape landed (the drop's events): its tick, and the combo run.
+    void OnDropped(const TurnEvents& drop);
+    // A clear begins over `grid`: the clear of a drop's or a rescue's events.
+    void OnClear(const std::vector<Block*>& grid, const TurnEvents& events);
     // One of its cells (board index `index`) breaks now, before it empties.
     void OnCellBreaks(const Block& cell, int index) { burst.Break(cell, index); }
     // The score passed the best one: the caller sees to it that this comes once a game.

@@ -104,11 +104,14 @@ void GamePlayUI::onEnable() {
         });
         SetHardMark(LevelInfoOf(score->Level).hardPoint);
     }
+    if (GamePlay* play = node().get<GamePlay>())
+        play->OnUndoChanged.subscribe(this, [this](bool available) { SetActiveUndoButton(available); });
 }
 
 void GamePlayUI::onDisable() {
     if (ColourBlindMode* mode = ColourBlindMode::Find(world())) mode->OnColourBlindStatusChangedEvent.unsubscribe(this);
     if (ScoreManager* score = node().get<ScoreManager>()) score->OnLevelGained.unsubscribe(this);
+    if (GamePlay* play = node().get<GamePlay>()) play->OnUndoChanged.unsubscribe(this);
     // The sequences stop with the display; a level-up or rescue offer cut off before its screen opened
     // (the game ended or was left in that second) would otherwise leave every touch dead until the failsafe.
     if (!levelUpHoldsInput_ && !rescueHoldsInput_) return;
@@ -330,7 +333,7 @@ void GamePlayUI::OnChangeBlockContainerButtonPressed() {
         return;
     }
     AudioManager::Instance(world()).PlayButtonClickSound();
-    spawner->ChangeContainer();
+    if (GamePlay* play = GamePlay::Find(world())) play->Exchange();
     AnalyticsManager::Report(world(), "BlockChange");
 }
 
@@ -412,7 +415,7 @@ void GamePlayUI::OnHomeButtonPressed() {
     // a stray tap must not lose it.
     const GamePlay* play = GamePlay::Find(world());
     engine::Node* question = StackManager::Instance(world()).leaveConfirmGameScreen;
-    if (play && play->MoveCount > 0 && question)
+    if (play && play->State().MoveCount > 0 && question)
         Open(question);
     else
         ReturnHome();

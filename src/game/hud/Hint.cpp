@@ -43,7 +43,7 @@ void Hint::update() {
     if (!shown_) return;
     const GamePlay* play = GamePlay::Find(world());
     const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world());
-    if (!play || !tray || play->MoveCount != movesAtHint_ || tray->GetAllOnBoardShapeNames() != trayAtHint_) Hide();
+    if (!play || !tray || play->State().MoveCount != movesAtHint_ || tray->GetAllOnBoardShapeNames() != trayAtHint_) Hide();
 }
 
 void Hint::OnHintButtonPressed() {
@@ -75,11 +75,11 @@ void Hint::OnHintButtonPressed() {
     plan::PlanLimits limits;
     limits.shouldStop = [&platform, deadline] { return platform.steadySeconds() >= deadline; };
     const bool bombs = bombs::HasBombs(GameController::gameMode(world()));
-    const std::optional<plan::PlanStep> first = planner_->Plan(play->ReadBoard(), shapes, bombs, limits).First();
+    const std::optional<plan::PlanStep> first = planner_->Plan(play->State().boardState, shapes, bombs, limits).First();
     // Nothing fits: the move check is ending the game, and the hint costs nothing.
     if (!first || !coins.deductBalance(Const::HINT_COIN)) return;
     AnalyticsManager::Report(world(), "Hint");
-    movesAtHint_ = play->MoveCount;
+    movesAtHint_ = play->State().MoveCount;
     trayAtHint_ = tray->GetAllOnBoardShapeNames();
     Show({first->slot, first->anchor.row, first->anchor.column});
 }

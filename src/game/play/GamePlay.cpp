@@ -1,6 +1,6 @@
 // GamePlay.cpp: the rules controller: picking up, dragging and dropping shapes, the preview and its
-// break marks, collecting completions, the clearing sequence with its scoring and bursts, the move
-// check over the tray and the ending of a game.
+// break marks, the drop sent to the rules and its events played: the clearing sequence with its pop-up
+// and bursts, the bomb turn, the refill and the greyed shapes, the rescue and the ending of a game.
 #include "game/play/GamePlay.h"
 
 #include <algorithm>
@@ -14,9 +14,7 @@
 #include "game/board/Block.h"
 #include "game/board/GameBoardGenerator.h"
 #include "game/board/ShapeInfo.h"
-#include "game/core/BombRules.h"
 #include "game/core/ClearScore.h"
-#include "game/core/Completion.h"
 #include "game/core/PlacementRule.h"
 #include "game/core/Turn.h"
 #include "game/core/TutorialBoard.h"
@@ -33,6 +31,7 @@
 #include "game/play/ScreenChange.h"
 #include "game/play/Timer.h"
 #include "game/save/GameProgressManager.h"
+#include "game/save/SavedGameDocument.h"
 #include "game/score/ScoreManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GameInfo.h"
@@ -60,24 +59,11 @@ bool Contains(const std::vector<Block*>& cells, const Block* cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-// The shape's blocks as the placement rule takes them, into `cells` (its storage reused).
-void ShapeCells(const ShapeInfo& shape, std::vector<placement::Cell>& cells) {
-    cells.clear();
-    for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
-}
-
 std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
     std::vector<placement::Cell> cells;
     cells.reserve(shape.ShapeBlocks.size());
-    ShapeCells(shape, cells);
+    for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
     return cells;
-}
-
-// A bomb at 0 still waiting for its ending: a counter goes off only on its step onto 0, so an ending held
-// back (behind another offer, or in a game saved during its own) has to be brought back.
-bool HasBombAtZero(const std::vector<Block*>& blockGrid) {
-    return std::any_of(blockGrid.begin(), blockGrid.end(),
-                       [](const Block* cell) { return cell->isBomb && cell->bombCounter <= 0; });
 }
 
 DropShape DropShapeOf(const ShapeInfo& shape) {
@@ -91,31 +77,47 @@ DropShape DropShapeOf(const ShapeInfo& shape) {
 
 void GamePlay::start() {
     boardGenerator_ = node().getInChildren<GameBoardGenerator>(true);
-    if (!boardGenerator_) return;
+    BlockShapeSpawner* tray = BlockShapeSpawner::Find(world());
+    if (!boardGenerator_ || !tray) return;
     // The cells show the tray's class pictures and this controller's bomb.
-    const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world());
-    BlockPictures cellPictures = tray ? tray->ClassPictures() : BlockPictures{};
+    BlockPictures cellPictures = tray->ClassPictures();
     cellPictures.bomb = BombSprite;
     blockGrid = boardGenerator_->GenerateBoard(cellPictures);
-    if (const PreviousSessionData* saved = boardGenerator_->previousSessionData.get())
-        Show(savedgame::Resumed(*saved, State()), true);
+
+    // The tray deals by its catalogue and settings, on the board as the generator laid it out.
+    tray->DealRules(rules);
+    rules.rows = boardGenerator_->TotalRows;
+    rules.columns = boardGenerator_->TotalColumns;
+    rules.areaSize = boardGenerator_->AreaSize;
+
+    const GameMode mode = GameController::gameMode(world());
+    const ScoreManager* score = ScoreManager::Find(world());
+    GameState game = EmptyGame(rules, mode, GameRandom::Streams(world()), score ? score->Level : 1);
+    const PreviousSessionData* saved = boardGenerator_->previousSessionData.get();
+    // A resumed deal goes on with the bag it had; any other game draws from a fresh one.
+    if (saved) game = savedgame::Resumed(*saved, std::move(game));
+    TurnResult begun = Begin(rules, std::move(game), saved && saved->deal);
+    state_ = std::move(begun.state);
+    GameRandom::Streams(world()) = state_.random;
+    fitNowhere_ = begun.events.fitNowhere;
+    // The first tray, new or resumed, slides in.
+    Show(true);
 
     highlightingBlocks.clear();
     breakMarkBlocks.clear();
 
-    if (GameController::gameMode(world()) == GameMode::TUTORIAL) {
+    if (mode == GameMode::TUTORIAL) {
         tutorialStep = 0;
         SetTutorial();
         BlockPlaceDisable();
     } else {
         GameInfo::Instance(world()).CheckLogin();
-        // The program was closed while this bomb's rescue was on offer: the offer is made again, as the
-        // tray's move check makes it again for a board without moves.
-        if (bombs::HasBombs(GameController::gameMode(world())) && HasBombAtZero(blockGrid)) OnBombCounterOver();
+        // The program was closed while a rescue was on offer, or on a board without moves: the offer is
+        // made again.
+        PlayEnding(begun.events);
     }
 
-    const ScoreManager& score = ScoreManager::Instance(world());
-    isCheckBestScore = score.bestScore == 0 || score.Score > score.bestScore;
+    isCheckBestScore = score && (score->bestScore == 0 || state_.score > score->bestScore);
 }
 
 void GamePlay::onDisable() {
@@ -194,11 +196,22 @@ void GamePlay::onPointerUp(const engine::PointerEvent& eventData) {
         SendShapeBack(*shape);
         return;
     }
-    SetCurrentState();
+    // The state before the drop is what an undo goes back to; the shape being dropped is still in it.
+    const GameState before = state_;
+    const TurnEvents events = Play(move::Drop{StateSlot(*shape), dropAnchor_});
+    if (!events.accepted) {
+        // The rules refuse a drop while the rescue offer is up: the shape goes home.
+        StopHighlighting();
+        StopBreakMark();
+        SendShapeBack(*shape);
+        return;
+    }
+    gameStateData = before;
+    undoCount = 1;
+    CheckUndoCount();
     SetImageToPlacingBlocks();
     StopBreakMark();
-    ++MoveCount;
-    CheckBoardStatus();
+    PlayDrop(events);
 }
 
 void GamePlay::onPointerCancel(const engine::PointerEvent& eventData) {
@@ -246,7 +259,9 @@ bool GamePlay::CanPlaceShape(Block& currentHittingBlock) {
     if (!shape) return false;
     const std::vector<placement::Cell> blocks = ShapeCells(*shape);
     const placement::Cell anchor{currentHittingBlock.rowID, currentHittingBlock.columnID};
-    if (!placement::FitsAt(ReadBoard(), blocks, anchor)) return false;
+    // A cell still breaking is free already: the clear that empties it has been played in the state.
+    if (!placement::FitsAt(state_.boardState, blocks, anchor)) return false;
+    dropAnchor_ = anchor;
     for (placement::Cell at : placement::CoveredCells(blocks, anchor)) {
         Block* cell = CellAt(at.row, at.column);
         if (!Contains(highlightingBlocks, cell)) highlightingBlocks.push_back(cell);
@@ -277,54 +292,28 @@ void GamePlay::SetImageToPlacingBlocks() {
     BlockShapeSpawner::DiscardShape(*shape);
 }
 
-// --- completion ---
-
-BoardState GamePlay::ReadBoard() const {
-    BoardState board;
-    ReadBoard(board);
-    return board;
-}
-
-void GamePlay::ReadBoard(BoardState& board) const {
-    board.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    board.rows = board.columns ? static_cast<int>(blockGrid.size()) / board.columns : 0;
-    board.areaSize = boardGenerator_ ? boardGenerator_->AreaSize : 0;
-    board.cells.resize(static_cast<std::size_t>(board.rows) * board.columns);
-    for (std::size_t i = 0; i < board.cells.size(); ++i) {
-        const Block& cell = *blockGrid[i];
-        // A previewed cell carries the dragged block's class but holds nothing yet.
-        board.cells[i] = cell.isFilled ? BoardCell{cell.blockID, cell.blockType, true, cell.isBomb, cell.bombCounter}
-                                       : BoardCell{};
+int GamePlay::StateSlot(const ShapeInfo& shape) const {
+    const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world());
+    if (!tray) return -1;
+    int before = 0;
+    for (const engine::Node* slot : tray->ShapeContainers) {
+        const ShapeInfo* held = tray->ShapeInSlot(*slot);
+        if (held == &shape) break;
+        if (held) ++before;
     }
+    for (int slot = 0; slot < static_cast<int>(state_.containerState.size()); ++slot)
+        if (!state_.containerState[slot].empty() && before-- == 0) return slot;
+    return -1;
 }
 
-BoardState GamePlay::SettledBoard() const {
-    BoardState board = ReadBoard();
-    for (const Block* cell : claimed_) board.cells[board.Index(cell->rowID, cell->columnID)] = {};
-    return board;
-}
-
-std::vector<Block*> GamePlay::CellsAt(const std::vector<int>& indices) const {
-    std::vector<Block*> cells;
-    cells.reserve(indices.size());
-    for (int i : indices) cells.push_back(blockGrid[i]);
-    return cells;
-}
-
-std::vector<std::vector<int>> GamePlay::IndicesOf(const Lines& lines) const {
-    const int columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    std::vector<std::vector<int>> out;
-    out.reserve(lines.size());
-    for (const auto& line : lines) {
-        std::vector<int>& indices = out.emplace_back();
-        indices.reserve(line.size());
-        for (const Block* cell : line) indices.push_back(cell->rowID * columns + cell->columnID);
-    }
-    return out;
-}
-
-std::vector<Block*> GamePlay::GetEntireType(BlockType blockType) const {
-    return CellsAt(completion::CellsOfType(ReadBoard(), blockType));
+TurnEvents GamePlay::Play(const Move& move) {
+    TurnResult turn = Turn(rules, state_, move);
+    if (!turn.events.accepted) return std::move(turn.events);
+    state_ = std::move(turn.state);
+    // The World's sources go on from the game's, so the next game does not repeat its draws.
+    GameRandom::Streams(world()) = state_.random;
+    fitNowhere_ = turn.events.fitNowhere;
+    return std::move(turn.events);
 }
 
 void GamePlay::SetBreakMark() {
@@ -333,8 +322,8 @@ void GamePlay::SetBreakMark() {
     if (!shape || highlightingBlocks.empty()) return;
     // The marks are the cells the drop here would break.
     const Block& anchor = *highlightingBlocks.front();
-    const DropOutcome drop = ResolveDrop(ReadBoard(), DropShapeOf(*shape), {anchor.rowID, anchor.columnID});
-    breakMarkBlocks = CellsAt(drop.breaking);
+    const DropOutcome drop = ResolveDrop(state_.boardState, DropShapeOf(*shape), {anchor.rowID, anchor.columnID});
+    for (int i : drop.breaking) breakMarkBlocks.push_back(blockGrid[i]);
     if (effects) effects->ShowDropPreview(blockGrid, *shape, drop);
     for (Block* cell : breakMarkBlocks) {
         if (!cell->blockImage) continue;
@@ -356,146 +345,45 @@ void GamePlay::StopBreakMark() {
     breakMarkBlocks.clear();
 }
 
-void GamePlay::CheckBoardStatus() {
-    std::vector<int> placed;
-    placed.reserve(highlightingBlocks.size());
-    for (const Block* cell : highlightingBlocks)
-        placed.push_back(static_cast<int>(std::find(blockGrid.begin(), blockGrid.end(), cell) - blockGrid.begin()));
-    highlightingBlocks.clear();
-
-    DropOutcome outcome = ResolvePlaced(ReadBoard(), placed);
-    if (effects) effects->OnDropped(outcome);
-    // The bomb turn comes once the clear has claimed its cells, so that a bomb the drop clears does
-    // not count down, and before the refill, so that the move check sees the new bomb.
-    const bool bombTurn = bombs::HasBombs(GameController::gameMode(world()));
-    if (outcome.clears()) {
-        startCoroutine(PlayOutClear(std::move(outcome)));
-        if (bombTurn) UpdateBlockCount();
+void GamePlay::PlayDrop(const TurnEvents& events) {
+    if (effects) effects->OnDropped(events);
+    if (events.clear.clears()) {
+        // The clear scores at once and refills once its cells are broken.
+        startCoroutine(PlayOutClear(events));
+        ShowBombTurn(events);
+        PlayEnding(events);
         return;
     }
-    if (bombTurn) UpdateBlockCount();
-    BlockShapeSpawner::Instance(world()).FillShapeContainer(true);
-    ScoreManager::Instance(world()).AddScore(outcome.score.points, false, -1, true);
+    ShowBombTurn(events);
+    ShowTray();
+    PlayEnding(events);
+    ScoreManager::Instance(world()).ShowTurn(state_, events);
     CheckBestScore();
 }
 
-// --- clearing ---
-
-engine::Task GamePlay::BreakAllCompletedBlocks(Lines breakingRows, Lines breakingColumns, Lines breakingAreas,
-                                               int placingShapeBlockCount) {
-    return PlayOutClear(ResolveClear(ReadBoard(), IndicesOf(breakingRows), IndicesOf(breakingColumns),
-                                     IndicesOf(breakingAreas), placingShapeBlockCount));
-}
-
-engine::Task GamePlay::PlayOutClear(DropOutcome outcome) {
-    gameFigures.CountClear(outcome.counts);
-    AudioManager& audio = AudioManager::Instance(world());
-    for (int i = 0; i < outcome.score.clearSounds; ++i) audio.PlaySound(lineClear1);
-    for (int i = 0; i < outcome.score.vibrations; ++i) audio.PlayVibes();
-
-    if (outcome.counts.placedCount > 0) {
-        ScoreManager& score = ScoreManager::Instance(world());
-        switch (outcome.popup) {
-            case ClearPopup::Colour: score.AddScore(outcome.score.points, true, 1, true); break;
-            case ClearPopup::Multi: score.AddScore(outcome.score.points, true, 0, true); break;
-            case ClearPopup::AtLine: {
-                std::vector<engine::Vec2> positions;
-                for (const Block* cell : CellsAt(outcome.PopupCells())) positions.push_back(cell->node().worldPosition());
-                score.AddScore(outcome.score.points, PopupPosition(positions), true, true);
-                break;
-            }
-        }
-    }
-
-    if (effects) effects->OnClear(blockGrid, outcome);
-    ++clearsRunning_;
-    engine::Task breaking = BreakBlocks(CellsAt(outcome.breaking));
-    co_await breaking;
-    --clearsRunning_;
-
-    BlockShapeSpawner::Instance(world()).FillShapeContainer(true);
-    co_await engine::nextFrame();
-
-    if (GameController::gameMode(world()) == GameMode::TUTORIAL) {
-        InputManager& input = InputManager::Instance(world());
-        input.DisableTouch();
-        GamePlayUI::Instance(world()).CloseTutorialAlert();
-        co_await engine::wait(1.0f);
-        ++tutorialStep;
-        SetTutorial();
-        input.EnableTouch();
-    }
-    CheckBestScore();
-}
-
-engine::Task GamePlay::BreakBlocks(std::vector<Block*> blocks) {
-    // Overlapping clears can share cells. Each cell is broken by the first clear that claimed it: a later
-    // clear breaking it again could take away a block the player placed there in between.
-    std::erase_if(blocks, [this](const Block* cell) { return Contains(claimed_, cell); });
-    claimed_.insert(claimed_.end(), blocks.begin(), blocks.end());
-    EffectPool bursts(actionPanels, breakEffectObjs);
-    for (Block* cell : blocks) {
-        // A new bomb may have taken the cell meanwhile.
-        if (!Contains(claimed_, cell)) continue;
-        if (cell->blockType != BlockType::NONE && cell->blockImage)
-            bursts.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
-        if (effects) effects->OnCellBreaks(*cell, cell->rowID * boardGenerator_->TotalColumns + cell->columnID);
-        cell->BreakBlock();
-        std::erase(claimed_, cell);
-        co_await engine::wait(0.02f);
-    }
-    co_await engine::nextFrame();
-}
-
-void GamePlay::CheckBestScore() {
-    const ScoreManager& score = ScoreManager::Instance(world());
-    if (isCheckBestScore || score.bestScore <= 0 || score.Score <= score.bestScore) return;
-    AudioManager::Instance(world()).PlaySound(newBestClip);
-    GamePlayUI::Instance(world()).ShowBestScore();
-    if (effects) effects->OnNewBest();
-    isCheckBestScore = true;
-}
-
-// --- bombs ---
-
-void GamePlay::UpdateBlockCount() {
-    // Board order; a bomb reaching 0 ends the game at once, and the bombs after it still count down.
-    // Bombs a running clear is about to break are leaving the board and are passed over.
-    for (Block* cell : blockGrid)
-        if (cell->isBomb && !Contains(claimed_, cell)) cell->DecreaseCounter();
-    // The new bomb is not lowered in the turn that brings it.
-    if (bombs::IsBombDue(MoveCount)) PlaceAtRandomPlace();
-}
-
-void GamePlay::PlaceAtRandomPlace() {
-    // The board as the running clears leave it, as the rules see it once the drop is played.
-    const BoardState board = SettledBoard();
-    const int row = bombs::ChooseBombRow(board, GameRandom::Play(world()));
-    if (row < 0) return;
-    const auto at = bombs::ChooseBombCell(board, row, GameRandom::Play(world()));
-    if (!at) return;
+void GamePlay::ShowBombTurn(const TurnEvents& events) {
+    for (int i : events.bombsCounted) blockGrid[i]->SetCounter(state_.boardState.cells[i].bombCounter);
     // A cell the clear has still to break is free already: the bomb takes it now and the clear passes it by.
-    Block* cell = blockGrid[*at];
-    std::erase(claimed_, cell);
-    cell->ConvertToBomb(bombs::kNewBombCounter);
+    if (events.newBomb) blockGrid[*events.newBomb]->ConvertToBomb(state_.boardState.cells[*events.newBomb].bombCounter);
 }
 
-// --- move check and ending ---
-
-bool GamePlay::CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const {
-    if (!placingBlockShape || placingBlockShape->ShapeBlocks.empty()) return true;
-    return placement::FitsAt(ReadBoard(), ShapeCells(*placingBlockShape), {placingBlock.rowID, placingBlock.columnID});
+void GamePlay::ShowTray() {
+    BlockShapeSpawner::Instance(world()).ShowDeal(state_);
+    ShowMoveCheck();
 }
 
-bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
-    // The verdicts first, on the rules' board; then the scene is touched only where one changed. The
-    // check runs after every refill, undo and exchange, and a tray that looks the same must cost nothing.
-    ReadBoard(moveCheckBoard_);
-    int can = 0, cannot = 0;
-    for (ShapeInfo* shape : OnBoardBlockShapes) {
+void GamePlay::ShowMoveCheck() {
+    BlockShapeSpawner& tray = BlockShapeSpawner::Instance(world());
+    // The verdicts are the rules'; the scene is touched only where one changed. A tray that looks the same
+    // must cost nothing, as the check runs after every refill, undo and exchange.
+    // The shapes on screen are the state's in the same order, the tray packed or not.
+    int can = 0, cannot = 0, held = -1;
+    for (engine::Node* slot : tray.ShapeContainers) {
+        ShapeInfo* shape = tray.ShapeInSlot(*slot);
         if (!shape) continue;
-        ShapeCells(*shape, moveCheckCells_);
-        const bool fits = placement::FitsAnywhere(moveCheckBoard_, moveCheckCells_);
+        do ++held;
+        while (held < static_cast<int>(state_.containerState.size()) && state_.containerState[held].empty());
+        const bool fits = std::find(fitNowhere_.begin(), fitNowhere_.end(), held) == fitNowhere_.end();
         ++(fits ? can : cannot);
         // A new shape comes placeable and untinted, so its look follows this flag.
         if (fits == shape->canPlace) continue;
@@ -510,15 +398,15 @@ bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlo
         exchangeAttention_ = attention;
         GamePlayUI::Instance(world()).ActiveChangeButtonAnimation(attention);
     }
-    return can > 0;
 }
 
-void GamePlay::OnUnableToPlaceShape() { RescueOrEnd(GameOverReason::OUT_OF_MOVES); }
-
-void GamePlay::OnBombCounterOver() { RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO); }
-
-void GamePlay::RescueOrEnd(GameOverReason reason) {
-    switch (ending.Decide(reason, OffersRescue(reason, TotalRescueDone, MaxAllowedRescuePerGame))) {
+void GamePlay::PlayEnding(const TurnEvents& events) {
+    if (!events.ending) return;
+    if (*events.ending == GameOverReason::OUT_OF_MOVES && IsClearing()) {
+        endingAfterClears_ = events;
+        return;
+    }
+    switch (ending.Decide(*events.ending, events.rescueOffered.has_value())) {
         // The rescue looks for an ending held back while its offer is up.
         case GameEnding::Verdict::Held: return;
         case GameEnding::Verdict::Rescue: GamePlayUI::Instance(world()).ShowRescueOffer(); return;
@@ -529,45 +417,140 @@ void GamePlay::RescueOrEnd(GameOverReason reason) {
     }
 }
 
-// --- rescue ---
+// --- clearing ---
+
+void GamePlay::ShowClearPopup(const DropOutcome& outcome) {
+    if (outcome.counts.placedCount == 0) return;
+    ScoreManager& score = ScoreManager::Instance(world());
+    const int points = outcome.score.points;
+    // The tutorial shows what a clear is worth but keeps no score.
+    if (points == 0 && state_.mode != GameMode::TUTORIAL) return;
+    switch (outcome.popup) {
+        case ClearPopup::Colour: score.ShowCentrePopup(points, 1); break;
+        case ClearPopup::Multi: score.ShowCentrePopup(points, 0); break;
+        case ClearPopup::AtLine: {
+            std::vector<engine::Vec2> positions;
+            for (int i : outcome.PopupCells()) positions.push_back(blockGrid[i]->node().worldPosition());
+            score.ShowPositionPopup(points, PopupPosition(positions));
+            break;
+        }
+    }
+}
+
+engine::Task GamePlay::PlayOutClear(TurnEvents events) {
+    const DropOutcome& outcome = events.clear;
+    gameFigures.CountClear(outcome.counts);
+    AudioManager& audio = AudioManager::Instance(world());
+    for (int i = 0; i < outcome.score.clearSounds; ++i) audio.PlaySound(lineClear1);
+    for (int i = 0; i < outcome.score.vibrations; ++i) audio.PlayVibes();
+    ScoreManager::Instance(world()).ShowTurn(state_, events);
+    ShowClearPopup(outcome);
+
+    if (effects) effects->OnClear(blockGrid, events);
+    ++clearsRunning_;
+    engine::Task breaking = BreakBlocks(outcome.breaking);
+    co_await breaking;
+    --clearsRunning_;
+
+    ShowTray();
+    // The last clear to end brings the ending found while cells were breaking.
+    if (!IsClearing() && endingAfterClears_) {
+        const TurnEvents held = std::move(*endingAfterClears_);
+        endingAfterClears_.reset();
+        PlayEnding(held);
+    }
+    co_await engine::nextFrame();
+
+    if (state_.mode == GameMode::TUTORIAL) {
+        InputManager& input = InputManager::Instance(world());
+        input.DisableTouch();
+        GamePlayUI::Instance(world()).CloseTutorialAlert();
+        co_await engine::wait(1.0f);
+        ++tutorialStep;
+        SetTutorial();
+        input.EnableTouch();
+    }
+    CheckBestScore();
+}
+
+engine::Task GamePlay::BreakBlocks(std::vector<int> cells) {
+    EffectPool bursts(actionPanels, breakEffectObjs);
+    for (int i : cells) {
+        Block* cell = blockGrid[i];
+        // Overlapping clears can share cells: the first to reach one breaks it. A block placed there
+        // since, or a new bomb, is in the state again, and no clear takes it away.
+        if (!cell->isFilled || state_.boardState.cells[i].isFilled) continue;
+        if (cell->blockType != BlockType::NONE && cell->blockImage)
+            bursts.Show(static_cast<int>(cell->blockType), cell->blockImage->node().worldPosition());
+        if (effects) effects->OnCellBreaks(*cell, i);
+        cell->BreakBlock();
+        co_await engine::wait(0.02f);
+    }
+    co_await engine::nextFrame();
+}
+
+void GamePlay::CheckBestScore() {
+    const ScoreManager& score = ScoreManager::Instance(world());
+    if (isCheckBestScore || score.bestScore <= 0 || state_.score <= score.bestScore) return;
+    AudioManager::Instance(world()).PlaySound(newBestClip);
+    GamePlayUI::Instance(world()).ShowBestScore();
+    if (effects) effects->OnNewBest();
+    isCheckBestScore = true;
+}
+
+// --- exchange, countdown and rescue ---
+
+void GamePlay::Exchange() {
+    const TurnEvents events = Play(move::Exchange{});
+    if (!events.accepted) {
+        world().log(engine::LogLevel::Error, "The tray cannot be exchanged while the rescue offer is up.");
+        return;
+    }
+    BlockShapeSpawner::Instance(world()).BurstShapes();
+    ShowTray();
+    // An exchange is not a move; a hopeless new tray still ends the game.
+    PlayEnding(events);
+}
+
+void GamePlay::Tick() {
+    const TurnEvents events = Play(move::Tick{});
+    if (timeSlider) timeSlider->Show(state_);
+    PlayEnding(events);
+}
 
 void GamePlay::OnRescueDone(bool isFreeRescue) {
     AnalyticsManager::Report(world(), "GameContinue");
-    ++(isFreeRescue ? TotalFreeRescueDone : TotalRescueDone);
+    const TurnEvents events = Play(move::Rescue{isFreeRescue});
+    if (!events.accepted) return;
     // The rescue screen closes meanwhile, so the player sees the board cleared rather than behind it.
-    invoke("ExecuteRescue", kRescueDelay, [this] { ExecuteRescue(); });
+    invoke("ExecuteRescue", kRescueDelay, [this, events] { ExecuteRescue(events); });
 }
 
-void GamePlay::ExecuteRescue() {
-    const GameOverReason reason = ending.reason().value_or(GameOverReason::OUT_OF_MOVES);
-    const GameMode mode = GameController::gameMode(world());
+void GamePlay::ExecuteRescue(const TurnEvents& events) {
     // The offer is answered, whether or not its screen has finished closing.
     ending.OfferClosed();
-    if (reason == GameOverReason::OUT_OF_MOVES && boardGenerator_) {
-        const BoardState board = ReadBoard();
-        RescueLines lines = MiddleLines(board);
-        startCoroutine(PlayOutClear(ResolveClear(board, std::move(lines.rows), std::move(lines.columns), {}, 0)));
-    }
-    if (bombs::HasBombs(mode) && reason == GameOverReason::BOMB_COUNTER_ZERO)
-        for (Block* cell : blockGrid)
-            if (cell->isBomb) cell->SetCounter(WoundBackCounter(cell->bombCounter));
+    const bool clears = !events.clear.breaking.empty();
+    if (clears) startCoroutine(PlayOutClear(events));
+    for (int i = 0; i < static_cast<int>(blockGrid.size()); ++i)
+        if (const BoardCell& kept = state_.boardState.cells[i]; kept.isBomb && blockGrid[i]->isBomb)
+            blockGrid[i]->SetCounter(kept.bombCounter);
     // A time-over stopped the countdown; whatever the reason, it runs on from here.
-    if (timeSlider && Timer::RunsIn(mode)) {
-        if (reason == GameOverReason::TIME_OVER) timeSlider->AddSeconds(Const::RESCUE_TIME_SECONDS);
+    if (timeSlider && Timer::RunsIn(state_.mode)) {
+        timeSlider->Show(state_);
         timeSlider->ResumeTimer();
     }
-    // An ending held back while the offer was up comes now: a bomb already at 0 (its counter reaches 0
-    // only once), or a board without moves (the centre's clear runs the move check itself). A countdown at
-    // 0 ends again at its next tick.
-    if (bombs::HasBombs(mode) && HasBombAtZero(blockGrid)) return RescueOrEnd(GameOverReason::BOMB_COUNTER_ZERO);
-    if (reason != GameOverReason::OUT_OF_MOVES) BlockShapeSpawner::Instance(world()).CheckOnBoardShapeStatus();
+    // An ending held back while the offer was up comes now (a bomb already at 0, or a board without
+    // moves); a countdown at 0 ends again at its next tick.
+    if (!clears) ShowTray();
+    PlayEnding(events);
 }
 
 bool GamePlay::isFreeRescueAvailable() const {
-    return TotalFreeRescueDone < MaxAllowedVideoWatchRescue || MaxAllowedVideoWatchRescue < 0;
+    return state_.TotalFreeRescueDone < rules.MaxAllowedVideoWatchRescue || rules.MaxAllowedVideoWatchRescue < 0;
 }
 
 void GamePlay::OnRescueDiscarded() {
+    if (!Play(move::Decline{}).accepted) return;
     world().log(engine::LogLevel::Debug, "GameOver Called..");
     OnGameOver();
 }
@@ -586,8 +569,8 @@ engine::Task GamePlay::GameOverDelay(float delayTime) {
     while (ending.LevelUpShowing()) co_await engine::physicsStep();
     // Counted as soon as its score is final, so a game ended during the fade is not lost.
     if (const GameMode mode = GameController::gameMode(world()); mode != GameMode::TUTORIAL) {
-        gameFigures.score = ScoreManager::Instance(world()).Score;
-        gameFigures.moves = MoveCount;
+        gameFigures.score = state_.score;
+        gameFigures.moves = state_.MoveCount;
         if (DailyGame::KeepsRecords(world())) RecordFinishedGame(world(), ModeName(mode), gameFigures);
         if (DailyGame* daily = DailyGame::Find(world())) daily->Finish(gameFigures.score);
     }
@@ -608,9 +591,10 @@ engine::Task GamePlay::GameOverDelay(float delayTime) {
 // --- tutorial and help ---
 
 void GamePlay::SetTutorial() {
+    std::vector<BoardCell>& cells = state_.boardState.cells;
     if (tutorialStep >= tutorial::kStepCount) {
-        for (Block* cell : blockGrid)
-            if (cell->isFilled) cell->BreakBlock();
+        for (BoardCell& cell : cells) cell = BoardCell{};
+        ShowCells();
         if (tutorialStep == tutorial::kStepCount) {
             if (engine::Node* complete = StackManager::Instance(world()).tutorialCompleteScreen)
                 ExtentionMethods::Activate(*complete);
@@ -620,13 +604,16 @@ void GamePlay::SetTutorial() {
         return;
     }
     tutorial::TutorialBoardShape shape;
-    shape.columns = boardGenerator_ ? boardGenerator_->TotalColumns : 0;
-    shape.rows = shape.columns ? static_cast<int>(blockGrid.size()) / shape.columns : 0;
+    shape.columns = state_.boardState.columns;
+    shape.rows = state_.boardState.rows;
     shape.areaNumbers.reserve(blockGrid.size());
     for (const Block* cell : blockGrid) shape.areaNumbers.push_back(cell->areaNumber());
     // A step only adds blocks: what the last clear left (the decoration) stays.
     for (const tutorial::TutorialCell& placed : tutorial::StepCells(shape, tutorialStep))
-        blockGrid[placed.index]->SetBlockImage(tutorial::kBlockID, placed.blockType);
+        cells[placed.index] = BoardCell{tutorial::kBlockID, placed.blockType, true, false, 0};
+    ShowCells();
+    fitNowhere_ = FitNowhere(rules, state_);
+    ShowTray();
     GamePlayUI::Instance(world()).ShowTutorialAlert();
 }
 

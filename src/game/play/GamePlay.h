@@ -1,22 +1,25 @@
-// GamePlay.h: the rules controller of a game: the cell list, dragging and placing shapes, the break
-// marks, the clearing sequence, the move check, the rescue and the end of the game (their order is
-// GameEnding's). What a drop does (fit, completions, the colour rule, points) and where a bomb goes come
-// from the rules over the board value it reads from its cells; this controller shows and plays out what
-// they return. In the tutorial it also lays out each step's prepared board and leaves one cell to drop on.
+// GamePlay.h: the rules controller of a game: it keeps the game as one GameState, sends the player's
+// moves (a drop, a tick of the countdown, an answer to the rescue offer) to the turn function with the
+// rules the screen plays by, keeps the state returned and plays its events on the cells and the tray:
+// the placed blocks, the clearing sequence, the bomb turn, the refill once a clear has broken its cells,
+// the greyed shapes and the ending (whose order is GameEnding's). The cells and the tray's shapes are a
+// view of that state; a cell still breaking is already empty in it. In the tutorial it also lays out each
+// step's prepared board and leaves one cell to drop on.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/Event.h"
 #include "engine/EventSystem.h"
 #include "engine/Node.h"
 #include "engine/Picture.h"
 #include "engine/Ref.h"
 #include "game/GameTypes.h"
-#include "game/core/BoardState.h"
 #include "game/core/DropRules.h"
 #include "game/core/GameState.h"
+#include "game/core/Turn.h"
 #include "game/core/PlacementRule.h"
 #include "game/frame/Singleton.h"
 #include "game/play/GameEnding.h"
@@ -41,7 +44,6 @@ public:
     const engine::AudioClip* blockSelectSound = nullptr;
     const engine::AudioClip* blockPlaceSound = nullptr;
     const engine::AudioClip* blockNotPlacedSound = nullptr;
-    int MoveCount = 0;
 
     // completion and clearing
     std::vector<Block*> breakMarkBlocks;
@@ -58,12 +60,15 @@ public:
     // back (0 or 1)
     std::optional<GameState> gameStateData;
     int undoCount = 0;
+    // Whether an undo can be taken, each time that is checked. The head-up display of this screen
+    // listens, for its undo button.
+    engine::Event<bool> OnUndoChanged;
+
+    // The rules the game is played by: the rescues and the countdown are layout data; the board, the tray
+    // and its catalogue are filled in at the start from the board generator and the tray.
+    TurnRules rules;
 
     // end of game
-    int MaxAllowedRescuePerGame = 0;     // paid rescues a game allows; negative: no limit
-    int MaxAllowedVideoWatchRescue = 0;  // video rescues a game allows; negative: no limit
-    int TotalFreeRescueDone = 0;         // video rescues taken in this game
-    int TotalRescueDone = 0;             // paid rescues taken in this game
     GameEnding ending;                   // the rescue offer, the level-up's window and the end, in order
     Timer* timeSlider = nullptr;  // the countdown of the timed modes; set by the layout
     FinishedGame gameFigures;     // what this game has cleared so far, for its mode's statistics
@@ -86,44 +91,25 @@ public:
     void StopHighlighting();
     void SetImageToPlacingBlocks();
 
-    std::vector<Block*> GetEntireType(BlockType blockType) const;
     void SetBreakMark();
     void StopBreakMark();
-    void CheckBoardStatus();
-
-    using Lines = std::vector<std::vector<Block*>>;
-    engine::Task BreakAllCompletedBlocks(Lines breakingRows, Lines breakingColumns, Lines breakingAreas,
-                                         int placingShapeBlockCount);
-    engine::Task BreakBlocks(std::vector<Block*> blocks);
     void CheckBestScore();
 
-    bool CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes);
-    bool CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo* placingBlockShape) const;
-    void OnUnableToPlaceShape();
-    // The bomb turn of the bomb modes, once per placed shape: every bomb still on the board counts
-    // down, then a new bomb comes when the schedule says so.
-    void UpdateBlockCount();
-    void PlaceAtRandomPlace();
-    // A bomb reached 0: the same decision as having no move left.
-    void OnBombCounterOver();
-    // The end-of-game decision for `reason`: the rescue offer while rescues are left, the ending otherwise.
-    void RescueOrEnd(GameOverReason reason);
+    // The countdown's tenth of a second, as the rules take it (the countdown calls it while it ticks).
+    void Tick();
     // A rescue was granted (a free one by a video): it is counted and carried out half a second later.
     void OnRescueDone(bool isFreeRescue);
-    // Removes the cause of the ending the rescue was offered for.
-    void ExecuteRescue();
     bool isFreeRescueAvailable() const;
     // The rescue was declined: the game ends.
     void OnRescueDiscarded();
     void OnGameOver();
     engine::Task GameOverDelay(float delayTime);
 
-    // Undo (GamePlayUndo.cpp). The snapshot is taken as a drop is accepted, before its blocks land;
-    // undoing returns board, tray, pool and score to it. Bombs, moves, the countdown, experience, level,
-    // coins and rescues stay as they are.
-    void SetCurrentState();
+    // Undo (GamePlayUndo.cpp). The state is kept as a drop is accepted, before its blocks land; undoing
+    // returns board, tray, pool and score to it. Bombs, moves, the countdown, experience, level, coins and
+    // rescues stay as they are.
     void Undo();
-    // The undo button is active exactly while an undo is available.
+    // Tells whether an undo is available: the undo button is active exactly then.
     void CheckUndoCount();
 
     // tutorial and help
@@ -137,48 +123,67 @@ public:
     // Marks the game with the basic-help hook, once, while the basic help has not been shown.
     void ShowBasicHelp();
 
-    // The game on screen as one value (GamePlayState.cpp): the board as the running clears leave it, the
-    // tray, pool, score, level, moves, countdown, rescues, the offer up and the random sources.
-    GameState State() const;
-    // Puts `state` on screen: the cells (a bomb only where it differs, so an undo leaves bombs as they
-    // are), the tray with its classes (a slot without them draws new ones) and pool, the score, moves,
-    // countdown, rescues taken and the random sources. The resume shows the saved game through it, its
-    // tray sliding in (`animateTray`); undo shows the state the rules undo to, whose other fields are
-    // the game's own.
-    void Show(const GameState& state, bool animateTray);
+    // The game (GamePlayState.cpp): the board as the running clears leave it, the tray, pool, score,
+    // level, moves, countdown, rescues, the offer up and the random sources.
+    const GameState& State() const { return state_; }
+    // The game becomes `state`, shown at once: what the driver and the tests set up.
+    void SetState(GameState state);
+    // The move check over the game as it stands, as after a refill: an ending it finds (no shape fits, a
+    // bomb at 0) is decided and played.
+    void CheckMoves();
+    // The tray exchange was paid for: the rules' exchange, played on the tray.
+    void Exchange();
 
     // The cell at (row, column), or null off the board.
     Block* CellAt(int row, int column) const;
-    // The board as the rules read it: filled cells with their blocks and bombs. A cell a running clear
-    // is still to break is filled; a previewed cell is empty.
-    BoardState ReadBoard() const;
-    // The same into `board`, reusing its storage.
-    void ReadBoard(BoardState& board) const;
-    // The board as it will stand once the running clears have broken their cells: what a saved game
-    // keeps, since those clears have scored already.
-    BoardState SettledBoard() const;
     // Whether a clearing sequence is still breaking its cells.
     bool IsClearing() const { return clearsRunning_ > 0; }
 
 private:
-    std::vector<Block*> CellsAt(const std::vector<int>& indices) const;
-    std::vector<std::vector<int>> IndicesOf(const Lines& lines) const;
-    // Plays a resolved clear out: sounds, score and pop-up, then breaking its cells, the refill and
+    // Sends `move` to the rules; an accepted one becomes the game, its random sources the World's.
+    TurnEvents Play(const Move& move);
+    // Puts the state on screen: the cells (a bomb only where it differs, so an undo leaves bombs as they
+    // are), the tray with its classes and the shapes' look, the score, level and countdown. The resume
+    // shows the saved game so, its tray sliding in (`animateTray`).
+    void Show(bool animateTray);
+    void ShowCells();
+    // A drop's events: the placed blocks, the clear or the refill, the bomb turn, the score and the ending.
+    void PlayDrop(const TurnEvents& events);
+    // The bomb turn's counters and its new bomb, as the state has them.
+    void ShowBombTurn(const TurnEvents& events);
+    // The tray as the state has it after a move (packed, new shapes sliding in), greyed where the last
+    // move check says.
+    void ShowTray();
+    // The shapes on screen greyed where the last move check says, and the exchange button's call for
+    // attention while half the tray or more fits nowhere.
+    void ShowMoveCheck();
+    // The ending a move decided: the rescue offer or the end of the game. A board without moves waits for
+    // the clears still breaking their cells, so that the offer comes over the board they leave.
+    void PlayEnding(const TurnEvents& events);
+    // The score pop-up of a clear that placed blocks, in the form its outcome names.
+    void ShowClearPopup(const DropOutcome& outcome);
+    // Plays a clear out: sounds, score and pop-up, then breaking its cells, the refill, a held ending and
     // the tutorial's step.
-    engine::Task PlayOutClear(DropOutcome outcome);
+    engine::Task PlayOutClear(TurnEvents events);
+    engine::Task BreakBlocks(std::vector<int> cells);
+    // Carries out the rescue the rules granted: its clear, bombs and countdown.
+    void ExecuteRescue(const TurnEvents& events);
     void SendShapeBack(ShapeInfo& shape);
     // Ends the touch that set isTouching, when it is this pointer's; false for any other pointer.
     bool EndTouch(int pointerId);
+    // The tray slot of the state that the shape on screen in `shape` is: while a clear breaks its cells
+    // the tray on screen is not packed yet, and its shapes are the state's in the same order.
+    int StateSlot(const ShapeInfo& shape) const;
 
     engine::Ref<GameBoardGenerator> boardGenerator_;
+    GameState state_;
+    std::vector<int> fitNowhere_;   // the last move check: the state's slots whose shape fits nowhere
+    std::optional<TurnEvents> endingAfterClears_;  // a board without moves, decided while cells break
+    placement::Cell dropAnchor_;    // the cell under the held shape's first block, where it fits
     int touchPointerId_ = -1;       // the finger whose touch set isTouching
     bool holdAlertShown_ = false;   // the pick-up of a greyed shape opened the no-room alert
     int clearsRunning_ = 0;         // clearing sequences still breaking their cells
-    std::vector<Block*> claimed_;   // cells a running clear is yet to break
     std::optional<bool> exchangeAttention_;  // what the move check last told the exchange button
-    // The move check's board and shape, kept so that a check allocates nothing.
-    BoardState moveCheckBoard_;
-    std::vector<placement::Cell> moveCheckCells_;
 };
 
 }  // namespace game

@@ -1,43 +1,33 @@
-// GamePlayState.cpp: the game on screen as one GameState value, the form undo and the saved game keep,
-// and putting such a value back on screen.
+// GamePlayState.cpp: the game's state put on screen: the cells, the tray, the score and the countdown
+// drawn from it, at the start, after an undo and wherever the driver or a test sets a game up.
 #include "engine/Image.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/board/Block.h"
-#include "game/frame/GameController.h"
 #include "game/frame/GameRandom.h"
 #include "game/play/GamePlay.h"
 #include "game/play/Timer.h"
-#include "game/save/SavedGameDocument.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
 
 namespace game {
 
-GameState GamePlay::State() const {
-    GameState state;
-    state.mode = GameController::gameMode(world());
-    // A clear still breaking its cells has scored them already: the state is the board once it is done.
-    state.boardState = SettledBoard();
-    if (const BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) tray->SetCurrentState(state);
-    if (const ScoreManager* score = ScoreManager::Find(world())) {
-        state.score = score->Score;
-        state.progress = {score->Level, score->exp};
-    }
-    state.MoveCount = MoveCount;
-    if (timeSlider) {
-        state.timeRemaining = timeSlider->timeRemaining;
-        state.timerRunning = timeSlider->IsTicking();
-    }
-    state.TotalRescueDone = TotalRescueDone;
-    state.TotalFreeRescueDone = TotalFreeRescueDone;
-    if (ending.OfferUp()) state.rescueOffer = ending.reason();
-    state.random = GameRandom::Streams(world());
-    return state;
+void GamePlay::SetState(GameState state) {
+    state_ = std::move(state);
+    GameRandom::Streams(world()) = state_.random;
+    fitNowhere_ = FitNowhere(rules, state_);
+    Show(false);
 }
 
-void GamePlay::Show(const GameState& state, bool animateTray) {
-    const std::vector<BoardCell>& cells = state.boardState.cells;
+void GamePlay::CheckMoves() {
+    const TurnEvents checked = game::CheckMoves(rules, state_);
+    fitNowhere_ = checked.fitNowhere;
+    ShowMoveCheck();
+    PlayEnding(checked);
+}
+
+void GamePlay::ShowCells() {
+    const std::vector<BoardCell>& cells = state_.boardState.cells;
     for (std::size_t i = 0; i < cells.size() && i < blockGrid.size(); ++i) {
         const BoardCell& kept = cells[i];
         Block& cell = *blockGrid[i];
@@ -45,12 +35,12 @@ void GamePlay::Show(const GameState& state, bool animateTray) {
             if (!cell.isBomb || cell.bombCounter != kept.bombCounter) cell.ConvertToBomb(kept.bombCounter);
             continue;
         }
-        if (cell.isBomb) continue;
         if (!kept.isFilled) {
             // A cell still showing a block, or a clear's picture on its way out, is emptied at once.
             if (cell.isFilled || (cell.blockImage && cell.blockImage->picture)) cell.BreakBlock();
             continue;
         }
+        if (cell.isBomb) cell.BreakBlock();
         if (cell.blockImage) {
             // A break mark may still pulse on the cell, and a burst may have moved its picture.
             engine::tween::kill(cell.blockImage->node());
@@ -61,14 +51,14 @@ void GamePlay::Show(const GameState& state, bool animateTray) {
         else
             cell.ConvertToFilledBlock(kept.blockID);
     }
-    // The tray's new colour classes are drawn from the game's sources.
-    GameRandom::Streams(world()) = state.random;
-    if (BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) tray->Show(state, animateTray);
-    if (ScoreManager* score = ScoreManager::Find(world())) score->SetScore(state.score);
-    MoveCount = state.MoveCount;
-    TotalRescueDone = state.TotalRescueDone;
-    TotalFreeRescueDone = state.TotalFreeRescueDone;
-    if (savedgame::HasCountdown(state.mode) && timeSlider) timeSlider->timeRemaining = state.timeRemaining;
+}
+
+void GamePlay::Show(bool animateTray) {
+    ShowCells();
+    if (BlockShapeSpawner* tray = BlockShapeSpawner::Find(world())) tray->Show(state_, animateTray);
+    ShowMoveCheck();
+    if (ScoreManager* score = ScoreManager::Find(world())) score->Show(state_);
+    if (timeSlider) timeSlider->Show(state_);
 }
 
 }  // namespace game

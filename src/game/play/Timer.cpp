@@ -1,4 +1,4 @@
-// Timer.cpp: the countdown's ticks, its bar, added time, pausing and the time-over ending.
+// Timer.cpp: the countdown's ticks, its bar and pausing.
 #include "game/play/Timer.h"
 
 #include <algorithm>
@@ -36,21 +36,13 @@ void Timer::onApplicationPause(bool paused) {
 }
 
 void Timer::ElapseTimer() {
-    timeRemaining -= kTickSeconds;
-    SetTimeSlider(timeRemaining);
+    if (GamePlay* play = GamePlay::Find(world())) play->Tick();
 }
 
-void Timer::SetTimeSlider(float t) {
-    if (t <= 0.0f) {
-        PauseTimer();
-        if (GamePlay* play = GamePlay::Find(world())) play->RescueOrEnd(GameOverReason::TIME_OVER);
-        return;
-    }
-    if (imageProgress) imageProgress->fillAmount = std::clamp(t / MaxTimeCounter, 0.0f, 1.0f);
-}
-
-void Timer::AddSeconds(int secondsToAdd) {
-    timeRemaining = std::clamp(timeRemaining + secondsToAdd, 0.0f, static_cast<float>(MaxTimeCounter));
+void Timer::Show(const GameState& state) {
+    timeRemaining = state.timeRemaining;
+    if (imageProgress) imageProgress->fillAmount = std::clamp(timeRemaining / MaxTimeCounter, 0.0f, 1.0f);
+    if (!state.timerRunning) PauseTimer();
 }
 
 void Timer::PauseTimer() {
@@ -63,10 +55,6 @@ void Timer::ResumeTimer() {
 }
 
 bool Timer::IsTicking() const { return isInvoking(kTick); }
-
-int Timer::GetRemainingTime() const { return static_cast<int>(timeRemaining); }
-
-void Timer::SetTime(int timeSeconds) { timeRemaining = static_cast<float>(timeSeconds); }
 
 void Timer::ScheduleTicks() {
     if (!IsTicking()) invokeRepeating(kTick, kTickSeconds, kTickSeconds, [this] { ElapseTimer(); });

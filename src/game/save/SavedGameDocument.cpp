@@ -152,6 +152,7 @@ GameState Resumed(const PreviousSessionData& saved, GameState fresh) {
     if (deal) {
         game.containerPoolState = deal->pool;
         game.poolBuilt = deal->poolBuilt;
+        game.traysDealt = deal->traysDealt;
         // The reader has checked that the text reads.
         if (const std::optional<RandomStreams> streams = RandomStreams::FromText(deal->randomState))
             game.random = *streams;

@@ -1,5 +1,5 @@
-// ScoreManager.cpp: points and experience, level-ups with their coins and announcement, the level
-// displays, the score's count-up and the centre and position pop-ups.
+// ScoreManager.cpp: the score, experience and level shown from the game's state, level-ups with their
+// coins and announcement, the level displays, the score's count-up and the centre and position pop-ups.
 #include "game/score/ScoreManager.h"
 
 #include "engine/Tween.h"
@@ -51,29 +51,34 @@ void ScoreManager::ShowScore(int value) {
 
 // --- points ---
 
-bool ScoreManager::AddPoints(int scoreToAdd, bool isAddExp) {
-    // The tutorial shows what a clear is worth but keeps no score.
-    if (GameController::gameMode(world()) == GameMode::TUTORIAL) return true;
-    if (scoreToAdd == 0) return false;
-    const int prev = Score;
-    Score += scoreToAdd;
-    if (isAddExp) AddExp(scoreToAdd);
-    startCoroutine(SetScore(prev, Score));
-    return true;
+void ScoreManager::ShowTurn(const GameState& state, const TurnEvents& events) {
+    if (events.points > 0) {
+        const int prev = Score;
+        Score = state.score;
+        startCoroutine(SetScore(prev, Score));
+    }
+    Level = state.progress.level;
+    exp = state.progress.exp;
+    if (events.levelledUp) {
+        CurrencyManager::Instance(world()).AddCoinBalance(events.coins);
+        AudioManager::Instance(world()).PlayLevelUpSound();
+        world().prefs().setInt(LevelKey(), Level);
+        UpdateLevelText();
+        OnLevelGained.raise(Level);
+    }
+    ShowExp();
 }
 
-void ScoreManager::AddScore(int scoreToAdd, bool doAnimate, int scoreIndex, bool isAddExp) {
-    if (AddPoints(scoreToAdd, isAddExp) && doAnimate) ShowCentrePopup(scoreToAdd, scoreIndex);
-}
-
-void ScoreManager::AddScore(int scoreToAdd, engine::Vec2 pos, bool doAnimate, bool isAddExp) {
-    if (AddPoints(scoreToAdd, isAddExp) && doAnimate) ShowPositionPopup(scoreToAdd, pos);
-}
-
-void ScoreManager::SetScore(int score) {
+void ScoreManager::Show(const GameState& state) {
     ++scoreGeneration_;
-    Score = score;
-    ShowScore(score);
+    Score = state.score;
+    ShowScore(Score);
+    if (Level != state.progress.level) {
+        Level = state.progress.level;
+        UpdateLevelText();
+    }
+    exp = state.progress.exp;
+    ShowExp();
 }
 
 engine::Task ScoreManager::SetScore(int prevScore, int currentScore) {
@@ -90,27 +95,12 @@ engine::Task ScoreManager::SetScore(int prevScore, int currentScore) {
 
 // --- experience and level ---
 
-void ScoreManager::AddExp(int gainExp) {
+void ScoreManager::ShowExp() {
     // The last level gathers nothing, and its bar stays full.
-    if (Level == Const::LEVEL_MAX) return;
-    const ExpGain gain = GainExp({Level, exp}, gainExp);
-    if (!gain.levelledUp) {
-        exp = gain.progress.exp;
-        ShowExp(exp, gain.requirement);
-        return;
-    }
-    CurrencyManager::Instance(world()).AddCoinBalance(gain.coins);
-    Level = gain.progress.level;
-    exp = gain.progress.exp;
-    AudioManager::Instance(world()).PlayLevelUpSound();
-    world().prefs().setInt(LevelKey(), Level);
-    UpdateLevelText();
-    OnLevelGained.raise(Level);
-}
-
-void ScoreManager::ShowExp(int shown, int requirement) {
-    if (imgExp) imgExp->fillAmount = static_cast<float>(shown) / static_cast<float>(requirement);
-    if (txtExp) txtExp->text = std::to_string(shown) + "/" + std::to_string(requirement);
+    const LevelInfo info = LevelInfoOf(Level);
+    const int shown = Level == Const::LEVEL_MAX ? info.requirement : exp;
+    if (imgExp) imgExp->fillAmount = static_cast<float>(shown) / static_cast<float>(info.requirement);
+    if (txtExp) txtExp->text = std::to_string(shown) + "/" + std::to_string(info.requirement);
 }
 
 void ScoreManager::UpdateLevelText() {
@@ -119,13 +109,13 @@ void ScoreManager::UpdateLevelText() {
     if (txtCurrentLevel) txtCurrentLevel->text = std::to_string(Level);
     if (txtNextLevel) txtNextLevel->text = last ? "-" : std::to_string(Level + 1);
     if (imgExp) imgExp->color = info.tint;
-    ShowExp(last ? info.requirement : 0, info.requirement);
+    ShowExp();
 }
 
 // --- pop-ups ---
 
-void ScoreManager::ShowCentrePopup(int scoreToAdd, int scoreIndex) {
-    lastPopup = {true, "centre", scoreIndex, PlusPoints(scoreToAdd), {}};
+void ScoreManager::ShowCentrePopup(int points, int scoreIndex) {
+    lastPopup = {true, "centre", scoreIndex, PlusPoints(points), {}};
     AudioManager::Instance(world()).PlaySound(scoreIndex == kColourPopup ? scoreClip2 : scoreClip);
     if (!scoreActionObj) return;
 
@@ -149,8 +139,8 @@ void ScoreManager::ShowCentrePopup(int scoreToAdd, int scoreIndex) {
     });
 }
 
-void ScoreManager::ShowPositionPopup(int scoreToAdd, engine::Vec2 pos) {
-    lastPopup = {true, "position", -1, PlusPoints(scoreToAdd), pos};
+void ScoreManager::ShowPositionPopup(int points, engine::Vec2 pos) {
+    lastPopup = {true, "position", -1, PlusPoints(points), pos};
     if (!scoreTxt) return;
 
     engine::Node& popup = scoreTxt->node();

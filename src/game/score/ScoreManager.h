@@ -1,5 +1,6 @@
-// ScoreManager.h: the score of the game in progress, the stored best score of the mode, the level and
-// experience in the mode, the count-up of the score display and the two score pop-ups.
+// ScoreManager.h: the score, level and experience of the game in progress as its moves leave them (a
+// level gained pays its coins, is stored for the mode and announced), the stored best score of the
+// mode, the count-up of the score display and the two score pop-ups.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "game/core/Turn.h"
 #include "game/frame/Singleton.h"
 
 namespace game {
@@ -33,6 +35,7 @@ public:
     engine::Node* scoreActionCoin = nullptr;
     const engine::AudioClip* scoreClip = nullptr;
     const engine::AudioClip* scoreClip2 = nullptr;
+    // As shown: the game's, from its last move; the level is the mode's stored one until the game begins.
     int Level = 1;
     int exp = 0;
     int Score = 0;
@@ -54,16 +57,16 @@ public:
     // Reads the level and best score of the current mode and shows them.
     void awake() override;
 
-    // Adds points (and, with isAddExp, as much experience); with doAnimate shows the centre pop-up
-    // whose picture is scoreActionImgs[scoreIndex] (-1: none). In the tutorial only the pop-up shows.
-    void AddScore(int scoreToAdd, bool doAnimate, int scoreIndex, bool isAddExp);
-    // The same, with the pop-up over the world position `pos`.
-    void AddScore(int scoreToAdd, engine::Vec2 pos, bool doAnimate, bool isAddExp);
-    // Raises the experience by at most one level's requirement; leaving a level pays its coins, stores
-    // the new level and raises OnLevelGained.
-    void AddExp(int gainExp);
-    // Sets the score and its display at once, without experience; a count-up still running is dropped.
-    void SetScore(int score);
+    // The score, level and experience of `state` after a move that did `events`: the score counts up to
+    // its new value; a level gained pays its coins, is stored and announced.
+    void ShowTurn(const GameState& state, const TurnEvents& events);
+    // The same at once, without count-up or announcement (a game set up or undone); a count-up still
+    // running is dropped.
+    void Show(const GameState& state);
+    // The centre pop-up of `points`, whose picture is scoreActionImgs[scoreIndex] (-1: none).
+    void ShowCentrePopup(int points, int scoreIndex);
+    // The pop-up of `points` over the world position `pos`.
+    void ShowPositionPopup(int points, engine::Vec2 pos);
     // The timed count-up of the score display from prevScore to currentScore.
     engine::Task SetScore(int prevScore, int currentScore);
     void UpdateLevelText();
@@ -71,11 +74,7 @@ public:
     int GetScore() const { return Score; }
 
 private:
-    // Shared start of both AddScore forms: false when the points change nothing on screen.
-    bool AddPoints(int scoreToAdd, bool isAddExp);
-    void ShowCentrePopup(int scoreToAdd, int scoreIndex);
-    void ShowPositionPopup(int scoreToAdd, engine::Vec2 pos);
-    void ShowExp(int shown, int requirement);
+    void ShowExp();
     void ShowScore(int value);
     std::string LevelKey() const;
 

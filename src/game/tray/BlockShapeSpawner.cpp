@@ -1,5 +1,5 @@
-// BlockShapeSpawner.cpp: the tray: drawing shapes from the pool, creating them in their slots, packing
-// them to the left, refilling, the move check hand-off, and the bursts of discarded shapes.
+// BlockShapeSpawner.cpp: the tray on screen: creating shapes in their slots, packing them to the left,
+// and the bursts of discarded shapes.
 #include "game/tray/BlockShapeSpawner.h"
 
 #include <algorithm>
@@ -8,17 +8,11 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/Const.h"
-#include "game/board/GameBoardGenerator.h"
 #include "game/board/ShapeInfo.h"
-#include "game/core/ColouringRule.h"
-#include "game/core/ShapePool.h"
 #include "game/core/TrayRefill.h"
 #include "game/effects/EffectPool.h"
 #include "game/frame/GameController.h"
-#include "game/frame/GameRandom.h"
 #include "game/play/GamePlay.h"
-#include "game/save/SavedGameDocument.h"
-#include "game/score/ScoreManager.h"
 
 namespace game {
 
@@ -40,43 +34,8 @@ void BlockShapeSpawner::awake() {
     }
 }
 
-void BlockShapeSpawner::start() {
-    // A resumed game's shapes are already in their slots (the rules controller shows the saved game).
-    const GameBoardGenerator* board = node().getInChildren<GameBoardGenerator>(true);
-    const PreviousSessionData* saved = board ? board->previousSessionData.get() : nullptr;
-    const SavedDeal* deal = saved && saved->deal ? &*saved->deal : nullptr;
-    if (deal) traysDealt = deal->traysDealt;
-    FillShapeContainer(true);
-    // The first tray's leftovers are dropped: the game proper draws from a fresh bag. A resumed deal
-    // goes on with the bag it had.
-    if (!deal) createShapeBlockProbabilityList();
-}
-
-void BlockShapeSpawner::FillShapeContainer(bool checkOnBoard) {
-    ReorderShapes();
-    const std::vector<int> refill = tray::SlotsToRefill(OccupiedSlots(), keepFilledAlways);
-    // An empty tray is a new one; past the last tray of a game of fixed length, the empty tray ends it
-    // through the move check.
-    const bool newTray = !refill.empty() && refill.size() == ShapeContainers.size();
-    if (!newTray || trayLimit <= 0 || traysDealt < trayLimit) {
-        if (newTray) ++traysDealt;
-        for (int slot : refill) AddRandomShapeToContainer(*ShapeContainers[slot]);
-    }
-    if (checkOnBoard) CheckOnBoardShapeStatus();
-}
-
-void BlockShapeSpawner::AddRandomShapeToContainer(engine::Node& slot) {
-    if (!poolBuilt || shapeBlockProbabilityPool.empty()) createShapeBlockProbabilityList();
-    std::optional<int> id = shapepool::TakeFront(shapeBlockProbabilityPool);
-    if (!id) {
-        world().log(engine::LogLevel::Error, "The shape pool is empty: no catalogue entry has a positive weight.");
-        return;
-    }
-    CreateShapeWithID(slot, *id, true);
-}
-
 ShapeInfo* BlockShapeSpawner::CreateShapeWithID(engine::Node& slot, int shapeID, bool doAnimate,
-                                                const std::vector<BlockType>* ShapeBlockTypes) {
+                                                const std::vector<BlockType>& ShapeBlockTypes) {
     const ShapeBlockSpawn* entry = nullptr;
     if (ActiveShapeBlockModule)
         for (const ShapeBlockSpawn& e : ActiveShapeBlockModule->ShapeBlocks)
@@ -97,10 +56,7 @@ ShapeInfo* BlockShapeSpawner::CreateShapeWithID(engine::Node& slot, int shapeID,
         return nullptr;
     }
     made.setLocalScale(Const::CONTAINER_SHAPE_SCALE);
-    if (ShapeBlockTypes)
-        shape->CreateBlockList(entry->cells, *ShapeBlockTypes, ClassPictures());
-    else
-        shape->CreateBlockList(entry->cells, ClassesInPlay(), ClassPictures());
+    shape->CreateBlockList(entry->cells, ShapeBlockTypes, ClassPictures());
     if (doAnimate) {
         made.setLocalPosition({static_cast<float>(Const::DISPLAY_WIDTH), 0});
         engine::tween::move(made, {0, 0}, Const::CONTAINER_SHAPE_SPAWN_TIME);
@@ -108,18 +64,6 @@ ShapeInfo* BlockShapeSpawner::CreateShapeWithID(engine::Node& slot, int shapeID,
         made.setLocalPosition({0, 0});
     }
     return shape;
-}
-
-void BlockShapeSpawner::createShapeBlockProbabilityList() {
-    std::mt19937 random = GameRandom::NewPoolGenerator(world());
-    shapeBlockProbabilityPool.clear();
-    if (ActiveShapeBlockModule)
-        shapeBlockProbabilityPool = shapepool::Build(ActiveShapeBlockModule->ShapeBlocks, shapeBlockPoolCount, random);
-    poolBuilt = true;
-}
-
-void BlockShapeSpawner::AddShapeInProbabilityPool(int blockID, int probability) {
-    shapepool::Add(shapeBlockProbabilityPool, blockID, probability, shapeBlockPoolCount);
 }
 
 void BlockShapeSpawner::ReorderShapes() {
@@ -140,16 +84,6 @@ std::vector<bool> BlockShapeSpawner::OccupiedSlots() const {
     occupied.reserve(ShapeContainers.size());
     for (const engine::Node* slot : ShapeContainers) occupied.push_back(ShapeInSlot(*slot) != nullptr);
     return occupied;
-}
-
-void BlockShapeSpawner::CheckOnBoardShapeStatus() {
-    std::vector<ShapeInfo*> shapes;
-    for (engine::Node* slot : ShapeContainers)
-        if (ShapeInfo* shape = ShapeInSlot(*slot)) shapes.push_back(shape);
-    GamePlay& play = GamePlay::Instance(world());
-    // Cells a running clear has still to break count as filled, so a quick next drop can find no room
-    // that the clear is about to make. Each clear checks the tray again when it ends: that decides.
-    if (!play.CanExistingBlocksPlaced(shapes) && !play.IsClearing()) play.OnUnableToPlaceShape();
 }
 
 std::string BlockShapeSpawner::GetAllOnBoardShapeNames() const {
@@ -196,13 +130,6 @@ engine::Vec2 BlockShapeSpawner::GetBlockPosition() const {
 }
 
 const engine::Picture* BlockShapeSpawner::ClassSprite(BlockType type) const { return ClassPictures().ForClass(type); }
-
-int BlockShapeSpawner::ClassesInPlay() const {
-    const ScoreManager* score = ScoreManager::Find(world());
-    if (fixedClassCount > 0) return fixedClassCount;
-    const bool tutorial = GameController::gameMode(world()) == GameMode::TUTORIAL;
-    return colouring::ClassCount(score ? score->Level : 1, tutorial, blockTypeCount);
-}
 
 ShapeInfo* BlockShapeSpawner::ShapeInSlot(const engine::Node& slot) const {
     // A shape dropped on the board this frame is still a child until the frame ends; it is gone already.

@@ -1,5 +1,6 @@
-// BlockShapeSpawner.h: the tray: its slots, the weighted shuffled pool shapes are drawn from, packing,
-// refilling, the hand-off to the move check after each refill, its part of undo, and the tray exchange.
+// BlockShapeSpawner.h: the tray on screen: its slots, the catalogue and deal settings the rules deal
+// by, and the shapes of the game's state shown in their slots: packed to the left, new ones sliding in,
+// the old tray bursting at an exchange.
 #pragma once
 
 #include <string>
@@ -26,8 +27,6 @@ public:
     const ShapeBlockList* shapeBlockList_Tutorial = nullptr;
     const ShapeBlockList* ActiveShapeBlockModule = nullptr;
     std::vector<engine::Node*> ShapeContainers;
-    std::vector<int> shapeBlockProbabilityPool;
-    bool poolBuilt = false;  // the pool "does not exist" until first built
     int shapeBlockPoolCount = 1;
     int blockTypeCount = 2;
     std::vector<const engine::Picture*> blockTypeSprites;
@@ -35,43 +34,37 @@ public:
     // is dealt, and every shape draws from `fixedClassCount` classes; 0 for neither.
     int trayLimit = 0;
     int fixedClassCount = 0;
-    int traysDealt = 0;  // whole trays dealt so far, the one in play included
 
     void awake() override;
-    void start() override;
 
-    void FillShapeContainer(bool checkOnBoard);
-    void AddRandomShapeToContainer(engine::Node& slot);
+    // The shape of the catalogue with `shapeID` in `slot`, its blocks of the classes given, sliding in
+    // when `doAnimate`; null (and the slot left empty) for an ID the catalogue does not have.
     ShapeInfo* CreateShapeWithID(engine::Node& slot, int shapeID, bool doAnimate,
-                                 const std::vector<BlockType>* ShapeBlockTypes = nullptr);
-    void createShapeBlockProbabilityList();
-    void AddShapeInProbabilityPool(int blockID, int probability);
+                                 const std::vector<BlockType>& ShapeBlockTypes);
+    // Packs the shapes on screen to the left, as the rules pack the tray after a drop.
     void ReorderShapes();
-    void CheckOnBoardShapeStatus();
     std::string GetAllOnBoardShapeNames() const;
     void SetShapeContainerBlockImage();
     engine::Task BreakShape(engine::Node& parent);
     engine::Vec2 GetBlockPosition() const;
 
-    // The game's state and the exchange (TrayExchange.cpp). The tray's part of the state: its shapes with
-    // their classes, and the pool.
-    void SetCurrentState(GameState& state) const;
-    // Rebuilds the tray and the pool from a state, each shape in its slot, sliding in when `animate`; a
-    // shape without classes draws new ones.
+    // The tray of a state (TrayExchange.cpp). Rebuilds it, each shape in its slot, sliding in when
+    // `animate`.
     void Show(const GameState& state, bool animate);
-    // Bursts the tray's shapes and deals a fresh tray that holds the exchange shape; the rules take no
-    // exchange while the rescue offer is up, and then nothing changes.
-    void ChangeContainer();
-    // The rules the tray deals by: its slots, catalogue, pool and colour classes.
-    TurnRules DealRules() const;
+    // The tray after a move: the shapes on screen packed, and the state's new ones sliding into the slots
+    // left empty.
+    void ShowDeal(const GameState& state);
+    // The exchange's old tray: its shapes burst and go.
+    void BurstShapes();
+    // Sets the part of `rules` the tray deals by: its slots, catalogue, pool, colour classes and number
+    // of trays.
+    void DealRules(TurnRules& rules) const;
 
     // The picture of a colour class; none for NONE or a class without a picture.
     const engine::Picture* ClassSprite(BlockType type) const;
     // The class pictures as shapes and cells are handed them: a view of blockTypeSprites, so a swap
     // of the set shows in every block drawn after it.
     BlockPictures ClassPictures() const { return {&blockTypeSprites, nullptr}; }
-    // How many colour classes a new shape draws from: one at the first level and in the tutorial.
-    int ClassesInPlay() const;
     // The shape in a slot (its first child), or null.
     ShapeInfo* ShapeInSlot(const engine::Node& slot) const;
     // Takes a shape out of its slot at once and destroys it (the slot reads empty immediately).
