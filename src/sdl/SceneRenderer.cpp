@@ -1,4 +1,4 @@
-// SceneRenderer.cpp: the node tree drawn with SDL_Renderer and SDL_ttf.
+// SceneRenderer.cpp: the node tree listed as drawing calls (SDL_Renderer's, with SDL_ttf's lines), then drawn.
 #include "sdl/SceneRenderer.h"
 
 #include <algorithm>
@@ -22,9 +22,10 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, int textHinting)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, int textHinting, std::optional<RetainedFrame::Kept> keep)
     : renderer_(renderer), text_(renderer, [this](engine::LogLevel l, const std::string& m) { log(l, m); }, textHinting) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (keep && RetainedFrame::Possible(renderer_)) retained_ = std::make_unique<RetainedFrame>(renderer_, *keep);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -63,12 +64,29 @@ void SceneRenderer::draw(engine::World& world) {
     text_.beginFrame();
     layoutCanvas();
     world.eventSystem().pixelsPerUnit = scale_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(renderer_);
+    commands_.clear();
     setClip(nullptr);
     drawNode(world.root(), 1.0f);
+    if (retained_ && !retained_->draw(commands_, kLetterbox)) {
+        log(engine::LogLevel::Warning, std::string("cannot keep the last frame, drawing each whole: ") + SDL_GetError());
+        retained_.reset();
+    }
+    if (!retained_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderClear(renderer_);
+        for (const DrawCommand& c : commands_) c.paint(renderer_, c.clip);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::forget() {
+    if (retained_) retained_->forget();
+}
+
+void SceneRenderer::emit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, SDL_Color color,
+                         double angle) {
+    commands_.push_back({texture, source ? *source : SDL_Rect{}, dest, angle, color, clip_});
 }
 
 // Pre-order: a node's own parts first, then its children in order, so later siblings land on top.
@@ -89,13 +107,12 @@ void SceneRenderer::drawNode(const engine::Node& node, float alpha) {
 }
 
 void SceneRenderer::setClip(const SDL_FRect* crop) {
-    SDL_Rect clip = canvasClip_;
+    clip_ = canvasClip_;
     if (crop) {
         SDL_Rect c{static_cast<int>(std::lround(crop->x)), static_cast<int>(std::lround(crop->y)),
                    static_cast<int>(std::lround(crop->w)), static_cast<int>(std::lround(crop->h))};
-        if (!SDL_IntersectRect(&canvasClip_, &c, &clip)) clip = {0, 0, 0, 0};
+        if (!SDL_IntersectRect(&canvasClip_, &c, &clip_)) clip_ = {0, 0, 0, 0};
     }
-    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SceneRenderer::drawImage(const engine::Image& image, const engine::Node& node, float alpha) {
@@ -129,14 +146,8 @@ void SceneRenderer::drawImage(const engine::Image& image, const engine::Node& no
             cropped = true;
         }
     }
-    if (!image.picture) {
-        SDL_SetRenderDrawColor(renderer_, r, g, b, Channel(a));
-        SDL_RenderFillRectF(renderer_, &dest);
-    } else if (SDL_Texture* tex = texture(*image.picture)) {
-        SDL_SetTextureColorMod(tex, r, g, b);
-        SDL_SetTextureAlphaMod(tex, Channel(a));
-        drawPicture(tex, *image.picture, dest);
-    }
+    if (!image.picture) emit(nullptr, nullptr, dest, {r, g, b, Channel(a)});
+    else if (SDL_Texture* tex = texture(*image.picture)) drawPicture(tex, *image.picture, dest, {r, g, b, Channel(a)});
     if (cropped) setClip(nullptr);
 }
 
@@ -169,9 +180,9 @@ SDL_FRect SceneRenderer::shortened(const engine::Picture& p, SDL_FRect dest, flo
 }
 
 // Nine-sliced pictures keep their corners at the canvas scale (never the node's).
-void SceneRenderer::drawPicture(SDL_Texture* tex, const engine::Picture& p, const SDL_FRect& dest) {
+void SceneRenderer::drawPicture(SDL_Texture* tex, const engine::Picture& p, const SDL_FRect& dest, SDL_Color tint) {
     if (!p.sliced()) {
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dest);
+        emit(tex, nullptr, dest, tint);
         return;
     }
     float k = sliceScale(p, dest.w, dest.h);
@@ -189,7 +200,7 @@ void SceneRenderer::drawPicture(SDL_Texture* tex, const engine::Picture& p, cons
             SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (src.w <= 0 || src.h <= 0 || d.w <= 0.0f || d.h <= 0.0f) continue;
-            SDL_RenderCopyF(renderer_, tex, &src, &d);
+            emit(tex, &src, d, tint);
         }
 }
 
@@ -250,8 +261,7 @@ void SceneRenderer::drawText(const engine::Text& text, const engine::Node& node,
         if (!l.texture) return;
         if (ring > 0.0f && outlineAlpha > 0.0f) {
             const engine::Color& o = text.outlineColor;
-            SDL_SetTextureColorMod(l.texture, Channel(o.r), Channel(o.g), Channel(o.b));
-            SDL_SetTextureAlphaMod(l.texture, Channel(outlineAlpha));
+            const SDL_Color ringColor{Channel(o.r), Channel(o.g), Channel(o.b), Channel(outlineAlpha)};
             constexpr float kDiagonal = 0.7071f;
             const float offsets[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal},
                                          {-kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
@@ -259,12 +269,10 @@ void SceneRenderer::drawText(const engine::Text& text, const engine::Node& node,
                 SDL_FRect at = d;
                 at.x += dx * ring;
                 at.y += dy * ring;
-                SDL_RenderCopyF(renderer_, l.texture, nullptr, &at);
+                emit(l.texture, nullptr, at, ringColor);
             }
         }
-        SDL_SetTextureColorMod(l.texture, Channel(text.color.r), Channel(text.color.g), Channel(text.color.b));
-        SDL_SetTextureAlphaMod(l.texture, Channel(a));
-        SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
+        emit(l.texture, nullptr, d, {Channel(text.color.r), Channel(text.color.g), Channel(text.color.b), Channel(a)});
     });
 }
 
@@ -291,14 +299,7 @@ void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter, float 
         if (a <= 0.0f) continue;
         float side = p.size * (1.0f - 0.4f * t);
         SDL_FRect d = toPixels({p.position, {side, side}});
-        if (tex) {
-            SDL_SetTextureColorMod(tex, Channel(c.r), Channel(c.g), Channel(c.b));
-            SDL_SetTextureAlphaMod(tex, Channel(a));
-            SDL_RenderCopyExF(renderer_, tex, nullptr, &d, p.spin * p.age, nullptr, SDL_FLIP_NONE);
-        } else {
-            SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(a));
-            SDL_RenderFillRectF(renderer_, &d);
-        }
+        emit(tex, nullptr, d, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(a)}, tex ? p.spin * p.age : 0.0);
     }
 }
 

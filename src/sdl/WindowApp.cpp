@@ -179,7 +179,8 @@ public:
           platform_(*devices.platform),
           prefsPath_(PreferencePath(options.dataDir, platform_)),
           prefs_(OpenPreferences(prefsPath_, platform_, options.store)),
-          scene_(devices.renderer.get(), options.textHinting),
+          scene_(devices.renderer.get(), options.textHinting,
+                 options.outputKeepsPixels ? RetainedFrame::Kept::OnOutput : RetainedFrame::Kept::InTexture),
           world_(platform_, *prefs_, *devices.audio),
           input_(world_, scene_, devices.window.get()),
           video_(world_, devices.renderer.get(), devices.window.get()),
@@ -195,6 +196,8 @@ public:
             scene_.draw(world_);
             if (first) reached_("drawn");
             video_.draw();
+            // The video was drawn over the kept frame: the next frame draws the whole scene again.
+            if (video_.playing()) scene_.forget();
         });
         // The analytics file lives beside the store; without a data folder there is no analytics.
         if (!prefsPath_.empty())
@@ -300,8 +303,11 @@ private:
         if (video_.handle(e)) return;
         if (input_.handle(e)) return;
         if (e.type == SDL_QUIT) quit_ = true;
-        // The renderer lost its textures: the next frame uploads them again.
-        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) redraw_ = true;
+        // The renderer lost its textures (and the kept frame): the next frame is drawn whole.
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            scene_.forget();
+            redraw_ = true;
+        }
         if (e.type == SDL_APP_DIDENTERFOREGROUND) lifecycle_.resume();
         if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
     }

@@ -45,6 +45,9 @@ struct WindowOptions {
     // How FreeType fits the text's glyphs to the pixel grid (TTF_HINTING_*): its auto-hinter is the slowest
     // part of rendering a line, which a first frame full of text waits for.
     int textHinting = TTF_HINTING_NORMAL;
+    // The output keeps what was drawn on it from one frame to the next (a page's canvas made to preserve its
+    // drawing): each frame then draws only what changed, straight on it. Else the last frame is kept in a texture.
+    bool outputKeepsPixels = false;
     // Told as each step of the start is done: "renderer", "prefs" (the store opened), "scene" (built), then in
     // the first frame "updated" (the world stepped), "painted" (beforeDraw done) and "drawn" (before it is
     // presented). A page's account of where its first frame's time goes. With exitAfterFrames, "shown" once

@@ -43,6 +43,7 @@ EM_JS(void, TellQuit, (), { Module.kestrunePage.quit(); });
 EM_JS(void, OfferDriver, (), { Module.kestrunePage.offerDriver(); });
 EM_JS(int, FingerHeld, (), { return Module.kestrunePage.held() ? 1 : 0; });
 EM_JS(void, SleepUntilWoken, (double seconds), { Module.kestrunePage.sleep(seconds); });
+EM_JS(int, CanvasKeepsPixels, (), { return Module.kestrunePage.canvasKeepsPixels() ? 1 : 0; });
 
 // Once the player has quit: everything is saved as in going to the background (the window's end), the
 // sound stops with SDL, and the page shows its still screen.
@@ -116,6 +117,9 @@ bool RunInBrowser(BrowserOptions options) {
     // At a phone's pixel ratio the glyphs are large enough to stay sharp unfitted, and the first frame does
     // not wait for the auto-hinter.
     window.textHinting = TTF_HINTING_NONE;
+    // Drawing only what changed on the canvas itself spares a frame the copy of a whole kept frame, which in a
+    // browser drawing in software costs more than the rest of a drag's frame.
+    window.outputKeepsPixels = CanvasKeepsPixels() != 0;
     window.reached = [](const char* step) { Mark(step); };
     Mark("main");
     page->app = std::make_unique<sdl::WindowApp>(window);

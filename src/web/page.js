@@ -338,6 +338,19 @@ Module.kestrunePage = (function () {
       ({ kept: kept === true, syncs: Module.kestrunePage.syncs, syncing: syncing || !!timer, copying: syncing });
   }
 
+  // The canvas's drawing context, made here rather than by SDL so that it keeps its pixels from one frame to the
+  // next (by default WebGL clears them once a frame is shown): the game then draws only what changed.
+  if (Module.canvas && !Module.preinitializedWebGLContext) {
+    const gl = Module.canvas.getContext("webgl", { alpha: false, depth: false, stencil: false, antialias: false,
+                                                   preserveDrawingBuffer: true });
+    if (gl) Module.preinitializedWebGLContext = gl;
+  }
+  const canvasKeepsPixels = () => {
+    const gl = Module.preinitializedWebGLContext;
+    return !!gl && !gl.isContextLost() && gl.getContextAttributes().preserveDrawingBuffer === true;
+  };
+
   const held = () => fingers.size > 0;
-  return { mark, marks, committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, syncs: 0, firstFrameMs: null };
+  return { mark, marks, committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, canvasKeepsPixels,
+           syncs: 0, firstFrameMs: null };
 })();

@@ -153,6 +153,8 @@ class Web(unittest.TestCase):
 
     def touch_tap(self, path):
         x, y = self.settled(f"where {path}")["at"]
+        # Each press shuts input for a quarter of a second: a tap sooner is refused, as a player's would be.
+        self.browser.wait_dump(lambda s: s["input"], what="input open again after the last press")
         self.browser.tap(x, y)
 
     # --- the tests ---
