@@ -131,6 +131,18 @@ TEST(Placing, NothingCompletedScoresOnePointPerCellWithoutAPopUp) {
         EXPECT_EQ(b.blockID, 5) << "the shape's ID";
         EXPECT_EQ(b.blockImage->color, engine::Color::white());
     }
+
+    // The next shape's drag and drop leave the blocks already placed as they are shown.
+    game::ShapeInfo* next = g.give(1, kOne, {B});
+    ASSERT_TRUE(next);
+    g.drop(*next, 5, 5);
+    for (const auto& [row, type] : placed) {
+        const game::Block& b = g.cell(row, 4);
+        EXPECT_EQ(b.blockType, type) << "row " << row;
+        ASSERT_TRUE(b.blockImage);
+        EXPECT_NE(b.blockImage->picture, nullptr) << "row " << row;
+        EXPECT_EQ(b.blockImage->color, engine::Color::white()) << "row " << row;
+    }
 }
 
 TEST(Clearing, CellsBreakOneByOneWithABurstEach) {

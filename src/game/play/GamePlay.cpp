@@ -287,6 +287,8 @@ void GamePlay::SetImageToPlacingBlocks() {
     if (highlightingBlocks.size() == shape->ShapeBlocks.size())
         for (std::size_t i = 0; i < highlightingBlocks.size(); ++i)
             highlightingBlocks[i]->SetBlockImage(shape->ShapeID, shape->ShapeBlocks[i].blockType);
+    // The previewed cells hold the shape now: the next drag's preview must not take their pictures away.
+    highlightingBlocks.clear();
     AudioManager::Instance(world()).PlaySound(blockPlaceSound);
     currentShape.reset();
     BlockShapeSpawner::DiscardShape(*shape);
