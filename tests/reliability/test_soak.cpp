@@ -318,9 +318,17 @@ private:
     }
 
     std::string CheckState() {
-        for (game::Block* b : play_->blockGrid)
-            if (b->isBomb && b->blockType != game::BlockType::NONE)
-                return "cell " + std::to_string(b->rowID) + "," + std::to_string(b->columnID) + " is a bomb and coloured";
+        const game::BoardState& board = play_->State().boardState;
+        for (game::Block* b : play_->blockGrid) {
+            const std::string at = "cell " + std::to_string(b->rowID) + "," + std::to_string(b->columnID);
+            if (b->isBomb && b->blockType != game::BlockType::NONE) return at + " is a bomb and coloured";
+            // Once no clear is breaking cells, each cell shows exactly what the game holds there.
+            if (play_->IsClearing()) continue;
+            const game::BoardCell& kept = board.cells[board.Index(b->rowID, b->columnID)];
+            const bool shown = b->isFilled && b->blockImage && b->blockImage->picture;
+            if (shown != kept.isFilled || b->isBomb != kept.isBomb || (kept.isFilled && b->blockType != kept.blockType))
+                return at + " does not show what the game holds there";
+        }
         bool gap = false;
         for (engine::Node* slot : tray_->ShapeContainers) {
             const bool filled = tray_->ShapeInSlot(*slot) != nullptr;
