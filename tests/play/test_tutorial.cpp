@@ -128,6 +128,21 @@ TEST(Tutorial, SkipGoesHomeWithoutTheReward) {
     EXPECT_EQ(g.h.prefs.getInt("isTutorialReward", 0), 0);
 }
 
+// The frame the game screen is first drawn in comes before any of its components has started: its panels
+// must already be the mode's.
+TEST(Tutorial, TheGameScreenShowsItsModesPanelsFromItsFirstFrame) {
+    for (GameMode mode : {GameMode::TUTORIAL, GameMode::CLASSIC}) {
+        testing_support::Harness h;
+        game::GameController::gameMode(h.world) = mode;
+        StackManager::Instance(h.world).ActivateGamePlay();
+        GamePlayUI& hud = GamePlayUI::Instance(h.world);
+        const bool tutorial = mode == GameMode::TUTORIAL;
+        EXPECT_EQ(hud.tutorialPanelObj->activeInHierarchy(), tutorial) << game::ModeName(mode);
+        EXPECT_EQ(hud.topPanelObj->activeInHierarchy(), !tutorial) << game::ModeName(mode);
+        EXPECT_EQ(hud.centerPanelObj->activeInHierarchy(), !tutorial) << game::ModeName(mode);
+    }
+}
+
 TEST(Tutorial, TheTutorialPanelReplacesTheScorePanelOnlyInTheTutorial) {
     for (GameMode mode : {GameMode::TUTORIAL, GameMode::CLASSIC}) {
         PlayGame g({}, mode);

@@ -80,18 +80,17 @@ void Open(engine::Node* screen) {
 
 }  // namespace
 
-void GamePlayUI::start() {
+void GamePlayUI::onEnable() {
+    // The display is set up for its mode as the screen is made, not at its start a frame later: the frame
+    // the screen is first drawn in must not show another mode's panels.
     if (txtCostBlockChange) txtCostBlockChange->text = std::to_string(Const::BLOCK_CONTAINER_EXCHANGE_COIN);
     if (txtCostUndo) txtCostUndo->text = std::to_string(Const::BLOCK_UNDO_COIN);
     LocalizationExtention::SetTag(txtGameMode, ModeTag(GameController::gameMode(world())));
     SetActiveUndoButton(false);
-    if (GameController::gameMode(world()) != GameMode::TUTORIAL) return;
-    if (tutorialPanelObj) tutorialPanelObj->setActive(true);
-    if (topPanelObj) topPanelObj->setActive(false);
-    if (centerPanelObj) centerPanelObj->setActive(false);
-}
-
-void GamePlayUI::onEnable() {
+    const bool tutorial = GameController::gameMode(world()) == GameMode::TUTORIAL;
+    if (tutorialPanelObj && tutorial) tutorialPanelObj->setActive(true);
+    if (topPanelObj && tutorial) topPanelObj->setActive(false);
+    if (centerPanelObj && tutorial) centerPanelObj->setActive(false);
     ColourBlindMode& mode = ColourBlindMode::Instance(world());
     mode.OnColourBlindStatusChangedEvent.subscribe(this, [this](bool on) { ShowColourBlindPictures(on); });
     ShowColourBlindPictures(mode.isColourBlindEnabled);

@@ -51,11 +51,9 @@ public:
     std::vector<const engine::Picture*> blockPatternSprites;
     int blockImageSpriteIndex = 0;
 
-    // Shows the prices, the mode and the undo button inactive; in the tutorial, its own panel instead of
-    // the regular ones.
-    void start() override;
-    // Follows the colour-blind switch and the level from the moment the screen shows: a level gained
-    // sets the difficulty mark and opens the level-up.
+    // As the screen is made: shows the prices, the mode and the undo button inactive, and in the tutorial its
+    // own panel instead of the regular ones; then follows the colour-blind switch and the level (a level
+    // gained sets the difficulty mark and opens the level-up) and the undo's availability.
     void onEnable() override;
     // Gives input back if the level-up sequence is cut off with its screen; stops following the switch
     // and the level.
