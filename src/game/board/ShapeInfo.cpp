@@ -26,6 +26,15 @@ std::vector<BlockType> ShapeInfo::BlockTypes() const {
     return types;
 }
 
+std::vector<placement::Cell> ShapeInfo::Cells() const {
+    std::vector<placement::Cell> cells;
+    cells.reserve(ShapeBlocks.size());
+    for (const ShapeBlock& b : ShapeBlocks) cells.push_back({b.rowID, b.columnID});
+    return cells;
+}
+
+DropShape ShapeInfo::Drop() const { return {ShapeID, Cells(), BlockTypes()}; }
+
 void ShapeInfo::CreateBlockList(const std::vector<placement::Cell>& cells, const std::vector<BlockType>& ShapeBlockTypes,
                                 const BlockPictures& pictures) {
     ShapeBlocks.clear();

@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "game/GameTypes.h"
 #include "game/board/BlockPictures.h"
+#include "game/core/DropRules.h"
 #include "game/core/PlacementRule.h"
 
 namespace game {
@@ -41,6 +42,10 @@ public:
                          const BlockPictures& pictures);
     // The classes of its blocks, in block order.
     std::vector<BlockType> BlockTypes() const;
+    // Its blocks as the placement rule takes them, in block order.
+    std::vector<placement::Cell> Cells() const;
+    // The shape as the drop rules take it: its ID, blocks and their classes.
+    DropShape Drop() const;
     void Init();
 };
 

@@ -26,12 +26,6 @@ constexpr float kGhostDimAlpha = 0.25f;
 constexpr float kPulseTime = 0.5f;
 constexpr float kSlotLightScale = 1.08f;
 
-std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
-    std::vector<placement::Cell> cells;
-    for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
-    return cells;
-}
-
 }  // namespace
 
 void Hint::start() {
@@ -65,9 +59,7 @@ void Hint::OnHintButtonPressed() {
             shapes.emplace_back();
             continue;
         }
-        DropShape drop{shape->ShapeID, ShapeCells(*shape), {}};
-        for (const ShapeBlock& b : shape->ShapeBlocks) drop.classes.push_back(b.blockType);
-        shapes.push_back(std::move(drop));
+        shapes.push_back(shape->Drop());
     }
     if (!planner_) planner_ = std::make_unique<plan::TrayPlanner>(rules.catalogue);
     engine::Platform& platform = world().platform();
@@ -98,7 +90,7 @@ void Hint::Show(const Drop& drop) {
     }
     if (!ghostHolder || !shape) return;
     ghostHolder->setActive(true);
-    const std::vector<placement::Cell> covered = placement::CoveredCells(ShapeCells(*shape), {drop.row, drop.column});
+    const std::vector<placement::Cell> covered = placement::CoveredCells(shape->Cells(), {drop.row, drop.column});
     for (std::size_t i = 0; i < covered.size() && i < shape->ShapeBlocks.size(); ++i) {
         const Block* cell = play.CellAt(covered[i].row, covered[i].column);
         if (!cell) continue;

@@ -59,20 +59,6 @@ bool Contains(const std::vector<Block*>& cells, const Block* cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-std::vector<placement::Cell> ShapeCells(const ShapeInfo& shape) {
-    std::vector<placement::Cell> cells;
-    cells.reserve(shape.ShapeBlocks.size());
-    for (const ShapeBlock& b : shape.ShapeBlocks) cells.push_back({b.rowID, b.columnID});
-    return cells;
-}
-
-DropShape DropShapeOf(const ShapeInfo& shape) {
-    DropShape drop{shape.ShapeID, ShapeCells(shape), {}};
-    drop.classes.reserve(shape.ShapeBlocks.size());
-    for (const ShapeBlock& b : shape.ShapeBlocks) drop.classes.push_back(b.blockType);
-    return drop;
-}
-
 }  // namespace
 
 void GamePlay::start() {
@@ -257,7 +243,7 @@ bool GamePlay::CanPlaceShape(Block& currentHittingBlock) {
     StopBreakMark();
     const ShapeInfo* shape = currentShape.get();
     if (!shape) return false;
-    const std::vector<placement::Cell> blocks = ShapeCells(*shape);
+    const std::vector<placement::Cell> blocks = shape->Cells();
     const placement::Cell anchor{currentHittingBlock.rowID, currentHittingBlock.columnID};
     // A cell still breaking is free already: the clear that empties it has been played in the state.
     if (!placement::FitsAt(state_.boardState, blocks, anchor)) return false;
@@ -324,7 +310,7 @@ void GamePlay::SetBreakMark() {
     if (!shape || highlightingBlocks.empty()) return;
     // The marks are the cells the drop here would break.
     const Block& anchor = *highlightingBlocks.front();
-    const DropOutcome drop = ResolveDrop(state_.boardState, DropShapeOf(*shape), {anchor.rowID, anchor.columnID});
+    const DropOutcome drop = ResolveDrop(state_.boardState, shape->Drop(), {anchor.rowID, anchor.columnID});
     for (int i : drop.breaking) breakMarkBlocks.push_back(blockGrid[i]);
     if (effects) effects->ShowDropPreview(blockGrid, *shape, drop);
     for (Block* cell : breakMarkBlocks) {
