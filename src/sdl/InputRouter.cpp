@@ -2,11 +2,12 @@
 #include "sdl/InputRouter.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sdl {
 
-InputRouter::InputRouter(engine::World& world, SceneRenderer& scene, SDL_Window* window)
-    : world_(world), scene_(scene), window_(window) {}
+InputRouter::InputRouter(engine::World& world, SceneRenderer& scene, SDL_Window* window, bool resampleFingers)
+    : world_(world), scene_(scene), window_(window), resampleFingers_(resampleFingers) {}
 
 // Mouse positions are in window points, which a high-density display maps to several output pixels.
 engine::Vec2 InputRouter::fromWindow(float x, float y) {
@@ -49,20 +50,27 @@ bool InputRouter::handle(const SDL_Event& e) {
             int pointer = 1;
             while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second.pointer == pointer; }))
                 ++pointer;
-            fingers_[e.tfinger.fingerId] = Finger{pointer};
-            world_.pointerDown(pointer, fromNormalised(e.tfinger.x, e.tfinger.y));
+            engine::Vec2 at = fromNormalised(e.tfinger.x, e.tfinger.y);
+            fingers_[e.tfinger.fingerId] = Finger{pointer, {}};
+            fingers_[e.tfinger.fingerId].track.down(e.tfinger.timestamp, at);
+            world_.pointerDown(pointer, at);
             return true;
         }
         case SDL_FINGERMOTION: {
             auto it = fingers_.find(e.tfinger.fingerId);
             if (it == fingers_.end()) return false;
-            world_.pointerMove(it->second.pointer, fromNormalised(e.tfinger.x, e.tfinger.y));
+            engine::Vec2 at = fromNormalised(e.tfinger.x, e.tfinger.y);
+            it->second.track.moved(e.tfinger.timestamp, at);
+            world_.pointerMove(it->second.pointer, at);
             return true;
         }
         case SDL_FINGERUP: {
             auto it = fingers_.find(e.tfinger.fingerId);
             if (it == fingers_.end()) return false;
-            world_.pointerUp(it->second.pointer, fromNormalised(e.tfinger.x, e.tfinger.y));
+            engine::Vec2 at = fromNormalised(e.tfinger.x, e.tfinger.y);
+            // What was under the finger at its last drag decides a drop: that must be where it lifted.
+            if (it->second.track.predicted()) world_.pointerMove(it->second.pointer, at);
+            world_.pointerUp(it->second.pointer, at);
             fingers_.erase(it);
             return true;
         }
@@ -80,6 +88,12 @@ bool InputRouter::handle(const SDL_Event& e) {
         default:
             return false;
     }
+}
+
+void InputRouter::frame(Uint32 ms) {
+    if (!resampleFingers_) return;
+    for (auto& [id, finger] : fingers_)
+        if (std::optional<engine::Vec2> at = finger.track.frame(ms)) world_.pointerMove(finger.pointer, *at);
 }
 
 void InputRouter::releaseAll() {

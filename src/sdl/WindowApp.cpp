@@ -182,7 +182,7 @@ public:
           scene_(devices.renderer.get(), options.textHinting,
                  options.outputKeepsPixels ? RetainedFrame::Kept::OnOutput : RetainedFrame::Kept::InTexture),
           world_(platform_, *prefs_, *devices.audio),
-          input_(world_, scene_, devices.window.get()),
+          input_(world_, scene_, devices.window.get(), options.resampleFingers),
           video_(world_, devices.renderer.get(), devices.window.get()),
           lifecycle_(world_),
           reached_(options.reached),
@@ -234,6 +234,7 @@ public:
         lifecycle_.service();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
+        if (!video_.playing()) input_.frame(SDL_GetTicks());
         quit_ = quit_ || platform_.quitRequested();
         if (quit_) return false;
         Uint64 now = SDL_GetPerformanceCounter();

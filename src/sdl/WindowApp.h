@@ -48,6 +48,9 @@ struct WindowOptions {
     // The output keeps what was drawn on it from one frame to the next (a page's canvas made to preserve its
     // drawing): each frame then draws only what changed, straight on it. Else the last frame is kept in a texture.
     bool outputKeepsPixels = false;
+    // Each frame gives a moving finger's position, predicted when no move of it came since the last frame
+    // (InputRouter): for a loop that hears of touch moves unevenly among its frames, as a page does.
+    bool resampleFingers = false;
     // Told as each step of the start is done: "renderer", "prefs" (the store opened), "scene" (built), then in
     // the first frame "updated" (the world stepped), "painted" (beforeDraw done) and "drawn" (before it is
     // presented). A page's account of where its first frame's time goes. With exitAfterFrames, "shown" once

@@ -120,6 +120,8 @@ bool RunInBrowser(BrowserOptions options) {
     // Drawing only what changed on the canvas itself spares a frame the copy of a whole kept frame, which in a
     // browser drawing in software costs more than the rest of a drag's frame.
     window.outputKeepsPixels = CanvasKeepsPixels() != 0;
+    // A page hears of touch moves in bursts among its animation frames: each frame shows where the finger is.
+    window.resampleFingers = true;
     window.reached = [](const char* step) { Mark(step); };
     Mark("main");
     page->app = std::make_unique<sdl::WindowApp>(window);

@@ -16,8 +16,9 @@ namespace {
 using engine::Vec2;
 
 struct Pad : engine::Behaviour, engine::PointerHandler {
-    std::vector<std::pair<int, Vec2>> downs, ups, cancels;
+    std::vector<std::pair<int, Vec2>> downs, drags, ups, cancels;
     void onPointerDown(const engine::PointerEvent& e) override { downs.push_back({e.pointerId, e.position}); }
+    void onDrag(const engine::PointerEvent& e) override { drags.push_back({e.pointerId, e.position}); }
     void onPointerUp(const engine::PointerEvent& e) override { ups.push_back({e.pointerId, e.position}); }
     void onPointerCancel(const engine::PointerEvent& e) override { cancels.push_back({e.pointerId, e.position}); }
 };
@@ -31,7 +32,8 @@ struct Routed {
     Pad* pad = nullptr;
 
     // A 1440 x 1280 output: the canvas sits in its middle, 360 pixels in from the left.
-    Routed() : target(1440, 1280), scene(target.renderer.get()), input(env.world, scene, nullptr) {
+    explicit Routed(bool resampleFingers = false)
+        : target(1440, 1280), scene(target.renderer.get()), input(env.world, scene, nullptr, resampleFingers) {
         engine::Node& button = env.world.root().addChild("button");
         button.setSize({200, 200});
         button.setLocalPosition({0, 300});
@@ -61,9 +63,10 @@ struct Routed {
         }
         send(e);
     }
-    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    void finger(Uint32 type, SDL_FingerID id, float x, float y, Uint32 ms = 0) {
         SDL_Event e{};
         e.type = type;
+        e.tfinger.timestamp = ms;
         e.tfinger.fingerId = id;
         e.tfinger.x = x;
         e.tfinger.y = y;
@@ -141,6 +144,66 @@ TEST(InputRouter, LosingFocusCancelsHeldPointersInsteadOfReleasingThem) {
     r.env.frames(1);
     EXPECT_EQ(r.pad->downs.size(), 2u);
     EXPECT_EQ(r.pad->cancels.size(), 2u);
+}
+
+// A page hears of a finger's moves unevenly among its frames; each frame must still show where the finger is,
+// without running past a finger that stopped, and a lift lands where the finger really was.
+TEST(InputRouter, ResampledFingersGiveEachFrameWhereTheFingerIs) {
+    enum Kind { Down, Move, Frame, Up };
+    struct Step {
+        Kind kind;
+        Uint32 ms;
+        float x = 0;  // canvas x on the pad's row
+    };
+    struct Case {
+        const char* name;
+        bool resample;
+        std::vector<Step> steps;
+        std::vector<float> drags;  // the x of every drag the pad heard, in order
+        float up = 0;
+    };
+    // The finger moves about 10 units a frame (16 ms) to the right, from a touch at -130 (past the drag threshold).
+    const Case cases[] = {
+        {"a frame without a move shows the finger one frame on",
+         true, {{Down, 0, -130}, {Move, 16, -90}, {Move, 32, -80}, {Frame, 33}, {Frame, 48}, {Move, 64, -60}, {Frame, 65},
+                {Up, 70, -60}},
+         {-90, -80, -70, -60}, -60},
+        {"moves come two in one frame: the step is read over both",
+         true, {{Down, 0, -130}, {Move, 16, -90}, {Frame, 17}, {Move, 48, -75}, {Move, 48, -70}, {Frame, 49}, {Frame, 64},
+                {Up, 70, -70}},
+         {-90, -75, -70, -60, -70}, -70},
+        {"never farther ahead than the finger's own last step",
+         true, {{Down, 0, -130}, {Move, 16, -90}, {Move, 20, -88}, {Frame, 21}, {Frame, 36}, {Up, 40, -88}},
+         {-90, -88, -86, -88}, -88},
+        {"a move after a pause is not carried on",
+         true, {{Down, 0, -130}, {Move, 60, -90}, {Frame, 61}, {Frame, 77}, {Frame, 93}, {Up, 100, -90}}, {-90}, -90},
+        {"a stopped finger goes back to where it stopped, then nothing more",
+         true, {{Down, 0, -130}, {Move, 16, -90}, {Move, 32, -80}, {Frame, 33}, {Frame, 48}, {Frame, 64}, {Frame, 90},
+                {Frame, 120}, {Up, 130, -80}},
+         {-90, -80, -70, -80}, -80},
+        {"without resampling, frames add nothing",
+         false, {{Down, 0, -130}, {Move, 16, -90}, {Move, 32, -80}, {Frame, 33}, {Frame, 48}, {Up, 70, -80}},
+         {-90, -80}, -80},
+    };
+    for (const Case& c : cases) {
+        Routed r(c.resample);
+        for (const Step& s : c.steps) {
+            float nx = PX(s.x) / 1440.0f, ny = PY(-300) / 1280.0f;
+            switch (s.kind) {
+                case Down: r.finger(SDL_FINGERDOWN, 3, nx, ny, s.ms); break;
+                case Move: r.finger(SDL_FINGERMOTION, 3, nx, ny, s.ms); break;
+                case Up: r.finger(SDL_FINGERUP, 3, nx, ny, s.ms); break;
+                case Frame: r.input.frame(s.ms); break;
+            }
+            r.env.frames(1);
+        }
+        std::vector<float> drags;
+        for (const auto& d : r.pad->drags) drags.push_back(d.second.x);
+        ASSERT_EQ(drags.size(), c.drags.size()) << c.name << ": " << testing::PrintToString(drags);
+        for (std::size_t i = 0; i < drags.size(); ++i) EXPECT_NEAR(drags[i], c.drags[i], 1) << c.name << ", drag " << i;
+        ASSERT_EQ(r.pad->ups.size(), 1u) << c.name;
+        EXPECT_NEAR(r.pad->ups[0].second.x, c.up, 1) << c.name;
+    }
 }
 
 TEST(InputRouter, KeysBecomeWhatTheyMeanToTheGame) {
