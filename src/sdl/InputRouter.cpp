@@ -51,8 +51,7 @@ bool InputRouter::handle(const SDL_Event& e) {
             while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second.pointer == pointer; }))
                 ++pointer;
             engine::Vec2 at = fromNormalised(e.tfinger.x, e.tfinger.y);
-            fingers_[e.tfinger.fingerId] = Finger{pointer, {}};
-            fingers_[e.tfinger.fingerId].track.down(e.tfinger.timestamp, at);
+            fingers_.emplace(e.tfinger.fingerId, Finger{pointer, {}}).first->second.track.down(e.tfinger.timestamp, at);
             world_.pointerDown(pointer, at);
             return true;
         }
