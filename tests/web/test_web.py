@@ -461,6 +461,29 @@ class Web(unittest.TestCase):
                 self.assertEqual(ids[second_to[0]][second_to[1]], -1, "nothing where the second went")
                 self.assertEqual((state["moves"], blocks_on(state)), (before["moves"] + 1, blocks_on(before) + 1))
 
+    def test_a_shape_held_still_after_a_quick_drag_rests_where_the_finger_stopped(self):
+        """Between a moving finger's moves the page carries it on; once it stops, the shape must come to rest
+        above where the finger is, not a frame's way past it, and stay there while the finger holds."""
+        b = self.browser
+        self.classic_game()
+        start = self.settled("where slot 0")["at"]
+        goal = (start[0] + 200, start[1] + 450)  # the shape above it lands on the middle of the board
+        a, end = b.canvas_to_page(*start), b.canvas_to_page(*goal)
+        b.touch("touchStart", [a])
+        b.next_frames(3)
+        for i in range(1, 9):  # a move a frame, as a finger's come
+            t = i / 8
+            b.touch("touchMove", [(a[0] + (end[0] - a[0]) * t, a[1] + (end[1] - a[1]) * t)], wait=False)
+            b.next_frames(1)
+        b.next_frames(8)
+        rest = self.where("slot 0")["at"]
+        self.assertAlmostEqual(rest[0], goal[0], delta=1.5)
+        self.assertAlmostEqual(rest[1], goal[1] + 100, delta=1.5, msg="a world unit above the finger")
+        b.next_frames(8)
+        self.assertEqual(self.where("slot 0")["at"], rest, "still while the finger holds")
+        b.touch("touchEnd", [])
+        b.wait_dump(lambda s: s["moves"] == 1, what="the drop")
+
 
 class BadConditions(unittest.TestCase):
     """A server without the wasm type, a browser that refuses storage: the game still starts and plays, and
