@@ -15,7 +15,6 @@ namespace sdl {
 
 namespace {
 
-constexpr SDL_Color kLetterbox{12, 14, 22, 255};
 constexpr float kPressedShade = 0.78f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }

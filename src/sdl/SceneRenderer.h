@@ -34,6 +34,8 @@ class SceneRenderer {
 public:
     static constexpr float kCanvasWidth = 720.0f;
     static constexpr float kCanvasHeight = 1280.0f;
+    // The bars beside (or above and below) the canvas where the output is not of its shape.
+    static constexpr SDL_Color kLetterbox{12, 14, 22, 255};
 
     // `textHinting`: how the text's glyphs are fitted to the pixel grid (TextCache). `keep`: where the last frame
     // is kept, where the renderer can keep one, so that a frame draws only what changed; none: every frame is

@@ -3,6 +3,7 @@
 // hidden page, the test interface's lines) and is told of commits, the first frame and the quit.
 #include "web/BrowserLoop.h"
 
+#include "sdl/SceneRenderer.h"
 #include "web/LateAudio.h"
 #include "web/WebPlatform.h"
 
@@ -88,6 +89,26 @@ void Step() {
     }
 }
 
+// The canvas is made the layout's own box, centred in the page, and the page around it the letterbox's colour:
+// the bars are the page's, not drawn. A browser reads back or composites the whole canvas in each frame that
+// changes it (in software, most of a drag's frame), and on a phone the bars are a fifth of the screen. Its corner
+// is put on a whole device pixel, as a whole-screen canvas's is, or the browser would blur the picture across
+// pixels. A browser that cannot size it so (no dvh) keeps the page's whole-screen canvas, with the game's bars.
+EM_JS(void, FitCanvasToLayout, (double width, double height, int r, int g, int b), {
+  const canvas = Module.canvas;
+  canvas.style.width = "min(100vw, 100dvh * " + width + " / " + height + ")";
+  canvas.style.height = "min(100dvh, 100vw * " + height + " / " + width + ")";
+  document.documentElement.style.background = document.body.style.background = "rgb(" + r + ", " + g + ", " + b + ")";
+  const place = () => {
+    const ratio = devicePixelRatio, box = canvas.getBoundingClientRect();
+    canvas.style.margin = "0";
+    canvas.style.left = Math.round((innerWidth - box.width) / 2 * ratio) / ratio + "px";
+    canvas.style.top = Math.round((innerHeight - box.height) / 2 * ratio) / ratio + "px";
+  };
+  place();
+  for (const type of ["resize", "orientationchange"]) window.addEventListener(type, place);
+});
+
 void PushKey(SDL_Keycode key) {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event e{};
@@ -124,6 +145,8 @@ bool RunInBrowser(BrowserOptions options) {
     window.resampleFingers = true;
     window.reached = [](const char* step) { Mark(step); };
     Mark("main");
+    constexpr SDL_Color bars = sdl::SceneRenderer::kLetterbox;
+    FitCanvasToLayout(sdl::SceneRenderer::kCanvasWidth, sdl::SceneRenderer::kCanvasHeight, bars.r, bars.g, bars.b);
     page->app = std::make_unique<sdl::WindowApp>(window);
     if (!page->app->open()) return false;
     Mark("opened");

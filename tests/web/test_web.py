@@ -164,12 +164,19 @@ class Web(unittest.TestCase):
         self.returning_player()
         state = b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu alone")
         self.assertIsNone(state["game"])
-        # The canvas fills the phone's screen at its pixel ratio; the page neither scrolls nor zooms.
-        page = b.eval("({w: Module.canvas.width, h: Module.canvas.height, cw: Module.canvas.clientWidth,"
-                      " scroll: document.scrollingElement.scrollHeight, vw: innerWidth, vh: innerHeight})")
-        self.assertEqual((page["cw"], page["vw"]), (412, 412))
+        # The canvas is the portrait layout's box at the phone's pixel ratio, centred on a whole device pixel, with
+        # the page's bars above and below in the letterbox's colour; the page neither scrolls nor zooms.
+        page = b.eval("(() => { const r = Module.canvas.getBoundingClientRect(); return {w: Module.canvas.width,"
+                      " h: Module.canvas.height, left: r.left, top: r.top, cw: r.width, ch: r.height,"
+                      " bars: getComputedStyle(document.body).backgroundColor,"
+                      " scroll: document.scrollingElement.scrollHeight, vw: innerWidth, vh: innerHeight}; })()")
+        self.assertEqual((page["cw"], page["vw"], page["left"]), (412, 412, 0))
+        self.assertAlmostEqual(page["ch"], 412 * 1280 / 720, delta=0.1)
         self.assertAlmostEqual(page["w"], 412 * 2.6, delta=2)
-        self.assertAlmostEqual(page["h"], 915 * 2.6, delta=2)
+        self.assertAlmostEqual(page["h"], 412 * 1280 / 720 * 2.6, delta=2)
+        self.assertAlmostEqual(page["top"], (915 - page["ch"]) / 2, delta=0.5)
+        self.assertAlmostEqual(page["top"] * 2.6, round(page["top"] * 2.6), delta=0.05)
+        self.assertEqual(page["bars"], "rgb(12, 14, 22)")
         self.assertLessEqual(page["scroll"], page["vh"])
         # Outside the test interface, none of it exists.
         b.open(self.server.url + "index.html")
