@@ -1,4 +1,4 @@
-// Speed of the rules controller: the move check on a crowded board, a drop that clears two lines, and
+// Speed of the game-play screen: the move check on a crowded board, a drop that clears two lines, and
 // one frame of the game-play screen while a clear and its tweens run.
 #include <benchmark/benchmark.h>
 

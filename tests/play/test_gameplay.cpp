@@ -1,4 +1,4 @@
-// The rules controller on the real game-play screen: placing, clears and their points, the colour rule,
+// The game's flow and its play view on the real game-play screen: placing, clears and their points, the colour rule,
 // break marks, picking up and sending back, a second finger, the fit test and move check, the new best
 // and the ending.
 #include <gtest/gtest.h>
