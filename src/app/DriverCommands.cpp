@@ -453,7 +453,7 @@ public:
         if (!play) {
             j.null();
         } else {
-            // The board as the game holds it (a cell still breaking is empty already); the areas as laid out.
+            // The board as the game holds it (a cell still breaking is empty already), areas as the rules number them.
             const game::BoardState& board = state->boardState;
             auto grid = [&](const char* key, auto field) {
                 j.key(key).beginArray();
@@ -467,8 +467,7 @@ public:
             j.beginObject().key("rows").value(board.rows).key("cols").value(board.columns);
             grid("ids", [&](int i) { return board.cells[i].blockID; });
             grid("types", [&](int i) { return static_cast<int>(board.cells[i].blockType); });
-            const game::PlayView& view = *game::PlayView::Find(world);
-            grid("areas", [&](int i) { return view.blockGrid[i]->areaNumber(); });
+            grid("areas", [&](int i) { return board.AreaOf(i); });
             grid("bombs", [&](int i) { return board.cells[i].isBomb ? board.cells[i].bombCounter : 0; });
             j.key("tutorialStep").value(play->tutorialStep);
             j.key("undo").value(play->undoCount);

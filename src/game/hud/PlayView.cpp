@@ -368,7 +368,8 @@ void PlayView::PlayRescue(const TurnEvents& events) {
     if (clears) startCoroutine(PlayOutClear(events));
     const std::vector<BoardCell>& cells = play_->State().boardState.cells;
     for (int i = 0; i < static_cast<int>(blockGrid.size()); ++i)
-        if (const BoardCell& kept = cells[i]; kept.isBomb && blockGrid[i]->isBomb) blockGrid[i]->SetCounter(kept.bombCounter);
+        if (const BoardCell& kept = cells[i]; kept.isBomb && blockGrid[i]->isBomb)
+            blockGrid[i]->SetCounter(kept.bombCounter);
     if (!clears) ShowTray();
 }
 
