@@ -20,7 +20,7 @@ for group in "${groups[@]}"; do
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     contact-sheet) packages+=(imagemagick) ;;
-    web) packages+=(emscripten node-acorn dpkg-dev tcl xz-utils python3-fonttools chromium python3-websocket) ;;
+    web) packages+=(emscripten node-acorn dpkg-dev tcl xz-utils python3-fonttools chromium python3-websocket patch) ;;
     *) echo "install-deps.sh: unknown group '$group' (test, bench, fuzz, contact-sheet or web)" >&2; exit 2 ;;
   esac
 done

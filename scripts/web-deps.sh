@@ -13,7 +13,7 @@ set -euo pipefail
 # The recipe's version: bump it with any change to what is built or how (a flag, a library, a step), so
 # that the next build makes a new prefix. It stands in the key instead of a hash of this file, which
 # rebuilt every library (several minutes, much longer on two cores) for an edit to a comment.
-recipe_version=2
+recipe_version=3
 root="${KESTRUNE_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrune-web-deps}"
 jobs="${JOBS:-$(nproc)}"
 sources=(libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype pugixml sqlite3)
@@ -128,9 +128,14 @@ record_checks() {
          at = index($0, ":INTERNAL=")
          if (at > 0) printf "set(%s \"%s\" CACHE INTERNAL \"%s\")\n", substr($0, 1, at - 1), substr($0, at + 10), doc }' "$cache"
 }
+# SDL2's browser backend takes the drawing size as the window's whole CSS pixels times the pixel ratio, which
+# falls a pixel short of a canvas the page sizes to a fraction of a CSS pixel (its last row never drawn): the
+# patch makes it the canvas's own size.
+sdl2_patch="$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/web-deps-sdl2.patch"
 build_sdl2() {
   local src stamp seed=()
   src="$(unpack libsdl2)"
+  patch -s -d "$src" -p1 < "$sdl2_patch" >&2
   stamp="# for $(upstream_tarball libsdl2) and emcc $(emcc -dumpversion)"
   if [ "$(head -1 "$sdl2_checks" 2>/dev/null)" = "$stamp" ]; then
     seed=(-C "$sdl2_checks")

@@ -91,22 +91,24 @@ void Step() {
 
 // The canvas is made the layout's own box, centred in the page, and the page around it the letterbox's colour:
 // the bars are the page's, not drawn. A browser reads back or composites the whole canvas in each frame that
-// changes it (in software, most of a drag's frame), and on a phone the bars are a fifth of the screen. Its corner
-// is put on a whole device pixel, as a whole-screen canvas's is, or the browser would blur the picture across
-// pixels. A browser that cannot size it so (no dvh) keeps the page's whole-screen canvas, with the game's bars.
+// changes it (in software, most of a drag's frame), and on a phone the bars are a fifth of the screen. The box
+// is whole device pixels from a whole device pixel, a tenth of one to spare against the page's rounding: the
+// canvas's pixels then fall on the screen's one for one, as a whole-screen canvas's do, and are not blurred
+// across them. Sized before SDL's handler of the same resize reads it.
 EM_JS(void, FitCanvasToLayout, (double width, double height, int r, int g, int b), {
   const canvas = Module.canvas;
-  canvas.style.width = "min(100vw, 100dvh * " + width + " / " + height + ")";
-  canvas.style.height = "min(100dvh, 100vw * " + height + " / " + width + ")";
   document.documentElement.style.background = document.body.style.background = "rgb(" + r + ", " + g + ", " + b + ")";
-  const place = () => {
-    const ratio = devicePixelRatio, box = canvas.getBoundingClientRect();
-    canvas.style.margin = "0";
-    canvas.style.left = Math.round((innerWidth - box.width) / 2 * ratio) / ratio + "px";
-    canvas.style.top = Math.round((innerHeight - box.height) / 2 * ratio) / ratio + "px";
+  const fit = () => {
+    const ratio = devicePixelRatio, screenWidth = innerWidth * ratio, screenHeight = innerHeight * ratio;
+    const scale = Math.min(screenWidth / width, screenHeight / height);
+    const w = Math.floor(width * scale + 0.001), h = Math.floor(height * scale + 0.001);
+    const css = (pixels) => (pixels + 0.1) / ratio + "px";
+    Object.assign(canvas.style, { margin: "0", width: css(w), height: css(h),
+                                  left: Math.round((screenWidth - w) / 2) / ratio + "px",
+                                  top: Math.round((screenHeight - h) / 2) / ratio + "px" });
   };
-  place();
-  for (const type of ["resize", "orientationchange"]) window.addEventListener(type, place);
+  fit();
+  window.addEventListener("resize", fit);
 });
 
 void PushKey(SDL_Keycode key) {

@@ -170,8 +170,9 @@ class Web(unittest.TestCase):
                       " h: Module.canvas.height, left: r.left, top: r.top, cw: r.width, ch: r.height,"
                       " bars: getComputedStyle(document.body).backgroundColor,"
                       " scroll: document.scrollingElement.scrollHeight, vw: innerWidth, vh: innerHeight}; })()")
-        self.assertEqual((page["cw"], page["vw"], page["left"]), (412, 412, 0))
-        self.assertAlmostEqual(page["ch"], 412 * 1280 / 720, delta=0.1)
+        self.assertEqual((page["vw"], page["left"]), (412, 0))
+        self.assertAlmostEqual(page["cw"], 412, delta=0.5)
+        self.assertAlmostEqual(page["ch"], 412 * 1280 / 720, delta=0.5)
         self.assertAlmostEqual(page["w"], 412 * 2.6, delta=2)
         self.assertAlmostEqual(page["h"], 412 * 1280 / 720 * 2.6, delta=2)
         self.assertAlmostEqual(page["top"], (915 - page["ch"]) / 2, delta=0.5)
