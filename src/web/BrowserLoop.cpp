@@ -60,7 +60,12 @@ constexpr double kLeastJobMs = 2.0;
 
 void Step() {
     double start = emscripten_get_now();
-    if (page->firstFrame) page->audio->open();
+    // What the first frame did not wait for: the sound device, and on a first visit the store's file (until it
+    // is made, the game's changes wait in memory).
+    if (page->firstFrame) {
+        page->audio->open();
+        page->app->world().prefs().create();
+    }
     if (!page->app->step()) {
         Quit();
         return;
@@ -111,8 +116,10 @@ bool RunInBrowser(BrowserOptions options) {
         return audio;
     };
     // The page copies the store's file to IndexedDB between commits: a rollback journal leaves each commit
-    // whole in that one file. The file is the page's own copy, which nothing else writes: it is read once.
-    window.store = {engine::JournalMode::Delete, [] { TellCommitted(); }, true};
+    // whole in that one file. The file is the page's own copy, which nothing else writes: it is read once. On a
+    // first visit it is made after the first frame.
+    window.store = {.journal = engine::JournalMode::Delete, .committed = [] { TellCommitted(); }, .readAtOpening = true,
+                    .createLater = true};
     window.makePlatform = [](SDL_Window* w) { return std::make_unique<WebPlatform>(w); };
     // At a phone's pixel ratio the glyphs are large enough to stay sharp unfitted, and the first frame does
     // not wait for the auto-hinter.

@@ -134,6 +134,25 @@ Module.kestrunePage = (function () {
     sync();
   }
 
+  // The game's code: the page began compiling it as it downloaded (index.html), long before this script ran.
+  // Where that could not be done (a server that does not call it wasm, an older browser) it is fetched again
+  // and compiled whole.
+  if (Module.kestruneCode) {
+    Module.instantiateWasm = function (imports, receive) {
+      Module.kestruneCode
+        .then((code) => {
+          if (code instanceof WebAssembly.Module) return WebAssembly.instantiate(code, imports).then((instance) => [instance, code]);
+          log("info", "the game's code did not compile as it came in (" + code + "); compiling it whole");
+          return fetch("kestrune.wasm", { credentials: "same-origin" })
+            .then((response) => response.arrayBuffer())
+            .then((bytes) => WebAssembly.instantiate(bytes, imports))
+            .then((made) => [made.instance, made.module]);
+        })
+        .then((made) => receive(made[0], made[1]), (e) => abort("the game's code cannot start: " + e));
+      return {};
+    };
+  }
+
   // Opening the store's IndexedDB database is slow (on a first visit it is made): it begins as soon as the
   // script has run, while the game's code downloads and compiles. IDBFS keeps it open for the read that
   // fills the store's folder, which waits for the game's memory.
