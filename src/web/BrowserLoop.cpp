@@ -43,7 +43,7 @@ EM_JS(void, TellQuit, (), { Module.kestrunePage.quit(); });
 EM_JS(void, OfferDriver, (), { Module.kestrunePage.offerDriver(); });
 EM_JS(int, FingerHeld, (), { return Module.kestrunePage.held() ? 1 : 0; });
 EM_JS(void, SleepUntilWoken, (double seconds), { Module.kestrunePage.sleep(seconds); });
-EM_JS(int, CanvasKeepsPixels, (), { return Module.kestrunePage.canvasKeepsPixels() ? 1 : 0; });
+EM_JS(void, MakeCanvasContext, (), { Module.kestrunePage.makeCanvasContext(); });
 
 // Once the player has quit: everything is saved as in going to the background (the window's end), the
 // sound stops with SDL, and the page shows its still screen.
@@ -120,13 +120,18 @@ bool RunInBrowser(BrowserOptions options) {
     // first visit it is made after the first frame.
     window.store = {.journal = engine::JournalMode::Delete, .committed = [] { TellCommitted(); }, .readAtOpening = true,
                     .createLater = true};
-    window.makePlatform = [](SDL_Window* w) { return std::make_unique<WebPlatform>(w); };
+    window.madeForGL = true;
+    window.makePlatform = [](SDL_Window* w) {
+        MakeCanvasContext();
+        return std::make_unique<WebPlatform>(w);
+    };
     // At a phone's pixel ratio the glyphs are large enough to stay sharp unfitted, and the first frame does
     // not wait for the auto-hinter.
     window.textHinting = TTF_HINTING_NONE;
     // Drawing only what changed on the canvas itself spares a frame the copy of a whole kept frame, which in a
-    // browser drawing in software costs more than the rest of a drag's frame.
-    window.outputKeepsPixels = CanvasKeepsPixels() != 0;
+    // browser drawing in software costs more than the rest of a drag's frame. The canvas keeps them: a browser
+    // must make page.js's context as asked, and without WebGL, SDL's software renderer keeps its surface.
+    window.outputKeepsPixels = true;
     window.reached = [](const char* step) { Mark(step); };
     Mark("main");
     page->app = std::make_unique<sdl::WindowApp>(window);

@@ -358,18 +358,17 @@ Module.kestrunePage = (function () {
   }
 
   // The canvas's drawing context, made here rather than by SDL so that it keeps its pixels from one frame to the
-  // next (by default WebGL clears them once a frame is shown): the game then draws only what changed.
-  if (Module.canvas && !Module.preinitializedWebGLContext) {
+  // next (by default WebGL clears them once a frame is shown): the game then draws only what changed. It is made
+  // once SDL has sized the canvas, just before the renderer takes it: every resize of a canvas that has a context
+  // reallocates its drawing buffer (SDL's window resizes it four times, some 8 ms each at a phone's pixel ratio).
+  function makeCanvasContext() {
+    if (!Module.canvas || Module.preinitializedWebGLContext) return;
     const gl = Module.canvas.getContext("webgl", { alpha: false, depth: false, stencil: false, antialias: false,
                                                    preserveDrawingBuffer: true });
     if (gl) Module.preinitializedWebGLContext = gl;
   }
-  const canvasKeepsPixels = () => {
-    const gl = Module.preinitializedWebGLContext;
-    return !!gl && !gl.isContextLost() && gl.getContextAttributes().preserveDrawingBuffer === true;
-  };
 
   const held = () => fingers.size > 0;
-  return { mark, marks, committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, canvasKeepsPixels,
+  return { mark, marks, committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, makeCanvasContext,
            syncs: 0, firstFrameMs: null };
 })();
