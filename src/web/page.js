@@ -153,18 +153,14 @@ Module.kestrunePage = (function () {
     };
   }
 
-  // Opening the store's IndexedDB database is slow (on a first visit it is made): it begins as soon as the
-  // script has run, while the game's code downloads and compiles. IDBFS keeps it open for the read that
-  // fills the store's folder, which waits for the game's memory.
-  Module.preInit = [openStoreDatabase];
-  Module.preRun.push(mountStore);
-
-  function openStoreDatabase() {
-    if (typeof indexedDB !== "undefined") IDBFS.getDB(storeRoot, () => {});  // a refusal is told by the read
-  }
+  // Opening and reading the store's IndexedDB database is slow (on a first visit it is made): the page opened it
+  // as it was read (index.html), the read begins as soon as this script has run, while the game's code downloads
+  // and compiles (the folder it fills is the script's own, not the game's memory), and the game starts once it
+  // is read.
+  Module.preInit = [mountStore];
+  Module.preRun.push(() => mark("wasm"));
 
   function mountStore() {
-    mark("wasm");
     FS.mkdir(storeRoot);
     if (typeof indexedDB === "undefined") {
       cannotKeep("this browser has no IndexedDB");
@@ -177,12 +173,17 @@ Module.kestrunePage = (function () {
       return;
     }
     addRunDependency("kestrune-store");
-    FS.syncfs(true, (err) => {
-      if (err) cannotKeep("IndexedDB refused the store (" + err + ")");
-      else kept = true;
-      if (kept === true && unstash()) committed();
-      mark("store");
-      removeRunDependency("kestrune-store");
+    (Module.kestruneStoreDatabase || Promise.resolve(null)).then((db) => {
+      // The page's connection, unless IDBFS has changed how it keeps its database (it then opens its own).
+      if (db && db.version === IDBFS.DB_VERSION && !IDBFS.dbs[storeRoot]) IDBFS.dbs[storeRoot] = db;
+      else if (db) db.close();
+      FS.syncfs(true, (err) => {
+        if (err) cannotKeep("IndexedDB refused the store (" + err + ")");
+        else kept = true;
+        if (kept === true && unstash()) committed();
+        mark("store");
+        removeRunDependency("kestrune-store");
+      });
     });
     if (navigator.storage && navigator.storage.persist)
       navigator.storage.persist().then((granted) => log("info", "persistent storage " + (granted ? "granted" : "not granted")));
