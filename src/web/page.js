@@ -134,25 +134,6 @@ Module.kestrunePage = (function () {
     sync();
   }
 
-  // The game's code: the page began compiling it as it downloaded (index.html), long before this script ran.
-  // Where that could not be done (a server that does not call it wasm, an older browser) it is fetched again
-  // and compiled whole.
-  if (Module.kestruneCode) {
-    Module.instantiateWasm = function (imports, receive) {
-      Module.kestruneCode
-        .then((code) => {
-          if (code instanceof WebAssembly.Module) return WebAssembly.instantiate(code, imports).then((instance) => [instance, code]);
-          log("info", "the game's code did not compile as it came in (" + code + "); compiling it whole");
-          return fetch("kestrune.wasm", { credentials: "same-origin" })
-            .then((response) => response.arrayBuffer())
-            .then((bytes) => WebAssembly.instantiate(bytes, imports))
-            .then((made) => [made.instance, made.module]);
-        })
-        .then((made) => receive(made[0], made[1]), (e) => abort("the game's code cannot start: " + e));
-      return {};
-    };
-  }
-
   // Opening and reading the store's IndexedDB database is slow (on a first visit it is made): the page opened it
   // as it was read (index.html), the read begins as soon as this script has run, while the game's code downloads
   // and compiles (the folder it fills is the script's own, not the game's memory), and the game starts once it
