@@ -185,7 +185,12 @@ EMSCRIPTEN_KEEPALIVE double kestrune_jobs_ms() { return web::page ? web::page->j
 // The caller frees the text.
 EMSCRIPTEN_KEEPALIVE char* kestrune_command(const char* line) {
     web::CommandResult result{false, "the game is not running"};
-    if (web::page && web::page->driver) result = web::page->driver(line);
+    if (web::page && web::page->driver) {
+        // A line may write to the store and be told it is kept: one that comes between the first frame and the
+        // next has the store's file made first.
+        web::page->app->world().prefs().create();
+        result = web::page->driver(line);
+    }
     std::string text = (result.ok ? "1" : "0") + result.output;
     char* copy = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(copy, text.c_str(), text.size() + 1);

@@ -134,14 +134,13 @@ Module.kestrunePage = (function () {
     sync();
   }
 
-  // Opening and reading the store's IndexedDB database is slow (on a first visit it is made): the page opened it
-  // as it was read (index.html), the read begins as soon as this script has run, while the game's code downloads
-  // and compiles (the folder it fills is the script's own, not the game's memory), and the game starts once it
-  // is read.
-  Module.preInit = [mountStore];
-  Module.preRun.push(() => mark("wasm"));
+  // Opening the store's IndexedDB database is slow (on a first visit it is made): the page opened it as it was
+  // read (index.html), while the game's script and code downloaded. The read that fills the store's folder waits
+  // for the game's memory: the files it writes there are checked against it.
+  Module.preRun.push(mountStore);
 
   function mountStore() {
+    mark("wasm");
     FS.mkdir(storeRoot);
     if (typeof indexedDB === "undefined") {
       cannotKeep("this browser has no IndexedDB");
