@@ -1,4 +1,4 @@
-// Speed of the rules controller: the move check on a crowded board, a drop that clears two lines, and
+// Speed of the game-play screen: the move check on a crowded board, a drop that clears two lines, and
 // one frame of the game-play screen while a clear and its tweens run.
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,7 @@ std::vector<std::string> CrowdedBoard() {
 // A three-cell column dropped at (0, 8) completes rows 0 and 1.
 const std::vector<std::string> kTwoRows = {"ABABABAB.", "BABABABA.", "A.BABA.A."};
 
-bool Clearing(PlayGame& g) { return g.h.world.scheduler().runningCount(*g.play) > 0; }
+bool Clearing(PlayGame& g) { return g.h.world.scheduler().runningCount(*g.view) > 0; }
 
 // The board of two nearly full rows and a column shape for slot 0. The experience is taken back each
 // round, so that no level-up screen comes up over the board however long the benchmark runs.

@@ -12,6 +12,7 @@
 #include "game/board/Block.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
+#include "game/hud/PlayView.h"
 #include "game/play/GamePlay.h"
 #include "game/save/GameProgressManager.h"
 #include "game/score/ScoreManager.h"
@@ -41,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const game::GamePlay* play = game::GamePlay::Find(g->world);
     Check(play != nullptr, "no game on screen");
-    for (const game::Block* b : play->blockGrid) Check(!(b->isBomb && b->blockType != game::BlockType::NONE), "a cell is a bomb and coloured");
+    const game::PlayView* view = game::PlayView::Find(g->world);
+    Check(view != nullptr, "no board on screen");
+    for (const game::Block* b : view->blockGrid) Check(!(b->isBomb && b->blockType != game::BlockType::NONE), "a cell is a bomb and coloured");
     Check(play->State().MoveCount >= 0, "a negative move count");
     if (const game::ScoreManager* score = game::ScoreManager::Find(g->world)) Check(score->Score >= 0, "a negative score");
 

@@ -45,6 +45,7 @@
 #include "game/frame/ScreenTable.h"
 #include "game/frame/StackManager.h"
 #include "game/hud/Hint.h"
+#include "game/hud/PlayView.h"
 #include "game/play/GamePlay.h"
 #include "game/play/Timer.h"
 #include "game/score/ScoreManager.h"
@@ -275,7 +276,9 @@ public:
     }
 
     game::Block& cell(int row, int col) const {
-        game::Block* b = gamePlay().CellAt(row, col);
+        gamePlay();
+        game::PlayView* view = game::PlayView::Find(world_);
+        game::Block* b = view ? view->CellAt(row, col) : nullptr;
         if (!b) throw BadLine{"no cell at row " + std::to_string(row) + ", column " + std::to_string(col)};
         return *b;
     }
@@ -450,7 +453,7 @@ public:
         if (!play) {
             j.null();
         } else {
-            // The board as the game holds it (a cell still breaking is empty already); the areas as laid out.
+            // The board as the game holds it (a cell still breaking is empty already), areas as the rules number them.
             const game::BoardState& board = state->boardState;
             auto grid = [&](const char* key, auto field) {
                 j.key(key).beginArray();
@@ -464,7 +467,7 @@ public:
             j.beginObject().key("rows").value(board.rows).key("cols").value(board.columns);
             grid("ids", [&](int i) { return board.cells[i].blockID; });
             grid("types", [&](int i) { return static_cast<int>(board.cells[i].blockType); });
-            grid("areas", [&](int i) { return play->blockGrid[i]->areaNumber(); });
+            grid("areas", [&](int i) { return board.AreaOf(i); });
             grid("bombs", [&](int i) { return board.cells[i].isBomb ? board.cells[i].bombCounter : 0; });
             j.key("tutorialStep").value(play->tutorialStep);
             j.key("undo").value(play->undoCount);

@@ -1,6 +1,6 @@
 // GamePlayTemplate.cpp: the "GamePlay" screen template: the board with its cell template, the tray
-// slots, the effect panels and their bursts, the rules controller's layout data, then the head-up
-// display on top.
+// slots, the effect panels and their bursts, the layout data of the game's flow and its play view,
+// then the head-up display on top.
 #include "layout/GamePlayTemplate.h"
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "game/frame/GameController.h"
 #include "game/frame/ScreenTable.h"
 #include "game/hud/HelpClassic.h"
+#include "game/hud/PlayView.h"
 #include "game/plan/DailyDeal.h"
 #include "game/play/GamePlay.h"
 #include "game/save/GameProgressManager.h"
@@ -110,20 +111,21 @@ Node& BuildGamePlay(Node& parent) {
     const Vec2 canvas{static_cast<float>(game::Const::DISPLAY_WIDTH), static_cast<float>(game::Const::DISPLAY_HEIGHT)};
 
     Node& screen = node(parent, ScreenName(Screen::GamePlay), {0, 0}, canvas);
-    // Presses anywhere on the screen, a shape included, bubble up to the rules controller here.
+    // Presses anywhere on the screen, a shape included, bubble up to the play view here.
     screen.add<engine::Image>(nullptr, Color::clear()).raycastTarget = true;
 
-    // The saved game is read by the board generator's start and restored by the rules controller's and
-    // the tray's, in this order.
+    // The saved game is read by the board generator's start and restored by the play view's (which
+    // begins the game's flow on the board it lays out) and the tray's, in this order.
     auto& progress = screen.add<game::GameProgressManager>();
     auto& generator = screen.add<game::GameBoardGenerator>();
     auto& play = screen.add<game::GamePlay>();
+    auto& view = screen.add<game::PlayView>();
     auto& spawner = screen.add<game::BlockShapeSpawner>();
 
     themedImage(node(screen, "Background", {0, 0}, canvas), nullptr, palette::background);
 
     const game::TurnRules& rules = GamePlayRules();
-    // The save keeps the rules controller's game, and resumes a stored one only within these rules.
+    // The save keeps the flow's game, and resumes a stored one only within these rules.
     progress.rules = rules;
     progress.gameState = [&play] { return play.State(); };
     progress.moveCount = [&play] { return play.State().MoveCount; };
@@ -137,7 +139,7 @@ Node& BuildGamePlay(Node& parent) {
     // board, the held shape's shadow under the tray (so under the shape), the landing outline over the
     // shape, and the clear's pieces, flash and combo over everything of the board.
     auto& fx = screen.add<game::PlayEffects>();
-    play.effects = &fx;
+    view.effects = &fx;
     fx.classColours.assign(std::begin(palette::blockClasses), std::end(palette::blockClasses));
     fx.colourClearClip = &sounds.get("colour-clear");
     fx.hints.lines.Bind(&node(screen, "DropLines", {0, 0}, canvas), &art.get("line-glow"), kLineGlowGrow);
@@ -160,8 +162,8 @@ Node& BuildGamePlay(Node& parent) {
 
     // Above the board and the tray, so bursts draw over the cells they come from.
     for (int t = 0; t < kBlockClassCount; ++t) {
-        play.actionPanels.push_back(&node(screen, "Effects-" + std::to_string(t), {0, 0}, canvas));
-        play.breakEffectObjs.push_back(BurstTemplate(t));
+        view.actionPanels.push_back(&node(screen, "Effects-" + std::to_string(t), {0, 0}, canvas));
+        view.breakEffectObjs.push_back(BurstTemplate(t));
     }
     fx.burst.pieces.Bind(&node(screen, "ClearPieces", {0, 0}, canvas), nullptr);
     fx.burst.flash.Bind(&node(screen, "ClearFlash", {0, 0}, canvas), nullptr);
@@ -182,15 +184,15 @@ Node& BuildGamePlay(Node& parent) {
     generator.emptyBlockSprite1 = &art.get("cell-1");
     generator.emptyBlockSprite2 = &art.get("cell-2");
 
-    play.blockSelectSound = &sounds.get("select");
-    play.blockPlaceSound = &sounds.get("place");
-    play.blockNotPlacedSound = &sounds.get("not-placed");
-    play.lineClear1 = &sounds.get("line-clear");
-    play.newBestClip = &sounds.get("new-best");
+    view.blockSelectSound = &sounds.get("select");
+    view.blockPlaceSound = &sounds.get("place");
+    view.blockNotPlacedSound = &sounds.get("not-placed");
+    view.lineClear1 = &sounds.get("line-clear");
+    view.newBestClip = &sounds.get("new-best");
+    view.failedClip = &sounds.get("failed");
+    view.BombSprite = &art.get("bomb");
     play.gameOverClip = &sounds.get("game-over");
-    play.BombSprite = &art.get("bomb");
     play.rules = rules;
-    play.failedClip = &sounds.get("failed");
 
     spawner.keepFilledAlways = rules.keepFilledAlways;
     spawner.shapeBlockList = &NormalCatalogue();

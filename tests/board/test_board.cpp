@@ -23,9 +23,9 @@ game::GameBoardGenerator& Generator(PlayGame& g) {
 TEST(BoardLayout, CellListAreasAndShades) {
     PlayGame g;
     const game::GameBoardGenerator& gen = Generator(g);
-    ASSERT_EQ(g.play->blockGrid.size(), 81u);
+    ASSERT_EQ(g.view->blockGrid.size(), 81u);
     for (int i = 0; i < 81; ++i) {
-        const game::Block& b = *g.play->blockGrid[i];
+        const game::Block& b = *g.view->blockGrid[i];
         ASSERT_EQ(b.rowID, i / 9);
         ASSERT_EQ(b.columnID, i % 9);
         EXPECT_EQ(b.node().name(), "Block-" + std::to_string(i / 9) + "-" + std::to_string(i % 9));
@@ -221,7 +221,7 @@ TEST(Cell, BreakingABombClearsItsCounterOnlyInTheBombModes) {
         EXPECT_TRUE(b.isBomb);
         EXPECT_TRUE(b.isFilled);
         EXPECT_EQ(b.blockType, BlockType::NONE);
-        EXPECT_EQ(b.blockImage->picture, g.play->BombSprite);
+        EXPECT_EQ(b.blockImage->picture, g.view->BombSprite);
         EXPECT_EQ(b.bombCounter, 6);
         if (c.counterCleared) {
             EXPECT_EQ(label->text, "6");

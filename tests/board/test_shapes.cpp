@@ -200,10 +200,10 @@ TEST(PlacementRule, APreviewLiesExactlyUnderTheDraggedBlocks) {
     ASSERT_EQ(shape->startOffsetY, 0);
 
     g.hold(*shape, 4, 4);
-    ASSERT_EQ(g.play->highlightingBlocks.size(), 4u);
+    ASSERT_EQ(g.view->highlightingBlocks.size(), 4u);
     const std::pair<int, int> expected[] = {{4, 4}, {4, 5}, {4, 6}, {3, 6}};
     for (std::size_t i = 0; i < 4; ++i) {
-        const game::Block& cell = *g.play->highlightingBlocks[i];
+        const game::Block& cell = *g.view->highlightingBlocks[i];
         EXPECT_EQ(std::make_pair(cell.rowID, cell.columnID), expected[i]);
         const engine::Vec2 block = shape->ShapeBlocks[i].block->worldPosition();
         EXPECT_NEAR(block.x, cell.node().worldPosition().x, 0.01) << i;

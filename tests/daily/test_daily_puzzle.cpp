@@ -106,8 +106,7 @@ TEST(DailyPuzzle, TheDealComesFromTheDateAloneNotFromTheGamesOwnRandomState) {
         stack.ActivateGamePlay();
         g.h.step();
         g.h.step();
-        g.play = game::GamePlay::Find(g.h.world);
-        g.tray = game::BlockShapeSpawner::Find(g.h.world);
+        g.findGame();
         return PlayTrays(g, 12);
     };
     const std::vector<Tray> first = trays(1, kChristmas);

@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "game/board/Block.h"
 #include "game/frame/InputManager.h"
+#include "game/hud/PlayView.h"
 #include "game/play/GamePlay.h"
 #include "game/tray/BlockShapeSpawner.h"
 #include "layout/Art.h"
@@ -143,14 +144,14 @@ TEST(HudBestScore, NeverCelebratedWithoutAStoredBest) {
 
 TEST(HudBlockImages, PressesCycleTheSetsWithOneEmptyPressAfterTheLast) {
     ScoreGame g(GameMode::BLAST);
-    auto& play = *game::GamePlay::Find(g.h.world);
+    auto& view = *game::PlayView::Find(g.h.world);
     auto& tray = *game::BlockShapeSpawner::Find(g.h.world);
     ASSERT_EQ(tray.blockTypeCount, 2);
     ASSERT_EQ(g.hud->blockImageSprites.size(), 6u);
 
-    game::Block& a = *play.CellAt(0, 0);
-    game::Block& b = *play.CellAt(0, 1);
-    game::Block& bomb = *play.CellAt(0, 2);
+    game::Block& a = *view.CellAt(0, 0);
+    game::Block& b = *view.CellAt(0, 1);
+    game::Block& bomb = *view.CellAt(0, 2);
     a.SetBlockImage(1, BlockType::A);
     b.SetBlockImage(1, BlockType::B);
     bomb.ConvertToBomb(5);

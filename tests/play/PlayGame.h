@@ -15,6 +15,7 @@
 #include "game/frame/GameController.h"
 #include "game/frame/GameRandom.h"
 #include "game/frame/StackManager.h"
+#include "game/hud/PlayView.h"
 #include "game/play/GamePlay.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
@@ -26,6 +27,7 @@ using game::BlockType;
 struct PlayGame {
     testing_support::Harness h;
     game::GamePlay* play = nullptr;
+    game::PlayView* view = nullptr;
     game::BlockShapeSpawner* tray = nullptr;
     game::ScoreManager* score = nullptr;
 
@@ -37,12 +39,18 @@ struct PlayGame {
         game::StackManager::Instance(h.world).ActivateGamePlay();
         h.step();
         h.step();
+        findGame();
+    }
+
+    // The parts of the game on screen, after it started or was started again.
+    void findGame() {
         play = game::GamePlay::Find(h.world);
+        view = game::PlayView::Find(h.world);
         tray = game::BlockShapeSpawner::Find(h.world);
         score = game::ScoreManager::Find(h.world);
     }
 
-    game::Block& cell(int row, int column) const { return *play->CellAt(row, column); }
+    game::Block& cell(int row, int column) const { return *view->CellAt(row, column); }
 
     // Rows of characters: '.' empty, 'A' 'B' 'C' a block of that class, '*' a bomb. Rows not given
     // stay as they are. The game's board is set and shown.

@@ -22,7 +22,7 @@ std::vector<std::pair<int, int>> SparseCells() {
 
 std::vector<game::Block*> Bombs(PlayGame& g) {
     std::vector<game::Block*> out;
-    for (game::Block* b : g.play->blockGrid)
+    for (game::Block* b : g.view->blockGrid)
         if (b->isBomb) out.push_back(b);
     return out;
 }

@@ -1,4 +1,4 @@
-// The rules controller on the real game-play screen: placing, clears and their points, the colour rule,
+// The game's flow and its play view on the real game-play screen: placing, clears and their points, the colour rule,
 // break marks, picking up and sending back, a second finger, the fit test and move check, the new best
 // and the ending.
 #include <gtest/gtest.h>
@@ -121,8 +121,8 @@ TEST(Placing, NothingCompletedScoresOnePointPerCellWithoutAPopUp) {
     EXPECT_EQ(g.play->State().MoveCount, 1);
     EXPECT_EQ(g.score->Score, 3);
     EXPECT_FALSE(g.score->lastPopup.shown);
-    EXPECT_EQ(Played(g, g.play->blockPlaceSound), 1);
-    EXPECT_EQ(Played(g, g.play->lineClear1), 0);
+    EXPECT_EQ(Played(g, g.view->blockPlaceSound), 1);
+    EXPECT_EQ(Played(g, g.view->lineClear1), 0);
     const std::pair<int, BlockType> placed[] = {{0, A}, {1, B}, {2, A}};
     for (const auto& [row, type] : placed) {
         const game::Block& b = g.cell(row, 4);
@@ -161,7 +161,7 @@ TEST(Clearing, CellsBreakOneByOneWithABurstEach) {
 
     auto shown = [&](int type) {
         int n = 0;
-        for (const auto& e : g.play->actionPanels[type]->children()) n += e->activeSelf();
+        for (const auto& e : g.view->actionPanels[type]->children()) n += e->activeSelf();
         return n;
     };
     EXPECT_EQ(shown(0), 5);  // A blocks
@@ -169,12 +169,12 @@ TEST(Clearing, CellsBreakOneByOneWithABurstEach) {
     // Once their particles have died the bursts hide and wait in their panel for the next clear.
     g.h.advance(2.0f);
     EXPECT_EQ(shown(0) + shown(1), 0);
-    const std::size_t pooled = g.play->actionPanels[0]->childCount();
+    const std::size_t pooled = g.view->actionPanels[0]->childCount();
     g.fill({"ABABAB..."});
     shape = g.give(0, kRow3, {A, B, A});
     g.drop(*shape, 0, 6);
     g.h.advance(0.3f);
-    EXPECT_EQ(g.play->actionPanels[0]->childCount(), pooled);
+    EXPECT_EQ(g.view->actionPanels[0]->childCount(), pooled);
 }
 
 TEST(Clearing, TwoClearsRunAtOnceEachBreakingItsOwnCells) {
@@ -186,7 +186,7 @@ TEST(Clearing, TwoClearsRunAtOnceEachBreakingItsOwnCells) {
     ASSERT_TRUE(first && second);
     g.drop(*first, 0, 8);
     g.drop(*second, 8, 8);  // while row 0 is still breaking
-    EXPECT_EQ(g.h.world.scheduler().runningCount(*g.play), 2u);
+    EXPECT_EQ(g.h.world.scheduler().runningCount(*g.view), 2u);
     g.h.advance(1.0f);
     EXPECT_EQ(g.row(0), ".........");
     EXPECT_EQ(g.row(8), ".........");
@@ -230,9 +230,9 @@ TEST(Clearing, AClearWithoutAPlacementScoresNothing) {
     EXPECT_EQ(g.row(4), ".........");
     EXPECT_EQ(g.score->Score, 0);
     EXPECT_FALSE(g.score->lastPopup.shown);
-    EXPECT_EQ(Played(g, g.play->lineClear1), 1);
+    EXPECT_EQ(Played(g, g.view->lineClear1), 1);
     int bursts = 0;
-    for (engine::Node* panel : g.play->actionPanels) bursts += static_cast<int>(panel->childCount());
+    for (engine::Node* panel : g.view->actionPanels) bursts += static_cast<int>(panel->childCount());
     EXPECT_EQ(bursts, 4) << "empty cells break without a burst";
 }
 
@@ -268,7 +268,7 @@ TEST(Dragging, PreviewAndBreakMarksFollowTheShape) {
     EXPECT_EQ(g.cell(0, 7).blockType, A);
     EXPECT_FALSE(g.cell(0, 7).isFilled);
     EXPECT_FLOAT_EQ(g.cell(0, 7).blockImage->color.a, 0.5f);
-    ASSERT_EQ(g.play->breakMarkBlocks.size(), 10u);  // the row and the other A block
+    ASSERT_EQ(g.view->breakMarkBlocks.size(), 10u);  // the row and the other A block
     engine::Image& extra = *g.cell(1, 0).blockImage;
     EXPECT_LT(extra.color.r, 0.6f);
     g.h.advance(0.5f);
@@ -279,7 +279,7 @@ TEST(Dragging, PreviewAndBreakMarksFollowTheShape) {
     // Off the board: no preview, no marks, colours back to normal.
     g.h.pointerMove({0, 600});
     g.h.step();
-    EXPECT_TRUE(g.play->breakMarkBlocks.empty());
+    EXPECT_TRUE(g.view->breakMarkBlocks.empty());
     EXPECT_EQ(extra.color, engine::Color::white());
     EXPECT_EQ(g.cell(0, 7).blockType, BlockType::NONE);
     g.h.advance(0.5f);
@@ -288,25 +288,25 @@ TEST(Dragging, PreviewAndBreakMarksFollowTheShape) {
     // Back over the place, then over a place that completes nothing.
     g.h.pointerMove(g.target);
     g.h.step();
-    EXPECT_EQ(g.play->breakMarkBlocks.size(), 10u);
+    EXPECT_EQ(g.view->breakMarkBlocks.size(), 10u);
     g.h.pointerMove(g.target + (g.cell(3, 6).node().worldPosition() - g.cell(0, 6).node().worldPosition()));
     g.h.step();
-    EXPECT_TRUE(g.play->breakMarkBlocks.empty());
+    EXPECT_TRUE(g.view->breakMarkBlocks.empty());
     EXPECT_EQ(g.cell(3, 7).blockType, A);
 }
 
 TEST(Dragging, PickingUpLiftsTheShapeAboveTheFingerAtBoardScale) {
     PlayGame g;
     for (int slot = 0; slot < 3; ++slot) g.clearSlot(*g.tray->ShapeContainers[slot]);
-    g.tray->ShowDeal(g.play->State());
+    g.tray->ShowDeal(g.play->State(), nullptr);
     game::ShapeInfo* shape = g.tray->ShapeInSlot(*g.tray->ShapeContainers[0]);
     ASSERT_TRUE(shape);
     g.h.advance(0.1f);  // still sliding in
     const engine::Vec2 finger = shape->node().worldPosition();
     g.h.pointerDown(finger);
     g.h.step();
-    ASSERT_EQ(g.play->currentShape.get(), shape);
-    EXPECT_EQ(Played(g, g.play->blockSelectSound), 1);
+    ASSERT_EQ(g.view->currentShape.get(), shape);
+    EXPECT_EQ(Played(g, g.view->blockSelectSound), 1);
     EXPECT_FLOAT_EQ(shape->node().localScale().x, 1.0f);
     const engine::Vec2 lifted = finger + engine::Vec2(0, 100);
     ExpectAt(shape->node().worldPosition(), lifted);
@@ -344,8 +344,8 @@ TEST(Dragging, AMarkedCellBrokenByARunningClearStaysEmpty) {
     g.drop(*clearing, 0, 8);  // row 0 breaks cell by cell
     g.hold(*held, 0, 7);      // free already, not broken yet: column 7 would complete through it
     game::Block& corner = g.cell(0, 7);
-    ASSERT_NE(std::find(g.play->breakMarkBlocks.begin(), g.play->breakMarkBlocks.end(), &corner),
-              g.play->breakMarkBlocks.end());
+    ASSERT_NE(std::find(g.view->breakMarkBlocks.begin(), g.view->breakMarkBlocks.end(), &corner),
+              g.view->breakMarkBlocks.end());
 
     g.h.advance(0.5f);
     EXPECT_EQ(corner.blockImage->color.a, 0.0f);
@@ -361,13 +361,13 @@ TEST(Dragging, AShapeThatDoesNotFitFliesBack) {
     game::ShapeInfo* shape = g.give(1, kRow3, {A, B, A});
     ASSERT_TRUE(shape);
     g.hold(*shape, 0, 7);  // the third block would leave the board
-    EXPECT_TRUE(g.play->highlightingBlocks.empty());
+    EXPECT_TRUE(g.view->highlightingBlocks.empty());
     EXPECT_EQ(g.cell(0, 7).blockType, BlockType::NONE);
     EXPECT_FLOAT_EQ(shape->node().localScale().x, g.h.world.root().getInChildren<game::GameBoardGenerator>()->BlockSize);
     g.release();
 
     EXPECT_EQ(g.play->State().MoveCount, 0);
-    EXPECT_EQ(Played(g, g.play->blockNotPlacedSound), 1);
+    EXPECT_EQ(Played(g, g.view->blockNotPlacedSound), 1);
     EXPECT_FALSE(shape->node().get<engine::Image>()->raycastTarget) << "not to be caught while flying";
     g.h.advance(0.25f);
     EXPECT_EQ(shape->node().localPosition(), engine::Vec2(0, 0));
@@ -441,7 +441,7 @@ TEST(Dragging, ASecondFingerNeitherPicksUpNorDrops) {
     g.h.step();
     g.h.pointerUp(secondAt, 1);
     g.h.step();
-    EXPECT_EQ(g.play->currentShape.get(), first);
+    EXPECT_EQ(g.view->currentShape.get(), first);
     EXPECT_TRUE(game::InputManager::Find(g.h.world)->isTouching);
 
     g.release();
@@ -507,7 +507,7 @@ TEST(BestScore, CelebratedOnceWhenTheStoredBestIsPassed) {
     }
     EXPECT_EQ(g.score->Score, 42);
     EXPECT_TRUE(g.play->isCheckBestScore);
-    EXPECT_EQ(Played(g, g.play->newBestClip), 1);
+    EXPECT_EQ(Played(g, g.view->newBestClip), 1);
 }
 
 TEST(Ending, NoMoveLeftFadesAndOpensGameOver) {

@@ -60,7 +60,7 @@ TEST(Tutorial, EachStepLaysItsBoardAroundTheCentreHole) {
 TEST(Tutorial, OnlyTheCentreCellTakesTheDrop) {
     PlayGame g({}, GameMode::TUTORIAL);
     int enabled = 0;
-    for (game::Block* cell : g.play->blockGrid) enabled += cell->node().get<engine::HitArea>()->enabled ? 1 : 0;
+    for (game::Block* cell : g.view->blockGrid) enabled += cell->node().get<engine::HitArea>()->enabled ? 1 : 0;
     EXPECT_EQ(enabled, 1);
     EXPECT_TRUE(g.cell(4, 4).node().get<engine::HitArea>()->enabled);
 

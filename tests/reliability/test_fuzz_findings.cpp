@@ -7,6 +7,7 @@
 #include "game/board/Block.h"
 #include "game/frame/GameController.h"
 #include "game/frame/StackManager.h"
+#include "game/hud/PlayView.h"
 #include "game/play/GamePlay.h"
 #include "game/save/GameProgressManager.h"
 
@@ -33,12 +34,12 @@ TEST(FuzzFindings, ABombStoredOnAColouredBlockComesBackWithoutTheColour) {
         game::StackManager::Instance(h.world).ActivateGamePlay();
         h.step();
         h.step();
-        const game::GamePlay* play = game::GamePlay::Find(h.world);
-        ASSERT_NE(play, nullptr);
-        const game::Block& bomb = *play->CellAt(4, 6);
+        const game::PlayView* view = game::PlayView::Find(h.world);
+        ASSERT_NE(view, nullptr);
+        const game::Block& bomb = *view->CellAt(4, 6);
         EXPECT_TRUE(bomb.isBomb);
         EXPECT_EQ(bomb.bombCounter, 7);
         EXPECT_EQ(bomb.blockType, game::BlockType::NONE);
-        EXPECT_EQ(play->CellAt(4, 5)->blockType, game::BlockType::B) << "the blocks beside it keep theirs";
+        EXPECT_EQ(view->CellAt(4, 5)->blockType, game::BlockType::B) << "the blocks beside it keep theirs";
     }
 }

@@ -30,6 +30,7 @@
 #include "game/frame/GameRandom.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
+#include "game/hud/PlayView.h"
 #include "game/play/GamePlay.h"
 #include "game/score/ScoreManager.h"
 #include "game/tray/BlockShapeSpawner.h"
@@ -105,9 +106,10 @@ private:
         game::StackManager::Instance(h_->world).ActivateGamePlay();
         if (std::string why = Advance(1.0f); !why.empty()) return why;
         play_ = game::GamePlay::Find(h_->world);
+        view_ = game::PlayView::Find(h_->world);
         tray_ = game::BlockShapeSpawner::Find(h_->world);
         score_ = game::ScoreManager::Find(h_->world);
-        if (!play_ || !tray_ || !score_) return "no game on screen";
+        if (!play_ || !view_ || !tray_ || !score_) return "no game on screen";
         return CloseScreensOverTheGame();
     }
 
@@ -215,7 +217,7 @@ private:
         const engine::Vec2 offset = pick.shape->firstBlock.block->worldPosition() - shapeNode.worldPosition();
         const engine::Vec2 lift{0, game::Const::DRAG_OFFSET_WORLD * engine::kUnitsPerWorld};
         const engine::Vec2 target =
-            play_->CellAt(pick.anchor.row, pick.anchor.column)->node().worldPosition() - offset - lift;
+            view_->CellAt(pick.anchor.row, pick.anchor.column)->node().worldPosition() - offset - lift;
         h_->pointerMove(grab + engine::Vec2(0, 40));
         h_->step();
         h_->pointerMove(target);
@@ -319,7 +321,7 @@ private:
 
     std::string CheckState() {
         const game::BoardState& board = play_->State().boardState;
-        for (game::Block* b : play_->blockGrid) {
+        for (game::Block* b : view_->blockGrid) {
             const std::string at = "cell " + std::to_string(b->rowID) + "," + std::to_string(b->columnID);
             if (b->isBomb && b->blockType != game::BlockType::NONE) return at + " is a bomb and coloured";
             // Once no clear is breaking cells, each cell shows exactly what the game holds there.
@@ -352,6 +354,7 @@ private:
     Figures& figures_;
     std::unique_ptr<Harness> h_;
     game::GamePlay* play_ = nullptr;
+    game::PlayView* view_ = nullptr;
     game::BlockShapeSpawner* tray_ = nullptr;
     game::ScoreManager* score_ = nullptr;
     int moves_ = 0;

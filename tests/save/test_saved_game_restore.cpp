@@ -52,9 +52,7 @@ void StartAgain(PlayGame& g, GameMode mode) {
     stack.ActivateGamePlay();
     g.h.step();
     g.h.step();
-    g.play = game::GamePlay::Find(g.h.world);
-    g.tray = game::BlockShapeSpawner::Find(g.h.world);
-    g.score = game::ScoreManager::Find(g.h.world);
+    g.findGame();
 }
 
 int ErrorLines(const engine::FakePlatform& platform, const std::string& part) {
@@ -200,8 +198,8 @@ TEST(SavedGame, RowsOfEightValuesGiveAnEightColumnBoard) {
         "</BlockTypeData><ShapeInfo>-1,-1,-1</ShapeInfo><Score>5</Score><TotalRescueDone>0</TotalRescueDone>"
         "<TotalFreeRescueDone>0</TotalFreeRescueDone><MovesCount>2</MovesCount></S>";
     PlayGame g(options);
-    ASSERT_EQ(g.play->blockGrid.size(), 64u);
-    const game::Block* corner = g.play->CellAt(7, 7);
+    ASSERT_EQ(g.view->blockGrid.size(), 64u);
+    const game::Block* corner = g.view->CellAt(7, 7);
     ASSERT_TRUE(corner);
     EXPECT_EQ(corner->blockID, 9);
     EXPECT_EQ(corner->blockType, BlockType::B);
@@ -292,7 +290,7 @@ TEST(SavedGame, ARestartFromThePauseScreenIsFresh) {
     g.h.advance(0.5f);
     ASSERT_TRUE(g.h.tap("Paused/btn-reset"));
     g.h.advance(1.0f);
-    g.play = game::GamePlay::Find(g.h.world);
+    g.findGame();
     EXPECT_EQ(g.row(0), ".........");
     EXPECT_FALSE(g.h.prefs.hasKey(game::GameProgressManager::Key(GameMode::CLASSIC)));
 }

@@ -44,19 +44,19 @@ TEST(CoveredDrag, TheHeldShapeGoesBackAndNothingIsPlaced) {
         game::InputManager& input = *game::InputManager::Find(g.h.world);
         const auto notPlaced = [&] {
             const auto& played = g.h.world.playedClips();
-            return std::count(played.begin(), played.end(), g.play->blockNotPlacedSound->name);
+            return std::count(played.begin(), played.end(), g.view->blockNotPlacedSound->name);
         };
 
         g.hold(*shape, 0, 6, 1);  // would complete row 0: previewed and marked
-        ASSERT_EQ(g.play->highlightingBlocks.size(), 3u);
-        ASSERT_FALSE(g.play->breakMarkBlocks.empty());
+        ASSERT_EQ(g.view->highlightingBlocks.size(), 3u);
+        ASSERT_FALSE(g.view->breakMarkBlocks.empty());
 
         c.cover(g);
         EXPECT_EQ(stack.Peek() == "Paused", c.pausedScreen);
-        EXPECT_FALSE(g.play->currentShape);
+        EXPECT_FALSE(g.view->currentShape);
         EXPECT_FALSE(input.isTouching);
-        EXPECT_TRUE(g.play->highlightingBlocks.empty());
-        EXPECT_TRUE(g.play->breakMarkBlocks.empty());
+        EXPECT_TRUE(g.view->highlightingBlocks.empty());
+        EXPECT_TRUE(g.view->breakMarkBlocks.empty());
         EXPECT_EQ(g.cell(0, 6).blockType, BlockType::NONE) << "the preview is gone";
         EXPECT_EQ(notPlaced(), 1);
 

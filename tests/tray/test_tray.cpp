@@ -10,6 +10,7 @@
 
 #include "game/Const.h"
 #include "game/core/ShapePool.h"
+#include "game/effects/EffectPool.h"
 #include "layout/Catalogue.h"
 #include "play/PlayGame.h"
 
@@ -104,7 +105,7 @@ TEST(ShapePool, ANewGameStartsWithAFullFreshBag) {
 TEST(Tray, NewShapesSlideInFromTheRightAtTrayScale) {
     PlayGame g;
     for (int slot = 0; slot < 3; ++slot) g.clearSlot(*g.tray->ShapeContainers[slot]);
-    g.tray->ShowDeal(g.play->State());
+    g.tray->ShowDeal(g.play->State(), nullptr);
     game::ShapeInfo* shape = InSlot(g, 1);
     ASSERT_TRUE(shape);
     EXPECT_EQ(shape->node().localPosition(), engine::Vec2(720, 0));
@@ -202,15 +203,16 @@ TEST(Tray, ADiscardedShapeBurstsPerBlockInItsClassPanel) {
     ASSERT_TRUE(shape);
     auto shown = [&](int type) {
         std::vector<engine::Vec2> at;
-        for (const auto& e : g.play->actionPanels[type]->children())
+        for (const auto& e : g.view->actionPanels[type]->children())
             if (e->activeSelf()) at.push_back(e->worldPosition());
         return at;
     };
     std::vector<engine::Vec2> blocks;
     for (const auto& b : shape->ShapeBlocks) blocks.push_back(b.block->worldPosition());
 
-    g.tray->startCoroutine(g.tray->BreakShape(shape->node()));
-    game::BlockShapeSpawner::DiscardShape(*shape);  // right after starting, as the exchange does
+    game::EffectPool bursts(g.view->actionPanels, g.view->breakEffectObjs);
+    g.tray->BreakShape(shape->node(), bursts);
+    game::BlockShapeSpawner::DiscardShape(*shape);  // right after, as the exchange does
     g.h.step();
     EXPECT_EQ(shown(0), (std::vector<engine::Vec2>{blocks[0], blocks[2]}));
     EXPECT_EQ(shown(1), (std::vector<engine::Vec2>{blocks[1]}));

@@ -6,7 +6,6 @@
 #include "engine/Tween.h"
 #include "game/core/BombRules.h"
 #include "game/frame/GameController.h"
-#include "game/play/GamePlay.h"
 
 namespace game {
 

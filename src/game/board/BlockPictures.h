@@ -1,6 +1,6 @@
 // BlockPictures.h: the pictures a block shows, handed down to the cells and the shapes by the parts
 // above that choose them: the tray's class pictures, read where they live since the player may swap
-// the set in the middle of a game, and the rules controller's bomb. The tray, the board and the
+// the set in the middle of a game, and the play view's bomb. The tray, the board and the
 // controller come and go together with the game-play screen, so the view never outlives its list.
 #pragma once
 

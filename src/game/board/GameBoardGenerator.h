@@ -1,5 +1,5 @@
 // GameBoardGenerator.h: lays out the grid of cells when a game starts, numbering and shading the areas,
-// at a resumed game's board size; the rules controller keeps the cells it makes and hands it the
+// at a resumed game's board size; the play view keeps the cells it makes and hands it the
 // pictures they show.
 #pragma once
 
@@ -35,11 +35,11 @@ public:
     float BlockSize = 1.0f;
     std::shared_ptr<PreviousSessionData> previousSessionData;  // the saved game this game resumes, if any
 
-    // Reads the saved game of the mode, before the rules controller lays the board out.
+    // Reads the saved game of the mode, before the play view lays the board out.
     void start() override;
 
     // Every cell of the board in row-major order, empty, each showing `pictures`; none without
-    // BoardContent. A resumed game's board size comes from its saved rows (the rules controller shows
+    // BoardContent. A resumed game's board size comes from its saved rows (the play view shows
     // the saved game on them). The stored saved game is deleted, whether or not there was one.
     std::vector<Block*> GenerateBoard(const BlockPictures& pictures);
     engine::Node& GenerateNewBlock(int rowIndex, int columnIndex);

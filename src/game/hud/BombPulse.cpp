@@ -7,7 +7,7 @@
 #include "engine/World.h"
 #include "game/frame/ScreenTable.h"
 #include "game/frame/StackManager.h"
-#include "game/play/GamePlay.h"
+#include "game/hud/PlayView.h"
 
 namespace game {
 
@@ -30,8 +30,8 @@ bool BombPulse::GameRuns() const {
 void BombPulse::update() {
     std::vector<Block*> warning;
     if (GameRuns())
-        if (const GamePlay* play = GamePlay::Find(world()))
-            std::copy_if(play->blockGrid.begin(), play->blockGrid.end(), std::back_inserter(warning), Warns);
+        if (const PlayView* view = PlayView::Find(world()))
+            std::copy_if(view->blockGrid.begin(), view->blockGrid.end(), std::back_inserter(warning), Warns);
     if (std::equal(warning.begin(), warning.end(), pulsing_.begin(), pulsing_.end(),
                    [](const Block* a, const Pulsing& b) { return b == a; }))
         return;

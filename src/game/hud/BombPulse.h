@@ -1,6 +1,6 @@
 // BombPulse.h: a bomb about to go off pulses red: the cell under every bomb with three moves or fewer
 // on its counter glows red and back, and the bomb with it, while the game runs with nothing over it. It
-// reads the cells' bombs as they are shown; the bombs' rules are the rules controller's.
+// reads the cells' bombs as they are shown; the bombs' rules are the turn's.
 #pragma once
 
 #include <vector>

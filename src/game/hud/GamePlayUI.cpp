@@ -23,6 +23,7 @@
 #include "game/frame/GraphicFade.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/StackManager.h"
+#include "game/hud/PlayView.h"
 #include "game/play/GamePlay.h"
 #include "game/play/ScreenChange.h"
 #include "game/save/GameProgressManager.h"
@@ -260,7 +261,7 @@ engine::Task GamePlayUI::RescueSequence() {
     }
     InputManager::Instance(world()).DisableTouch();
     rescueHoldsInput_ = true;
-    if (GamePlay* play = GamePlay::Find(world())) AudioManager::Instance(world()).PlaySound(play->failedClip);
+    if (const PlayView* view = PlayView::Find(world())) AudioManager::Instance(world()).PlaySound(view->failedClip);
     co_await engine::wait(Const::RESCUE_SOUND_TIME);
 
     // The alert keeps its own words for the drag; the offer's are the reason's.
@@ -380,11 +381,11 @@ void GamePlayUI::RepaintBlocks() {
     BlockShapeSpawner* spawner = BlockShapeSpawner::Find(world());
     if (!spawner) return;
     spawner->SetShapeContainerBlockImage();
-    GamePlay* play = GamePlay::Find(world());
-    if (!play) return;
+    const PlayView* view = PlayView::Find(world());
+    if (!view) return;
     const std::vector<const engine::Picture*>& classPictures = spawner->blockTypeSprites;
     // Bombs have no colour class and keep their own picture.
-    for (Block* cell : play->blockGrid) {
+    for (Block* cell : view->blockGrid) {
         const int t = static_cast<int>(cell->blockType);
         if (cell->isFilled && cell->blockImage && t >= 0 && t < static_cast<int>(classPictures.size()))
             cell->blockImage->picture = classPictures[t];

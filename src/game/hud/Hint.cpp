@@ -12,6 +12,7 @@
 #include "game/frame/GameController.h"
 #include "game/frame/ExtentionMethods.h"
 #include "game/frame/StackManager.h"
+#include "game/hud/PlayView.h"
 #include "game/play/GamePlay.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/settings/ButtonPress.h"
@@ -78,7 +79,7 @@ void Hint::OnHintButtonPressed() {
 
 void Hint::Show(const Drop& drop) {
     shown_ = drop;
-    const GamePlay& play = GamePlay::Instance(world());
+    const PlayView& view = PlayView::Instance(world());
     const BlockShapeSpawner& tray = BlockShapeSpawner::Instance(world());
     const engine::Node* slot = tray.ShapeContainers[drop.slot];
     const ShapeInfo* shape = tray.ShapeInSlot(*slot);
@@ -92,7 +93,7 @@ void Hint::Show(const Drop& drop) {
     ghostHolder->setActive(true);
     const std::vector<placement::Cell> covered = placement::CoveredCells(shape->Cells(), {drop.row, drop.column});
     for (std::size_t i = 0; i < covered.size() && i < shape->ShapeBlocks.size(); ++i) {
-        const Block* cell = play.CellAt(covered[i].row, covered[i].column);
+        const Block* cell = view.CellAt(covered[i].row, covered[i].column);
         if (!cell) continue;
         engine::Node& ghost = ghostHolder->addChild("Ghost-" + std::to_string(i));
         ghost.setSize(cell->node().size());

@@ -1,10 +1,11 @@
-// GamePlay.h: the rules controller of a game: it keeps the game as one GameState, sends the player's
-// moves (a drop, a tick of the countdown, an answer to the rescue offer) to the turn function with the
-// rules the screen plays by, keeps the state returned and plays its events on the cells and the tray:
-// the placed blocks, the clearing sequence, the bomb turn, the refill once a clear has broken its cells,
-// the greyed shapes and the ending (whose order is GameEnding's). The cells and the tray's shapes are a
-// view of that state; a cell still breaking is already empty in it. In the tutorial it also lays out each
-// step's prepared board and leaves one cell to drop on.
+// GamePlay.h: the flow of a game: it keeps the game as one GameState with the rules it is played by,
+// sends every move (a drop, the countdown's tick, an answer to the rescue offer, the tray exchange) to
+// the turn function, keeps the state returned and tells what happened through its events: the screen's
+// play view animates them. It keeps undo's state, decides the ending through GameEnding (the rescue
+// offer, the wait for the level-up, the end of the game with its records and fade), counts the game's
+// figures, and in the tutorial lays each step's prepared board into the state. What hangs on the
+// animation's timing (a clear still breaking its cells, the tutorial's pause between steps) the view
+// tells it by a call.
 #pragma once
 
 #include <optional>
@@ -12,89 +13,73 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Event.h"
-#include "engine/EventSystem.h"
-#include "engine/Node.h"
-#include "engine/Picture.h"
-#include "engine/Ref.h"
+#include "engine/Task.h"
 #include "game/GameTypes.h"
-#include "game/core/DropRules.h"
 #include "game/core/GameState.h"
-#include "game/core/Turn.h"
 #include "game/core/PlacementRule.h"
+#include "game/core/Turn.h"
 #include "game/frame/Singleton.h"
 #include "game/play/GameEnding.h"
 #include "game/score/GameStatistics.h"
 
 namespace game {
 
-class Block;
-class GameBoardGenerator;
-class PlayEffects;
-class ShapeInfo;
+struct PreviousSessionData;
 class Timer;
 
-class GamePlay : public Singleton<GamePlay>, public engine::PointerHandler {
+class GamePlay : public Singleton<GamePlay> {
 public:
-    // cells, row-major: entry r * TotalColumns + c is row r, column c; as the board generator laid them out
-    std::vector<Block*> blockGrid;
-
-    // dragging and placing
-    engine::Ref<ShapeInfo> currentShape;
-    std::vector<Block*> highlightingBlocks;
-    const engine::AudioClip* blockSelectSound = nullptr;
-    const engine::AudioClip* blockPlaceSound = nullptr;
-    const engine::AudioClip* blockNotPlacedSound = nullptr;
-
-    // completion and clearing
-    std::vector<Block*> breakMarkBlocks;
-    std::vector<engine::Node*> actionPanels;   // one effect container per colour class
-    std::vector<engine::Prefab> breakEffectObjs;  // one burst template per colour class
-    const engine::AudioClip* lineClear1 = nullptr;
-    const engine::AudioClip* newBestClip = nullptr;
-    const engine::AudioClip* gameOverClip = nullptr;
-    const engine::Picture* BombSprite = nullptr;
-    bool isCheckBestScore = false;
     int tutorialStep = -1;
+    bool isCheckBestScore = false;  // the best score was beaten already in this game, or there was none
 
     // undo: the state kept at the last drop (none before the first) and whether it can still be taken
     // back (0 or 1)
     std::optional<GameState> gameStateData;
     int undoCount = 0;
-    // Whether an undo can be taken, each time that is checked. The head-up display of this screen
-    // listens, for its undo button.
-    engine::Event<bool> OnUndoChanged;
 
     // The rules the game is played by: the rescues and the countdown are layout data; the board, the tray
-    // and its catalogue are filled in at the start from the board generator and the tray.
+    // and its catalogue are filled in by the play view before the game begins.
     TurnRules rules;
 
     // end of game
-    GameEnding ending;                   // the rescue offer, the level-up's window and the end, in order
+    GameEnding ending;            // the rescue offer, the level-up's window and the end, in order
     Timer* timeSlider = nullptr;  // the countdown of the timed modes; set by the layout
     FinishedGame gameFigures;     // what this game has cleared so far, for its mode's statistics
-    const engine::AudioClip* failedClip = nullptr;  // the rescue offer begins
-    PlayEffects* effects = nullptr;  // how drags, drops and clears look and feel; set by the layout
+    const engine::AudioClip* gameOverClip = nullptr;
 
-    void start() override;
+    // What happened, for the screen to show. Each is raised once the state holds it.
+    // Whether an undo can be taken, each time that is checked (the undo button).
+    engine::Event<bool> OnUndoChanged;
+    // The whole state is to be shown as it is: the game began (its first tray sliding in: true), or was
+    // set or undone (false).
+    engine::Event<bool> OnShown;
+    // A drop was played: the placed blocks, the clear (cleared already in the state), the bomb turn and
+    // the refill.
+    engine::Event<const TurnEvents&> OnDropped;
+    // A rescue is carried out: its clear and bombs.
+    engine::Event<const TurnEvents&> OnRescued;
+    // The tray was exchanged for a new one.
+    engine::Event<> OnExchanged;
+    // The move check changed which shapes fit nowhere (fitNowhere()).
+    engine::Event<> OnMovesChecked;
+    // The rescue offer is made (its reason is ending.reason()).
+    engine::Event<> OnRescueOffered;
+    // The score passed the best one; once a game.
+    engine::Event<> OnNewBest;
+    // The tutorial's step (tutorialStep) laid its board into the state.
+    engine::Event<> OnTutorialStep;
+
     void onDisable() override;
 
-    // pointer events of the play area
-    void onPointerDown(const engine::PointerEvent& eventData) override;
-    void onDrag(const engine::PointerEvent& eventData) override;
-    void onPointerUp(const engine::PointerEvent& eventData) override;
-    // The touch was taken away (a screen opened over the game, the back key, the background, a lost
-    // focus): the shape goes home as on a miss and nothing is placed.
-    void onPointerCancel(const engine::PointerEvent& eventData) override;
+    // Begins the game on the board and tray `rules` now describe: a fresh one, or the saved game
+    // `saved`, shown with its tray sliding in; a resumed ending is offered again, the tutorial lays
+    // its first step.
+    void Begin(const PreviousSessionData* saved);
 
-    bool CanPlaceShape(Block& currentHittingBlock);
-    void SetHighLightImage();
-    void StopHighlighting();
-    void SetImageToPlacingBlocks();
-
-    void SetBreakMark();
-    void StopBreakMark();
-    void CheckBestScore();
-
+    // The player drops the shape of tray slot `slot` with its first block on `anchor`. An accepted drop
+    // is kept for undo, played (OnDropped) and its ending decided; a refused one (the rescue offer is
+    // up) changes nothing. Returns the turn's events.
+    TurnEvents Drop(int slot, placement::Cell anchor);
     // The countdown's tenth of a second, as the rules take it (the countdown calls it while it ticks).
     void Tick();
     // A rescue was granted (a free one by a video): it is counted and carried out half a second later.
@@ -106,6 +91,15 @@ public:
     engine::Task GameOverDelay(float delayTime);
     // What this game has cleared so far, with its score and drops: its mode's statistics and the day's result.
     FinishedGame FiguresSoFar() const;
+    // The score as shown has passed the best one: the new best, once a game (OnNewBest).
+    void CheckBestScore();
+
+    // A clear's cells begin and end breaking on screen. A board without moves found meanwhile waits for
+    // the last clear to end, so that the offer comes over the board it leaves.
+    void ClearBegan() { ++clearsRunning_; }
+    void ClearEnded();
+    // Whether a clearing sequence is still breaking its cells.
+    bool IsClearing() const { return clearsRunning_ > 0; }
 
     // Undo (GamePlayUndo.cpp). The state is kept as a drop is accepted, before its blocks land; undoing
     // returns board, tray, pool and score to it. Bombs, moves, the countdown, experience, level, coins and
@@ -115,11 +109,11 @@ public:
     void CheckUndoCount();
 
     // tutorial and help
-    // Lays out the board of tutorialStep with its explanation; from step 4 on, empties the board, and at
-    // 4 opens the tutorial-complete screen.
+    // Lays the board of tutorialStep into the state; from step 4 on, empties it, and at 4 opens the
+    // tutorial-complete screen.
     void SetTutorial();
-    // Leaves the centre cell as the only one a drag can drop on.
-    void BlockPlaceDisable();
+    // The last step's clear has been seen: the next step.
+    void NextTutorialStep();
     // The help pop-up was closed during this game.
     void OnHelpPopupClosed();
     // Marks the game with the basic-help hook, once, while the basic help has not been shown.
@@ -135,57 +129,24 @@ public:
     void CheckMoves();
     // The tray exchange was paid for: the rules' exchange, played on the tray.
     void Exchange();
-
-    // The cell at (row, column), or null off the board.
-    Block* CellAt(int row, int column) const;
-    // Whether a clearing sequence is still breaking its cells.
-    bool IsClearing() const { return clearsRunning_ > 0; }
+    // The state's tray slots whose shape fits nowhere, as the last move check found them.
+    const std::vector<int>& fitNowhere() const { return fitNowhere_; }
 
 private:
     // Sends `move` to the rules; an accepted one becomes the game, its random sources the World's.
     TurnEvents Play(const Move& move);
-    // Puts the state on screen: the cells (a bomb only where it differs, so an undo leaves bombs as they
-    // are), the tray with its classes and the shapes' look, the score, level and countdown. The resume
-    // shows the saved game so, its tray sliding in (`animateTray`).
+    // The state shown whole (OnShown), with its score, level and countdown.
     void Show(bool animateTray);
-    void ShowCells();
-    // A drop's events: the placed blocks, the clear or the refill, the bomb turn, the score and the ending.
-    void PlayDrop(const TurnEvents& events);
-    // The bomb turn's counters and its new bomb, as the state has them.
-    void ShowBombTurn(const TurnEvents& events);
-    // The tray as the state has it after a move (packed, new shapes sliding in), greyed where the last
-    // move check says.
-    void ShowTray();
-    // The shapes on screen greyed where the last move check says, and the exchange button's call for
-    // attention while half the tray or more fits nowhere.
-    void ShowMoveCheck();
     // The ending a move decided: the rescue offer or the end of the game. A board without moves waits for
-    // the clears still breaking their cells, so that the offer comes over the board they leave.
+    // the clears still breaking their cells.
     void PlayEnding(const TurnEvents& events);
-    // The score pop-up of a clear that placed blocks, in the form its outcome names.
-    void ShowClearPopup(const DropOutcome& outcome);
-    // Plays a clear out: sounds, score and pop-up, then breaking its cells, the refill, a held ending and
-    // the tutorial's step.
-    engine::Task PlayOutClear(TurnEvents events);
-    engine::Task BreakBlocks(std::vector<int> cells);
     // Carries out the rescue the rules granted: its clear, bombs and countdown.
     void ExecuteRescue(const TurnEvents& events);
-    void SendShapeBack(ShapeInfo& shape);
-    // Ends the touch that set isTouching, when it is this pointer's; false for any other pointer.
-    bool EndTouch(int pointerId);
-    // The tray slot of the state that the shape on screen in `shape` is: while a clear breaks its cells
-    // the tray on screen is not packed yet, and its shapes are the state's in the same order.
-    int StateSlot(const ShapeInfo& shape) const;
 
-    engine::Ref<GameBoardGenerator> boardGenerator_;
     GameState state_;
     std::vector<int> fitNowhere_;   // the last move check: the state's slots whose shape fits nowhere
     std::optional<TurnEvents> endingAfterClears_;  // a board without moves, decided while cells break
-    placement::Cell dropAnchor_;    // the cell under the held shape's first block, where it fits
-    int touchPointerId_ = -1;       // the finger whose touch set isTouching
-    bool holdAlertShown_ = false;   // the pick-up of a greyed shape opened the no-room alert
     int clearsRunning_ = 0;         // clearing sequences still breaking their cells
-    std::optional<bool> exchangeAttention_;  // what the move check last told the exchange button
 };
 
 }  // namespace game

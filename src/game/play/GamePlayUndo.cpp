@@ -1,4 +1,4 @@
-// GamePlayUndo.cpp: the rules controller's one-step undo: back to the state kept at the last drop.
+// GamePlayUndo.cpp: the game's one-step undo: back to the state kept at the last drop.
 #include "engine/World.h"
 #include "game/core/Turn.h"
 #include "game/play/GamePlay.h"

@@ -22,7 +22,7 @@ public:
     // The game's rules, set by the layout: a stored game is resumed only if its tray fits their slots
     // and its shapes are in their catalogue.
     TurnRules rules;
-    // The game on screen, handed over by the layout from the rules controller: the whole game, and its
+    // The game on screen, handed over by the layout from the game's flow: the whole game, and its
     // drops so far, which update follows every frame and so reads on their own. Nothing is saved
     // without them.
     std::function<GameState()> gameState;

@@ -12,7 +12,6 @@
 #include "game/core/TrayRefill.h"
 #include "game/effects/EffectPool.h"
 #include "game/frame/GameController.h"
-#include "game/play/GamePlay.h"
 
 namespace game {
 
@@ -66,16 +65,14 @@ ShapeInfo* BlockShapeSpawner::CreateShapeWithID(engine::Node& slot, int shapeID,
     return shape;
 }
 
-void BlockShapeSpawner::ReorderShapes() {
+void BlockShapeSpawner::ReorderShapes(const ShapeInfo* held) {
     for (const tray::SlotMove& move : tray::PackMoves(OccupiedSlots())) {
         ShapeInfo* shape = ShapeInSlot(*ShapeContainers[move.from]);
         engine::Node& n = shape->node();
         n.setParent(*ShapeContainers[move.to], true);
         // A clear that ends while the player holds this shape must not pull it out from under the
         // finger; it lands in its new slot when it is sent back.
-        const GamePlay* play = GamePlay::Find(world());
-        if (!play || play->currentShape.get() != shape)
-            engine::tween::move(n, {0, 0}, Const::CONTAINER_SHAPE_REORDER_TIME);
+        if (shape != held) engine::tween::move(n, {0, 0}, Const::CONTAINER_SHAPE_REORDER_TIME);
     }
 }
 
@@ -109,9 +106,7 @@ void BlockShapeSpawner::SetShapeContainerBlockImage() {
     }
 }
 
-engine::Task BlockShapeSpawner::BreakShape(engine::Node& parent) {
-    GamePlay& play = GamePlay::Instance(world());
-    EffectPool effects(play.actionPanels, play.breakEffectObjs);
+void BlockShapeSpawner::BreakShape(const engine::Node& parent, EffectPool& bursts) {
     // The burst effect knows the four pictures of a set; a block showing another picture bursts not.
     const std::size_t known = std::min<std::size_t>(blockTypeSprites.size(), 4);
     for (const auto& child : parent.children()) {
@@ -119,9 +114,8 @@ engine::Task BlockShapeSpawner::BreakShape(engine::Node& parent) {
         if (!image || !image->picture) continue;
         const auto end = blockTypeSprites.begin() + static_cast<std::ptrdiff_t>(known);
         const auto it = std::find(blockTypeSprites.begin(), end, image->picture);
-        if (it != end) effects.Show(static_cast<int>(it - blockTypeSprites.begin()), child->worldPosition());
+        if (it != end) bursts.Show(static_cast<int>(it - blockTypeSprites.begin()), child->worldPosition());
     }
-    co_await engine::nextFrame();
 }
 
 engine::Vec2 BlockShapeSpawner::GetBlockPosition() const {

@@ -16,6 +16,7 @@
 
 namespace game {
 
+class EffectPool;
 class ShapeInfo;
 struct GameState;
 struct TurnRules;
@@ -41,21 +42,23 @@ public:
     // when `doAnimate`; null (and the slot left empty) for an ID the catalogue does not have.
     ShapeInfo* CreateShapeWithID(engine::Node& slot, int shapeID, bool doAnimate,
                                  const std::vector<BlockType>& ShapeBlockTypes);
-    // Packs the shapes on screen to the left, as the rules pack the tray after a drop.
-    void ReorderShapes();
+    // Packs the shapes on screen to the left, as the rules pack the tray after a drop; the shape the
+    // player holds (`held`, if any) changes slot but stays under the finger.
+    void ReorderShapes(const ShapeInfo* held);
     std::string GetAllOnBoardShapeNames() const;
     void SetShapeContainerBlockImage();
-    engine::Task BreakShape(engine::Node& parent);
+    // The blocks of the shape at `parent` burst, each in its class's effect from `bursts`.
+    void BreakShape(const engine::Node& parent, EffectPool& bursts);
     engine::Vec2 GetBlockPosition() const;
 
     // The tray of a state (TrayExchange.cpp). Rebuilds it, each shape in its slot, sliding in when
     // `animate`.
     void Show(const GameState& state, bool animate);
-    // The tray after a move: the shapes on screen packed, and the state's new ones sliding into the slots
-    // left empty.
-    void ShowDeal(const GameState& state);
-    // The exchange's old tray: its shapes burst and go.
-    void BurstShapes();
+    // The tray after a move: the shapes on screen packed (all but the `held` one sliding), and the state's
+    // new ones sliding into the slots left empty.
+    void ShowDeal(const GameState& state, const ShapeInfo* held);
+    // The exchange's old tray: its shapes burst (from `bursts`) and go.
+    void BurstShapes(EffectPool& bursts);
     // Sets the part of `rules` the tray deals by: its slots, catalogue, pool, colour classes and number
     // of trays.
     void DealRules(TurnRules& rules) const;

@@ -20,17 +20,17 @@ void BlockShapeSpawner::Show(const GameState& state, bool animate) {
     }
 }
 
-void BlockShapeSpawner::ShowDeal(const GameState& state) {
-    ReorderShapes();
+void BlockShapeSpawner::ShowDeal(const GameState& state, const ShapeInfo* held) {
+    ReorderShapes(held);
     for (std::size_t i = 0; i < ShapeContainers.size() && i < state.containerState.size(); ++i)
         if (const ContainerState& dealt = state.containerState[i]; !dealt.empty() && !ShapeInSlot(*ShapeContainers[i]))
             CreateShapeWithID(*ShapeContainers[i], dealt.ShapeID, true, dealt.ShapeBlockTypes);
 }
 
-void BlockShapeSpawner::BurstShapes() {
+void BlockShapeSpawner::BurstShapes(EffectPool& bursts) {
     for (engine::Node* slot : ShapeContainers)
         if (ShapeInfo* shape = ShapeInSlot(*slot)) {
-            startCoroutine(BreakShape(shape->node()));
+            BreakShape(shape->node(), bursts);
             DiscardShape(*shape);
         }
 }
