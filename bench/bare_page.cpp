@@ -16,6 +16,12 @@ SDL_Texture* text = nullptr;
 SDL_Rect where{};
 int frames = 0;
 
+// When each step of the start was reached (ms since navigation), for bench/web's account beside the game's.
+EM_JS(void, Mark, (const char* name), {
+    window.bareMarks = window.bareMarks || {};
+    window.bareMarks[UTF8ToString(name)] = performance.now();
+});
+
 void Frame() {
     for (SDL_Event e; SDL_PollEvent(&e);) {
         if (e.type != SDL_FINGERDOWN && e.type != SDL_FINGERMOTION) continue;
@@ -28,13 +34,17 @@ void Frame() {
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, text, nullptr, &where);
     SDL_RenderPresent(renderer);
-    if (++frames == 1) EM_ASM({ window.bareFirstFrameMs = performance.now(); });
+    if (++frames == 1) {
+        Mark("firstFrame");
+        EM_ASM({ window.bareFirstFrameMs = performance.now(); });
+    }
     EM_ASM({ window.bareFrames = $0; }, frames);
 }
 
 }  // namespace
 
 int main() {
+    Mark("main");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -42,6 +52,7 @@ int main() {
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 648, 1152,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    Mark("renderer");
     TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/nanum/NanumGothic.ttf", 48);
     if (!renderer || !font) {
         std::fprintf(stderr, "cannot draw: %s\n", SDL_GetError());
@@ -51,6 +62,7 @@ int main() {
     text = SDL_CreateTextureFromSurface(renderer, line);
     where = {100, 500, line->w, line->h};
     SDL_FreeSurface(line);
+    Mark("text");
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
 }

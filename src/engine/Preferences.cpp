@@ -66,10 +66,13 @@ std::string FirstFinding(const std::string& verdict) {
 
 Preferences::Preferences(std::string path, Logger log, StoreOptions options)
     : path_(std::move(path)), log_(std::move(log)), options_(std::move(options)) {
-    start();
+    std::error_code ec;
+    if (options_.createLater && path_ != kMemory && !fs::exists(path_, ec) && !ec) state_ = State::Unmade;
+    else start();
 }
 
 Preferences::~Preferences() {
+    create();
     if (state_ == State::Waiting) {
         // A last chance, worth the full wait: what is still waiting after it is lost with the process.
         std::string error;
@@ -306,9 +309,22 @@ bool Preferences::change(const std::string& key, Change value) {
         return false;
     }
     pending_[key] = std::move(value);
+    return writePending(key);
+}
+
+void Preferences::create() {
+    if (state_ != State::Unmade) return;
+    state_ = State::Ready;
+    start();
+    if (!pending_.empty()) writePending(pendingKeys());
+}
+
+// `what` names the changes in a log line.
+bool Preferences::writePending(const std::string& what) {
+    if (state_ == State::Unmade) return false;  // create() writes them
     if (state_ == State::ReadOnly) {
         if (!readOnlyWriteLogged_)
-            log_(LogLevel::Error, "preference store " + path_ + " is read-only: " + key +
+            log_(LogLevel::Error, "preference store " + path_ + " is read-only: " + what +
                                       " and every later change are kept for this run only");
         readOnlyWriteLogged_ = true;
         return false;
@@ -324,7 +340,7 @@ bool Preferences::change(const std::string& key, Change value) {
     if (state_ == State::Ready) {
         state_ = State::Waiting;
         sinceAttempt_ = 0.0f;
-        log_(LogLevel::Error, "preference store: writing " + key + " failed (" + error +
+        log_(LogLevel::Error, "preference store: writing " + what + " failed (" + error +
                                   "); keeping the change in memory and writing it once the store takes it");
     }
     return false;

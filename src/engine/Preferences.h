@@ -40,6 +40,10 @@ struct StoreOptions {
     // looks for a journal left behind, which costs more than the read in a browser's file system. Writes
     // still go to the file, each committed as it is made.
     bool readAtOpening = false;
+    // A store whose file is not there yet (a first start) is made only by create(): until then the game plays
+    // from memory and its changes wait. Making a file (its schema, its first commit) is the dearest thing a page
+    // does before its first frame, and nothing of the player's is there to read.
+    bool createLater = false;
 };
 
 class Preferences {
@@ -66,6 +70,9 @@ public:
 
     // Once a frame: while the store is busy or changes wait, tries again now and then, without waiting.
     void update(float dt);
+    // Makes the file of a store left unmade (StoreOptions::createLater) and writes every change waiting for it,
+    // in one commit. Nothing for any other store; the destructor calls it too.
+    void create();
 
     // Whether every change made so far is written.
     bool saved() const { return pending_.empty() && runOnly_.empty(); }
@@ -83,7 +90,7 @@ public:
     static constexpr float kRetryInterval = 1.0f;
 
 private:
-    enum class State { Ready, Waiting, ReadOnly };
+    enum class State { Ready, Waiting, ReadOnly, Unmade };
     enum class Opening { ReadOnly, Unavailable, Damaged };  // why opening failed
     struct Failure {
         Opening kind;
@@ -106,6 +113,7 @@ private:
     std::optional<std::string> stored(const std::string& key) const;
     void keepWhatTheStoreHolds();
     bool change(const std::string& key, Change value);
+    bool writePending(const std::string& what);
     void settled();
     bool flush(bool patient, std::string& error);
     bool writeOne(const std::string& key, const Change& value);

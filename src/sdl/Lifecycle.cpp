@@ -48,6 +48,8 @@ void Lifecycle::pause() {
     paused_ = true;
     world_.applicationPause(true);
     world_.step(0.0f);
+    // What the pause saved must reach the file, even when the player leaves before the store's file was made.
+    world_.prefs().create();
 }
 
 void Lifecycle::resume() {

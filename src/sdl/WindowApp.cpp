@@ -146,7 +146,8 @@ struct WindowApp::Devices {
         }
         SDL_Point size = InitialWindowSize();
         d->window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                             (options.madeForGL ? SDL_WINDOW_OPENGL : 0)));
         if (!d->window) {
             std::fprintf(stderr, "[error] cannot open the window: %s\n", SDL_GetError());
             return nullptr;

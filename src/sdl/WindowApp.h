@@ -32,7 +32,11 @@ struct WindowOptions {
     // When more than 0, the run ends (as closing the window does) once that many frames are presented,
     // drawing every frame until then: start-up is measured to the first frames on screen.
     int exitAfterFrames = 0;
-    // Makes the platform calls for the window (MakeDesktopPlatform on a desktop, see NetworkInterfaces.h).
+    // The window is made for OpenGL from the start (a page's canvas, whose context is made before the renderer):
+    // SDL's GL renderer would otherwise make the window again, resizing the canvas twice more.
+    bool madeForGL = false;
+    // Makes the platform calls for the window (MakeDesktopPlatform on a desktop, see NetworkInterfaces.h), once it
+    // is open and before its renderer is made.
     std::function<std::unique_ptr<SdlPlatform>(SDL_Window*)> makePlatform;
     // How the store keeps its commits, and who hears of each.
     engine::StoreOptions store;

@@ -44,7 +44,7 @@ EM_JS(void, TellQuit, (), { Module.kestrunePage.quit(); });
 EM_JS(void, OfferDriver, (), { Module.kestrunePage.offerDriver(); });
 EM_JS(int, FingerHeld, (), { return Module.kestrunePage.held() ? 1 : 0; });
 EM_JS(void, SleepUntilWoken, (double seconds), { Module.kestrunePage.sleep(seconds); });
-EM_JS(int, CanvasKeepsPixels, (), { return Module.kestrunePage.canvasKeepsPixels() ? 1 : 0; });
+EM_JS(void, MakeCanvasContext, (), { Module.kestrunePage.makeCanvasContext(); });
 
 // Once the player has quit: everything is saved as in going to the background (the window's end), the
 // sound stops with SDL, and the page shows its still screen.
@@ -61,7 +61,12 @@ constexpr double kLeastJobMs = 2.0;
 
 void Step() {
     double start = emscripten_get_now();
-    if (page->firstFrame) page->audio->open();
+    // What the first frame did not wait for: the sound device, and on a first visit the store's file (until it
+    // is made, the game's changes wait in memory).
+    if (page->firstFrame) {
+        page->audio->open();
+        page->app->world().prefs().create();
+    }
     if (!page->app->step()) {
         Quit();
         return;
@@ -134,15 +139,22 @@ bool RunInBrowser(BrowserOptions options) {
         return audio;
     };
     // The page copies the store's file to IndexedDB between commits: a rollback journal leaves each commit
-    // whole in that one file. The file is the page's own copy, which nothing else writes: it is read once.
-    window.store = {engine::JournalMode::Delete, [] { TellCommitted(); }, true};
-    window.makePlatform = [](SDL_Window* w) { return std::make_unique<WebPlatform>(w); };
+    // whole in that one file. The file is the page's own copy, which nothing else writes: it is read once. On a
+    // first visit it is made after the first frame.
+    window.store = {.journal = engine::JournalMode::Delete, .committed = [] { TellCommitted(); }, .readAtOpening = true,
+                    .createLater = true};
+    window.madeForGL = true;
+    window.makePlatform = [](SDL_Window* w) {
+        MakeCanvasContext();
+        return std::make_unique<WebPlatform>(w);
+    };
     // At a phone's pixel ratio the glyphs are large enough to stay sharp unfitted, and the first frame does
     // not wait for the auto-hinter.
     window.textHinting = TTF_HINTING_NONE;
     // Drawing only what changed on the canvas itself spares a frame the copy of a whole kept frame, which in a
-    // browser drawing in software costs more than the rest of a drag's frame.
-    window.outputKeepsPixels = CanvasKeepsPixels() != 0;
+    // browser drawing in software costs more than the rest of a drag's frame. The canvas keeps them: a browser
+    // must make page.js's context as asked, and without WebGL, SDL's software renderer keeps its surface.
+    window.outputKeepsPixels = true;
     // A page hears of touch moves in bursts among its animation frames: each frame shows where the finger is.
     window.resampleFingers = true;
     window.reached = [](const char* step) { Mark(step); };
@@ -200,7 +212,12 @@ EMSCRIPTEN_KEEPALIVE double kestrune_jobs_ms() { return web::page ? web::page->j
 // The caller frees the text.
 EMSCRIPTEN_KEEPALIVE char* kestrune_command(const char* line) {
     web::CommandResult result{false, "the game is not running"};
-    if (web::page && web::page->driver) result = web::page->driver(line);
+    if (web::page && web::page->driver) {
+        // A line may write to the store and be told it is kept: one that comes between the first frame and the
+        // next has the store's file made first.
+        web::page->app->world().prefs().create();
+        result = web::page->driver(line);
+    }
     std::string text = (result.ok ? "1" : "0") + result.output;
     char* copy = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(copy, text.c_str(), text.size() + 1);

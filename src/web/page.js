@@ -134,15 +134,10 @@ Module.kestrunePage = (function () {
     sync();
   }
 
-  // Opening the store's IndexedDB database is slow (on a first visit it is made): it begins as soon as the
-  // script has run, while the game's code downloads and compiles. IDBFS keeps it open for the read that
-  // fills the store's folder, which waits for the game's memory.
-  Module.preInit = [openStoreDatabase];
+  // Opening the store's IndexedDB database is slow (on a first visit it is made): the page opened it as it was
+  // read (index.html), while the game's script and code downloaded. The read that fills the store's folder waits
+  // for the game's memory: the files it writes there are checked against it.
   Module.preRun.push(mountStore);
-
-  function openStoreDatabase() {
-    if (typeof indexedDB !== "undefined") IDBFS.getDB(storeRoot, () => {});  // a refusal is told by the read
-  }
 
   function mountStore() {
     mark("wasm");
@@ -158,12 +153,17 @@ Module.kestrunePage = (function () {
       return;
     }
     addRunDependency("kestrune-store");
-    FS.syncfs(true, (err) => {
-      if (err) cannotKeep("IndexedDB refused the store (" + err + ")");
-      else kept = true;
-      if (kept === true && unstash()) committed();
-      mark("store");
-      removeRunDependency("kestrune-store");
+    (Module.kestruneStoreDatabase || Promise.resolve(null)).then((db) => {
+      // The page's connection, unless IDBFS has changed how it keeps its database (it then opens its own).
+      if (db && db.version === IDBFS.DB_VERSION && !IDBFS.dbs[storeRoot]) IDBFS.dbs[storeRoot] = db;
+      else if (db) db.close();
+      FS.syncfs(true, (err) => {
+        if (err) cannotKeep("IndexedDB refused the store (" + err + ")");
+        else kept = true;
+        if (kept === true && unstash()) committed();
+        mark("store");
+        removeRunDependency("kestrune-store");
+      });
     });
     if (navigator.storage && navigator.storage.persist)
       navigator.storage.persist().then((granted) => log("info", "persistent storage " + (granted ? "granted" : "not granted")));
@@ -339,18 +339,17 @@ Module.kestrunePage = (function () {
   }
 
   // The canvas's drawing context, made here rather than by SDL so that it keeps its pixels from one frame to the
-  // next (by default WebGL clears them once a frame is shown): the game then draws only what changed.
-  if (Module.canvas && !Module.preinitializedWebGLContext) {
+  // next (by default WebGL clears them once a frame is shown): the game then draws only what changed. It is made
+  // once SDL has sized the canvas, just before the renderer takes it: every resize of a canvas that has a context
+  // reallocates its drawing buffer (SDL's window resizes it four times, some 8 ms each at a phone's pixel ratio).
+  function makeCanvasContext() {
+    if (!Module.canvas || Module.preinitializedWebGLContext) return;
     const gl = Module.canvas.getContext("webgl", { alpha: false, depth: false, stencil: false, antialias: false,
                                                    preserveDrawingBuffer: true });
     if (gl) Module.preinitializedWebGLContext = gl;
   }
-  const canvasKeepsPixels = () => {
-    const gl = Module.preinitializedWebGLContext;
-    return !!gl && !gl.isContextLost() && gl.getContextAttributes().preserveDrawingBuffer === true;
-  };
 
   const held = () => fingers.size > 0;
-  return { mark, marks, committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, canvasKeepsPixels,
+  return { mark, marks, committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, makeCanvasContext,
            syncs: 0, firstFrameMs: null };
 })();

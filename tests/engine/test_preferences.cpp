@@ -201,6 +201,47 @@ TEST(Preferences, AStoreReadAtOpeningWritesThroughAndSeesEveryChange) {
     EXPECT_EQ(p.getInt("coinBalance"), 90) << "the change written late is what reads see";
 }
 
+// A page makes its store's file only after its first frame: until then a first start plays from memory, and
+// making it writes every change so far in one commit. A store already there is read at once; one never made is
+// made when the store closes, so nothing waits in vain.
+TEST(Preferences, AStoreMadeLaterKeepsItsChangesUntilItIsMade) {
+    TempDir dir;
+    Logged log;
+    const std::string file = (dir.path / "prefs.db").string();
+    int commits = 0;
+    const engine::StoreOptions later{.journal = engine::JournalMode::Delete, .committed = [&] { ++commits; },
+                                     .readAtOpening = true, .createLater = true};
+    {
+        engine::Preferences p(file, log.logger(), later);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_FALSE(p.setInt("isFirstGame", 1)) << "not on disk yet";
+        p.setInt("coinBalance", 30);
+        EXPECT_EQ(p.getInt("coinBalance"), 30);
+        EXPECT_FALSE(p.saved());
+        p.update(engine::Preferences::kRetryInterval);
+        EXPECT_FALSE(fs::exists(file)) << "made by create() alone";
+        EXPECT_EQ(commits, 0);
+
+        p.create();
+        EXPECT_EQ(commits, 1) << "every waiting change in one commit";
+        EXPECT_TRUE(p.saved());
+        EXPECT_EQ(OtherConnection(file).value("isFirstGame"), "1");
+        EXPECT_TRUE(p.setInt("coinBalance", 80));
+        EXPECT_EQ(OtherConnection(file).value("coinBalance"), "80");
+    }
+    {
+        engine::Preferences p(file, log.logger(), later);
+        EXPECT_EQ(p.getInt("coinBalance"), 80) << "a store already there is read at once";
+    }
+    fs::remove(file);
+    {
+        engine::Preferences p(file, log.logger(), later);
+        p.setInt("coinBalance", 50);
+    }
+    EXPECT_EQ(OtherConnection(file).value("coinBalance"), "50") << "made as the store closed";
+    EXPECT_TRUE(log.platform.logs.empty());
+}
+
 TEST(Preferences, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
     TempDir dir;
     engine::FakePlatform platform;

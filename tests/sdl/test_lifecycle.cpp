@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -79,6 +82,40 @@ TEST(Lifecycle, MinimiseAndRestoreAreToldOnceEach) {
     l.env.frames(1);
     EXPECT_EQ(l.calls, (std::vector<bool>{true, false}));
     EXPECT_FALSE(lifecycle.paused());
+}
+
+// A page makes its store's file after the first frame; a player who leaves before then still has the pause's save
+// in the file when the notice returns.
+TEST(Lifecycle, APauseMakesAStoreLeftUnmadeWithWhatThePauseSaved) {
+    struct SavesOnPause : engine::Behaviour {
+        void onApplicationPause(bool paused) override {
+            if (paused) world().prefs().setInt("coinBalance", 30);
+        }
+    };
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-lifecycle-XXXXXX").string();
+    const std::filesystem::path dir = mkdtemp(pattern.data());
+    const std::string file = (dir / "prefs.db").string();
+    {
+        Events events;
+        engine::FakePlatform platform;
+        engine::StoreOptions later;
+        later.journal = engine::JournalMode::Delete;
+        later.createLater = true;
+        engine::Preferences prefs(file, [&](engine::LogLevel l, const std::string& m) { platform.log(l, m); }, later);
+        engine::SilentAudio audio;
+        engine::World world(platform, prefs, audio);
+        world.root().addChild("saver").add<SavesOnPause>();
+        world.awaken(world.root());
+        world.step(1.0f / 60.0f);
+        sdl::Lifecycle lifecycle(world);
+        ASSERT_FALSE(std::filesystem::exists(file));
+        lifecycle.pause();
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_TRUE(prefs.saved());
+    }
+    engine::Preferences reread(file, [](engine::LogLevel, const std::string&) {});
+    EXPECT_EQ(reread.getInt("coinBalance"), 30);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
