@@ -222,6 +222,27 @@ Module.kestrunePage = (function () {
       window.addEventListener(type, touched, { capture: true });
   }
 
+  // A mouse drag that leaves the canvas, over the page's bars beside it, goes on along the canvas's edge, as
+  // it does over a window's bars: SDL takes a move only inside its canvas, and the shape would stop short.
+  // A move outside while the button that pressed on the canvas is held reaches the canvas at its nearest
+  // point instead.
+  function mouseDragsPastTheCanvas(canvas) {
+    let pressed = false;
+    canvas.addEventListener("mousedown", () => { pressed = true; });
+    window.addEventListener("mouseup", () => { pressed = false; }, { capture: true });
+    window.addEventListener("blur", () => { pressed = false; });
+    window.addEventListener("mousemove", (e) => {
+      if (!pressed) return;
+      const r = canvas.getBoundingClientRect();
+      const x = Math.min(Math.max(e.clientX, r.left), r.right - 1);
+      const y = Math.min(Math.max(e.clientY, r.top), r.bottom - 1);
+      if (x === e.clientX && y === e.clientY) return;
+      e.stopPropagation();
+      canvas.dispatchEvent(new MouseEvent("mousemove", { clientX: x, clientY: y, screenX: e.screenX + x - e.clientX,
+        screenY: e.screenY + y - e.clientY, buttons: e.buttons, bubbles: true, cancelable: true }));
+    }, { capture: true });
+  }
+
   // The player quit: the game has saved and stopped its sound. The page keeps still until a tap starts
   // it again; an installed app also tries to close its window.
   function quit() {
@@ -350,6 +371,6 @@ Module.kestrunePage = (function () {
   }
 
   const held = () => fingers.size > 0;
-  return { mark, marks, committed, quit, firstFrame, share, offerDriver, stillUnderFingers, sleep, held, makeCanvasContext,
+  return { mark, marks, committed, quit, firstFrame, share, offerDriver, stillUnderFingers, mouseDragsPastTheCanvas, sleep, held, makeCanvasContext,
            syncs: 0, firstFrameMs: null };
 })();

@@ -14,7 +14,7 @@ import unittest
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, JsError, Server  # noqa: E402
+from browser import CANVAS_H, CANVAS_W, Browser, JsError, Server  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.environ.get("KESTRUNE_WEB_BUILD", os.path.join(ROOT, "build-web"))
@@ -491,6 +491,48 @@ class Web(unittest.TestCase):
         self.assertEqual(self.where("slot 0")["at"], rest, "still while the finger holds")
         b.touch("touchEnd", [])
         b.wait_dump(lambda s: s["moves"] == 1, what="the drop")
+
+    def test_a_mouse_drag_goes_on_past_the_canvas_edge(self):
+        """In a desktop browser's wide window the page's bars lie beside the canvas: a shape dragged with the
+        mouse over them keeps following the pointer along the canvas's edge, and still drops where it is let go."""
+        b = self.browser
+        width, height = 1200, 800
+        b.send("Emulation.setTouchEmulationEnabled", enabled=False)
+        b.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
+        scale = min(width / CANVAS_W, height / CANVAS_H)
+        page = lambda x, y: (width / 2 + x * scale, height / 2 - y * scale)  # noqa: E731
+
+        def mouse(kind, at, buttons=1):
+            b.send("Input.dispatchMouseEvent", type=kind, x=at[0], y=at[1], button="left", buttons=buttons, clickCount=1)
+
+        self.returning_player()
+        b.wait_dump(lambda s: s["stack"] == ["MainScreen"], what="the menu")
+        play = page(*self.settled("where MainScreen/btn-play")["at"])
+        mouse("mouseMoved", play, buttons=0)
+        mouse("mousePressed", play)
+        mouse("mouseReleased", play, buttons=0)
+        b.wait_dump(lambda s: s["mode"] == "CLASSIC" and s["tray"] and all(s["tray"]), what="a classic game")
+        start = self.settled("where slot 0")["first"]
+        b.wait_dump(lambda s: s["input"], what="input open")
+        a = page(*start)
+        mouse("mouseMoved", a, buttons=0)
+        mouse("mousePressed", a)
+        b.next_frames(3)
+        held = self.where("slot 0")["first"]
+        cell = json.loads(b.command("where cell 4 4"))["at"]
+        end = page(cell[0] - (held[0] - start[0]), cell[1] - (held[1] - start[1]))
+        edge = page(-CANVAS_W / 2, 0)[0]
+        heights = []
+        for y in (a[1] - 150, a[1] - 250):  # over the bar left of the canvas, higher each time
+            mouse("mouseMoved", (edge - 120, y))
+            b.next_frames(3)
+            heights.append(self.where("slot 0")["first"][1])
+        self.assertGreater(heights[1], heights[0] + 50, "the shape follows the pointer over the bar")
+        mouse("mouseMoved", end)
+        b.next_frames(3)
+        mouse("mouseReleased", end, buttons=0)
+        state = b.wait_dump(lambda s: s["moves"] == 1, what="the drop where the mouse let go")
+        self.assertNotEqual(state["game"]["ids"][4][4], -1)
 
 
 class BadConditions(unittest.TestCase):
