@@ -536,8 +536,8 @@ class Web(unittest.TestCase):
 
 
 class BadConditions(unittest.TestCase):
-    """A server without the wasm type, a browser that refuses storage: the game still starts and plays, and
-    says once that progress cannot be kept."""
+    """A server without the wasm type, a browser that refuses storage or service workers: the game still starts
+    and plays, and says once that progress cannot be kept when it cannot."""
 
     def tearDown(self):
         self.browser.close()
@@ -562,6 +562,22 @@ class BadConditions(unittest.TestCase):
         b.command("pref set isFirstGame 1")
         self.assertEqual(json.loads(b.command("pref get isFirstGame"))["value"], 1)
         self.assertEqual(b.eval("document.querySelectorAll('.kestrune-note').length"), 1)
+
+    def test_a_blocked_service_worker_still_starts_and_keeps_progress(self):
+        self.server = Server(ROOT, BUILD)
+        self.browser = b = Browser()
+        # As a browser whose settings refuse service workers for the site.
+        b.send("Page.addScriptToEvaluateOnNewDocument",
+               source="navigator.serviceWorker.register = () => Promise.reject(new DOMException('blocked', 'SecurityError'));")
+        b.wait_ready(self.server.url + "index.html?driver=1")
+        b.wait_dump(lambda s: s["game"] and s["game"]["rows"] == 9, what="the tutorial's board")
+        b.command("pref set isFirstGame 1")
+        b.wait_for("(() => { const s = window.kestrune.storage(); return s.kept && !s.syncing; })()",
+                   what="the store's copy in IndexedDB")
+        self.assertEqual(b.eval("document.querySelectorAll('.kestrune-note').length"), 0, "progress is kept: no note")
+        self.assertTrue(any("no offline copy" in line for line in b.console), "the refusal is logged")
+        b.wait_ready(self.server.url + "index.html?driver=1")
+        self.assertEqual(json.loads(b.command("pref get isFirstGame"))["value"], 1)
 
 
 if __name__ == "__main__":
