@@ -549,14 +549,18 @@ class BadConditions(unittest.TestCase):
         self.browser.wait_ready(self.server.url + "index.html?driver=1")
         self.assertEqual(self.browser.dump()["mode"], "TUTORIAL")
 
-    def test_refused_storage_still_plays_and_says_so_once(self):
+    def started_in(self, browser_setting):
+        """A first visit's tutorial, in a browser whose page runs `browser_setting` before its own scripts."""
         self.server = Server(ROOT, BUILD)
         self.browser = b = Browser()
-        # As a private window that refuses IndexedDB.
-        b.send("Page.addScriptToEvaluateOnNewDocument",
-               source="Object.defineProperty(window, 'indexedDB', {get() { return undefined; }});")
+        b.send("Page.addScriptToEvaluateOnNewDocument", source=browser_setting)
         b.wait_ready(self.server.url + "index.html?driver=1")
         b.wait_dump(lambda s: s["game"] and s["game"]["rows"] == 9, what="the tutorial's board")
+        return b
+
+    def test_refused_storage_still_plays_and_says_so_once(self):
+        # As a private window that refuses IndexedDB.
+        b = self.started_in("Object.defineProperty(window, 'indexedDB', {get() { return undefined; }});")
         self.assertEqual(b.eval("document.querySelectorAll('.kestrune-note').length"), 1)
         self.assertFalse(b.eval("window.kestrune.storage().kept"))
         b.command("pref set isFirstGame 1")
@@ -564,13 +568,9 @@ class BadConditions(unittest.TestCase):
         self.assertEqual(b.eval("document.querySelectorAll('.kestrune-note').length"), 1)
 
     def test_a_blocked_service_worker_still_starts_and_keeps_progress(self):
-        self.server = Server(ROOT, BUILD)
-        self.browser = b = Browser()
         # As a browser whose settings refuse service workers for the site.
-        b.send("Page.addScriptToEvaluateOnNewDocument",
-               source="navigator.serviceWorker.register = () => Promise.reject(new DOMException('blocked', 'SecurityError'));")
-        b.wait_ready(self.server.url + "index.html?driver=1")
-        b.wait_dump(lambda s: s["game"] and s["game"]["rows"] == 9, what="the tutorial's board")
+        b = self.started_in("navigator.serviceWorker.register = () => "
+                            "Promise.reject(new DOMException('blocked', 'SecurityError'));")
         b.command("pref set isFirstGame 1")
         b.wait_for("(() => { const s = window.kestrune.storage(); return s.kept && !s.syncing; })()",
                    what="the store's copy in IndexedDB")
